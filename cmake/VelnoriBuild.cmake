@@ -1,0 +1,42 @@
+# Shared build rules: warnings, exact floating point, and one helper to register a test.
+
+# The row texts must come out the same on every machine: no fused multiply-add may change
+# a rounding, and fast-math reorderings are refused outright.
+foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_FLAGS_RELWITHDEBINFO
+                       CMAKE_CXX_FLAGS_DEBUG)
+  if("${${flags}}" MATCHES "fast-math|Ofast")
+    message(FATAL_ERROR "${flags} asks for -ffast-math or -Ofast; the tables must be exact")
+  endif()
+endforeach()
+
+function(velnori_options target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math
+                                           -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion)
+endfunction()
+
+# velnori_library(name SOURCES ... LIBS ...): a static library of one folder, whose headers
+# are found by their file name.
+function(velnori_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  velnori_options(${name})
+endfunction()
+
+# velnori_test(name SOURCES ... LIBS ... [WIDGETS]): one GoogleTest executable under ctest.
+# WIDGETS runs it on the offscreen platform, so no display is needed.
+function(velnori_test name)
+  if(NOT VELNORI_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE VELNORI_TEST_DATA="${CMAKE_SOURCE_DIR}/testdata")
+  velnori_options(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_WIDGETS)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

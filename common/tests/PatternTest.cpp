@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "NumberPattern.h"
+
+using namespace velnori;
+
+namespace {
+
+struct FixedCase {
+    const char* name;
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+class Fixed : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(Fixed, Formats) {
+    const FixedCase& c = GetParam();
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.value;
+}
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberPattern, Fixed,
+    testing::Values(
+        FixedCase{"OneDecimal", 56.7, 1, "56.7"},
+        FixedCase{"NegativeTenth", -0.1, 1, "-0.1"},
+        FixedCase{"Zero", 0.0, 1, "0.0"},
+        FixedCase{"LeadingDigit", 0.66, 2, "0.66"},
+        FixedCase{"SmallNegativeKeepsItsSign", -0.001, 2, "-0.00"},
+        FixedCase{"NegativeZeroIsNotNegative", -0.0, 2, "0.00"},
+        FixedCase{"WholeNumber", 362363.4, 0, "362363"},
+        FixedCase{"WholeNumberUp", 362363.6, 0, "362364"},
+        FixedCase{"RoundingCarries", 9.999, 2, "10.00"},
+        FixedCase{"ExactHalfUp", 0.125, 2, "0.13"},
+        FixedCase{"ExactHalfUpOdd", 0.375, 2, "0.38"},
+        FixedCase{"ExactHalfNegative", -0.125, 2, "-0.13"},
+        FixedCase{"ExactHalfTenths", 0.25, 1, "0.3"},
+        FixedCase{"ExactHalfWholeCarries", 9.5, 0, "10"},
+        FixedCase{"ExactHalfWholeCarriesTwice", 99.5, 0, "100"},
+        FixedCase{"NearHalfIsNotHalf", 2.675, 2, "2.67"},  // 2.67499999... in binary
+        FixedCase{"Huge", 1e20, 0, "100000000000000000000"},
+        FixedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 2, "---"},
+        FixedCase{"Infinite", -Inf, 1, "---"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(NumberPattern, AtSignsRightAlignAndLeaveLongerTextsWhole) {
+    EXPECT_EQ(RightAligned("56.7", 7), "   56.7");
+    EXPECT_EQ(RightAligned("162.2", 6), " 162.2");
+    EXPECT_EQ(RightAligned("100.00", 7), " 100.00");
+    EXPECT_EQ(RightAligned("1234567", 5), "1234567");
+    EXPECT_EQ(RightAligned("", 5), "     ");
+}
+
+TEST(NumberPattern, BlankAndTwo) {
+    EXPECT_EQ(BlankAndTwo("5"), "  5");
+    EXPECT_EQ(BlankAndTwo("10"), " 10");
+    EXPECT_EQ(BlankAndTwo("100"), " 100");
+    EXPECT_EQ(BlankAndTwo("-10"), " -10");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs, with apt-get and only when missing, everything that building, testing and
+# running Velnori needs on Debian 12. Safe to run again: with everything present it only
+# asks dpkg and returns.
+set -euo pipefail
+
+packages=(
+  # compiler and build
+  g++ make cmake ninja-build pkg-config
+  # the windows
+  qt6-base-dev qt6-charts-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing and sanitizers (clang's libFuzzer and runtimes)
+  clang libclang-rt-14-dev
+  # headless display, a window manager and the tools of the whole-program check and screenshots
+  xvfb xauth openbox wmctrl x11-utils imagemagick
+  # fonts: Liberation stands in for Arial and Courier New, IPA Gothic gives Japanese glyphs
+  fonts-liberation fonts-ipafont-gothic fontconfig
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "setup: done"
