@@ -9,9 +9,11 @@ foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_FLAGS_R
   endif()
 endforeach()
 
+# (-Wno-restrict: GCC 12 warns falsely about std::string's operator+.)
 function(velnori_options target)
   target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math
-                                           -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion)
+                                           -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion
+                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # velnori_library(name SOURCES ... LIBS ...): a static library of one folder, whose headers
@@ -33,6 +35,7 @@ function(velnori_test name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport)
   target_compile_definitions(${name} PRIVATE VELNORI_TEST_DATA="${CMAKE_SOURCE_DIR}/testdata")
   velnori_options(${name})
   add_test(NAME ${name} COMMAND ${name})

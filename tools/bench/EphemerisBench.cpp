@@ -53,10 +53,15 @@ void BM_EphemerisStep290(benchmark::State& state) {
 }
 BENCHMARK(BM_EphemerisStep290)->Name("EphemerisStep290");
 
+}  // namespace
+
+namespace velnori {
+
 // The transcendental calls of one step on the arguments the step gives them, with only the
 // arithmetic that forms those arguments: what is left of a step without its bookkeeping and
 // its texts. Pairs of sine and cosine of one angle are written as the step writes them, so
-// the compiler joins them into one call here as it does there.
+// the compiler joins them into one call here as it does there. Also the reference of the
+// table benchmark.
 double TranscendentalsOfOneStep(Moment moment) {
     constexpr double PI = 3.1415926;
     constexpr double DEG = PI / 180.0;
@@ -100,7 +105,7 @@ double TranscendentalsOfOneStep(Moment moment) {
     const double hMoon = 2.439 - std::atan(dy / dx);
     const double phi = 0.6225;
     double sum = range;
-    for (const auto [H, dec] : {std::pair{theta + 2.439 - alphaSun, deltaSun}, std::pair{hMoon, dTopo}}) {
+    for (const auto& [H, dec] : {std::pair{theta + 2.439 - alphaSun, deltaSun}, std::pair{hMoon, dTopo}}) {
         const double Hr = std::remainder(H, 2.0 * PI);
         const double s = std::sin(dec) * std::sin(phi) + std::cos(dec) * std::cos(phi) * std::cos(Hr);
         const double e = std::atan(s / std::sqrt(1.0 - s * s));
@@ -109,6 +114,10 @@ double TranscendentalsOfOneStep(Moment moment) {
     }
     return sum;
 }
+
+}  // namespace velnori
+
+namespace {
 
 void BM_TranscendentalsOfOneStep(benchmark::State& state) {
     Moment m = Start;
@@ -157,5 +166,3 @@ void BM_StepToTranscendentalsRatio(benchmark::State& state) {
 BENCHMARK(BM_StepToTranscendentalsRatio)->Name("StepToTranscendentalsRatio")->Iterations(300);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CalcInputs.h"
+#include "DataFiles.h"
+#include "EphemerisState.h"
+#include "ReadInputs.h"
+
+namespace velnori {
+
+// The eleven texts of a table row, in the order they stand in it.
+enum class Column : std::size_t {
+    Local,          // " mmdd ddd hh:nn ", the mark over its first blank
+    Utc,            // "mmdd hh:nn"
+    SunAzimuth,     // at station 1
+    SunElevation,
+    Moon1Azimuth,   // Moon at station 1
+    Moon1Elevation,
+    Moon2Azimuth,   // Moon at station 2
+    Moon2Elevation,
+    Range,          // km from station 1
+    Flux,
+    Doppler,        // kHz, station 1's own echo
+};
+inline constexpr std::size_t ColumnCount = 11;
+
+// One row of the pass table: 85 characters while every text has its nominal width.
+struct PassRow {
+    std::string text;
+    Moment utc = 0.0;   // the moment of the row
+    bool marked = false;  // the Moon above the horizon at both stations
+    std::array<std::uint16_t, ColumnCount + 1> starts{};  // where each text begins in `text`
+
+    // The text of one column without the blanks of its field (and, for the local time,
+    // without the mark).
+    std::string_view Field(Column column) const;
+};
+
+struct PassTable {
+    std::vector<PassRow> rows;
+};
+
+// The Moon texts that the station passes hand on: station 2's azimuth and elevation to
+// the rows, both elevations to the marking pass. Room for 201 rows, of which 144 are used.
+struct StoredMoonTexts {
+    std::array<std::string, 201> station2Azimuth;
+    std::array<std::string, 201> station2Elevation;
+    std::array<std::string, 201> station1Elevation;
+};
+
+// The marking test on two Moon elevation texts: both read above 0. The texts are truncated
+// to tenths, so "0.0" is not above the horizon and "0.1" is.
+bool BothAboveHorizon(std::string_view station1Elevation, std::string_view station2Elevation);
+
+// The window title: "Velnori Ver.2 For Win95", two blanks, station 1's box text, " / ",
+// station 2's box text, the texts as they stand.
+std::string CaptionText(std::string_view station1Text, std::string_view station2Text);
+
+// The group headings above the table and the 110-character column header.
+inline constexpr std::string_view GroupHeadingText = "--  Solar --    ----------  Lunar -----------";
+inline constexpr std::string_view ColumnHeaderText =
+    "      DATE Local      DATE UTC     AZ        EL       AZ        EL       AZ        EL      RANG  FLUX     DOP ";
+
+// The 144-row pass table of the two stations in the boxes. Both stations' inputs are read
+// first, so a box that cannot be read changes nothing, not the ephemeris state either,
+// and gives the error. Then, on the one state: station 2's pass (a priming step one step
+// before the start, then 144 steps keeping its Moon texts), station 1's pass the same way
+// building the rows, and the marking of rows whose two Moon elevations both read above 0.
+// windowInputs ends as station 1's inputs with the moment 144 steps after the start.
+std::optional<InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state,
+                                         CalcInputs& windowInputs, StoredMoonTexts& stored, PassTable& table);
+
+}  // namespace velnori

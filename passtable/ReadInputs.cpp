@@ -1,0 +1,81 @@
+#include "ReadInputs.h"
+
+#include <cmath>
+
+#include "DateText.h"
+#include "Int16.h"
+#include "NumberText.h"
+
+namespace velnori {
+namespace {
+
+std::string Shown(const std::string& text) {
+    if (text.empty()) return "is empty";
+    return "holds \"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"");
+}
+
+}  // namespace
+
+double DegreesFromDegreesMinutes(double x) {
+    const double w = std::trunc(x);
+    return w + (x - w) * 100.0 / 60.0;
+}
+
+std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local) {
+    const auto date = ReadDateText(boxes.date);
+    if (!date) {
+        return InputError{InputBox::Date, "The start date " + Shown(boxes.date) +
+                                              ". Type a date of the calendar as yyyy/mm/dd, for example 2024/06/02."};
+    }
+    const auto time = ReadTimeText(boxes.time);
+    if (!time) {
+        return InputError{InputBox::Time, "The start time " + Shown(boxes.time) +
+                                              ". Type a time of day as hh:nn or hh:nn:ss, for example 07:00."};
+    }
+    local = *date + *time;
+    return std::nullopt;
+}
+
+std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                     CalcInputs& out) {
+    CalcInputs in;
+    Moment local = 0.0;
+    if (auto error = ReadLocalMoment(boxes, local)) return error;
+    in.moment = local + data.TimeZoneOffset;
+
+    const auto step = ToInt16(NumberValue(boxes.step));
+    if (!step || *step == 0) {
+        return InputError{InputBox::Step, "The step " + Shown(boxes.step) +
+                                              ". Type the minutes between two rows, a whole number other than 0 "
+                                              "(negative runs the table backward)."};
+    }
+    in.step = *step;
+
+    in.frequency = NumberValue(boxes.frequency);
+    if (in.frequency == 0.0 || !std::isfinite(in.frequency)) {
+        return InputError{InputBox::Frequency, "The frequency " + Shown(boxes.frequency) +
+                                                   ". Pick a frequency from the list or type one in MHz, "
+                                                   "for example 1296."};
+    }
+
+    const bool first = stationBox == InputBox::Station1;
+    const int index = first ? boxes.station1 : boxes.station2;
+    const std::string which = first ? "station 1" : "station 2";
+    if (index < 0 || index >= data.StationCount) {
+        return InputError{stationBox, "No " + which + " is picked. Pick " + which +
+                                          " from the list of the stations in myqth.txt."};
+    }
+    const StationRecord& station = data.StationTable[static_cast<std::size_t>(index)];
+    const double latitude = NumberValue(station.latitude);
+    const double longitude = NumberValue(station.longitude);
+    if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
+        return InputError{stationBox, "The position of \"" + station.name + "\" (" + which +
+                                          ") in myqth.txt is too large to be degrees and minutes."};
+    }
+    in.latitude = DegreesFromDegreesMinutes(latitude);
+    in.longitude = DegreesFromDegreesMinutes(longitude);
+    out = in;
+    return std::nullopt;
+}
+
+}  // namespace velnori

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "CalcInputs.h"
+#include "DataFiles.h"
+#include "Moment.h"
+
+namespace velnori {
+
+// The main window's boxes as the table and the real-time window read them.
+struct InputBoxes {
+    std::string date;       // Text1, "yyyy/mm/dd"
+    std::string time;       // Text2, "hh:nn" or "hh:nn:ss"
+    std::string step;       // Text3, minutes
+    std::string frequency;  // Combo1's text, MHz: what is typed counts, not the selection
+    int station1 = -1;      // Combo2's selected list index, -1 when none is selected
+    int station2 = -1;      // Combo3's selected list index
+};
+
+enum class InputBox { Date, Time, Step, Frequency, Station1, Station2 };
+
+// A box that cannot be read, and a sentence for the user naming it and the form it expects.
+struct InputError {
+    InputBox box;
+    std::string message;
+};
+
+// Degrees and minutes written as one number (35.40 is 35 degrees 40 minutes) as decimal
+// degrees: the whole part, truncated toward zero, plus the fraction times 100 / 60. So
+// 35.30 gives 35.5, -139.45 gives -139.75 and -0.30 gives -0.5; minutes of 60 or more are
+// taken as they are (35.75 gives 36.25).
+double DegreesFromDegreesMinutes(double x);
+
+// The local moment of the date and time boxes, or the error of the first that cannot be
+// read.
+std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local);
+
+// Fills the inputs of one station pass from the boxes: the moment (date + time +
+// TimeZoneOffset, so UTC), the step rounded half to even, the frequency as typed, and the
+// latitude and longitude of the station selected in the given box (Station1 or Station2),
+// converted from degrees and minutes. A latitude or longitude text that is not a number
+// reads as 0. Refused, naming the box: a date or time that is not one, a step that rounds
+// to 0 or beyond -32768 to 32767, a frequency that reads as 0, a station box with no
+// selected entry or one past the list, and a position too large to be a number. On an
+// error `out` is left as it was.
+std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                     CalcInputs& out);
+
+}  // namespace velnori

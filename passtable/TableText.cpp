@@ -1,0 +1,67 @@
+#include "TableText.h"
+
+namespace velnori {
+
+std::string TableRowsText(const PassTable& table) {
+    std::string out;
+    out.reserve(table.rows.size() * 86);
+    for (const PassRow& row : table.rows) {
+        out += row.text;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string TableWithHeaderText(const PassTable& table, std::string_view caption) {
+    std::string out(caption);
+    out += '\n';
+    out += ColumnHeaderText;
+    out += '\n';
+    out += TableRowsText(table);
+    return out;
+}
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name) {
+    const std::string one(station1Name);
+    const std::string two(station2Name);
+    const std::string header[] = {"Mark",
+                                  "Local",
+                                  "UTC",
+                                  "Sun AZ at " + one,
+                                  "Sun EL at " + one,
+                                  "Moon AZ at " + one,
+                                  "Moon EL at " + one,
+                                  "Moon AZ at " + two,
+                                  "Moon EL at " + two,
+                                  "Range km",
+                                  "Flux",
+                                  "Doppler kHz"};
+    std::string out;
+    for (std::size_t i = 0; i < std::size(header); ++i) {
+        if (i > 0) out += ',';
+        out += CsvField(header[i]);
+    }
+    out += '\n';
+    for (const PassRow& row : table.rows) {
+        out += row.marked ? "*" : "";
+        for (std::size_t c = 0; c < ColumnCount; ++c) {
+            out += ',';
+            out += CsvField(row.Field(static_cast<Column>(c)));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace velnori

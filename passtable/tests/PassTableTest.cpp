@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fixtures.h"
+#include "NumberText.h"
+#include "PassTable.h"
+#include "TableText.h"
+
+using namespace velnori;
+
+namespace {
+
+struct Computed {
+    std::unique_ptr<StoredMoonTexts> stored = std::make_unique<StoredMoonTexts>();
+    EphemerisState state;
+    CalcInputs inputs;
+    PassTable table;
+    std::optional<InputError> error;
+};
+
+Computed Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations()) {
+    Computed c;
+    InitConstants(c.state);
+    c.error = BuildPassTable(boxes, data, c.state, c.inputs, *c.stored, c.table);
+    return c;
+}
+
+std::string Local(const PassRow& row) { return std::string(row.Field(Column::Local)); }
+std::string Utc(const PassRow& row) { return std::string(row.Field(Column::Utc)); }
+
+TEST(BuildPassTable, MatchesTheGoldenTableToTheCharacter) {
+    std::ifstream in(std::string(VELNORI_TEST_DATA) + "/golden/home-remote-20240602-0700.txt");
+    ASSERT_TRUE(in) << "golden file missing";
+    std::vector<std::string> golden;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') golden.push_back(line);
+    }
+    const Computed c = Build(ExampleBoxes());
+    ASSERT_FALSE(c.error);
+    ASSERT_EQ(c.table.rows.size(), golden.size());
+    for (std::size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(c.table.rows[i].text, golden[i]) << "row " << i;
+}
+
+TEST(BuildPassTable, RowsRunByTheStepAcrossMidnight) {
+    InputBoxes boxes = ExampleBoxes();
+    boxes.date = "1997/11/27";
+    boxes.time = "21:00";
+    const Computed c = Build(boxes);
+    ASSERT_FALSE(c.error);
+    ASSERT_EQ(c.table.rows.size(), 144u);
+    EXPECT_EQ(Local(c.table.rows[0]), "1127 Thu 21:00");
+    EXPECT_EQ(Utc(c.table.rows[0]), "1127 12:00");
+    EXPECT_EQ(Local(c.table.rows[1]), "1127 Thu 21:10");
+    EXPECT_EQ(Utc(c.table.rows[1]), "1127 12:10");
+    EXPECT_EQ(Local(c.table.rows[143]), "1128 Fri 20:50");
+    EXPECT_EQ(Utc(c.table.rows[143]), "1128 11:50");
+}
+
+TEST(BuildPassTable, RowsAre85CharactersAndMarkedWhereBothSeeTheMoon) {
+    const Computed c = Build(ExampleBoxes());
+    int marked = 0;
+    for (const PassRow& row : c.table.rows) {
+        ASSERT_EQ(row.text.size(), 85u);
+        const bool both = NumberValue(row.Field(Column::Moon1Elevation)) > 0 &&
+                          NumberValue(row.Field(Column::Moon2Elevation)) > 0;
+        EXPECT_EQ(row.marked, both) << row.text;
+        EXPECT_EQ(row.text[0], both ? '*' : ' ') << row.text;
+        EXPECT_EQ(row.text.substr(1, 4), Local(row).substr(0, 4));  // the month and day follow the mark
+        marked += both ? 1 : 0;
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, 144);
+}
+
+TEST(BuildPassTable, TheMarkingTestReadsTruncatedTexts) {
+    EXPECT_TRUE(BothAboveHorizon("    0.1", "   45.0"));
+    EXPECT_FALSE(BothAboveHorizon("    0.0", "   45.0"));
+    EXPECT_FALSE(BothAboveHorizon("   45.0", "   -0.1"));
+    EXPECT_FALSE(BothAboveHorizon("   -0.0", "   -0.0"));
+}
+
+TEST(BuildPassTable, TheSameStationTwiceRepeatsItsMoon) {
+    InputBoxes boxes = ExampleBoxes();
+    boxes.station2 = 0;
+    const Computed c = Build(boxes);
+    for (const PassRow& row : c.table.rows) EXPECT_EQ(row.text.substr(52, 13), row.text.substr(39, 13)) << row.text;
+}
+
+TEST(BuildPassTable, TheStepBoxIsRoundedHalfToEven) {
+    const struct {
+        const char* step;
+        const char* row1;
+    } cases[] = {{"7.5", "0602 Sun 07:08"}, {"6.5", "0602 Sun 07:06"}, {"2.5", "0602 Sun 07:02"}};
+    for (const auto& k : cases) {
+        InputBoxes boxes = ExampleBoxes();
+        boxes.step = k.step;
+        EXPECT_EQ(Local(Build(boxes).table.rows[1]), k.row1) << k.step;
+    }
+}
+
+TEST(BuildPassTable, ANegativeStepRunsBackward) {
+    InputBoxes boxes = ExampleBoxes();
+    boxes.step = "-10";
+    const Computed c = Build(boxes);
+    ASSERT_FALSE(c.error);
+    EXPECT_EQ(Local(c.table.rows[0]), "0602 Sun 07:00");
+    EXPECT_EQ(Local(c.table.rows[1]), "0602 Sun 06:50");
+    EXPECT_EQ(Local(c.table.rows[143]), "0601 Sat 07:10");
+}
+
+TEST(BuildPassTable, TheFirstRowsDopplerIsComputedAtProgramStart) {
+    const Computed c = Build(ExampleBoxes());
+    EXPECT_EQ(std::string(c.table.rows[0].Field(Column::Doppler)), "0.66");
+}
+
+TEST(BuildPassTable, LeavesStationOneInTheInputsAndTheState) {
+    const Computed c = Build(ExampleBoxes());
+    EXPECT_DOUBLE_EQ(c.inputs.latitude, 35.0 + 40.0 / 60.0);
+    EXPECT_NEAR(c.inputs.moment, c.table.rows[0].utc + 144 * 10 / 1440.0, 1e-9);
+    EXPECT_EQ(c.state.StepMinutes, 10.0);
+    EXPECT_EQ(c.state.LatitudeDeg, 35.0 + 40.0 / 60.0);
+}
+
+TEST(BuildPassTable, ABadBoxChangesNothing) {
+    Computed c = Build(ExampleBoxes());
+    const std::string firstRow = c.table.rows[0].text;
+    const double previousRange = c.state.PreviousRange;
+    InputBoxes boxes = ExampleBoxes();
+    boxes.station2 = -1;
+    c.error = BuildPassTable(boxes, ExampleStations(), c.state, c.inputs, *c.stored, c.table);
+    ASSERT_TRUE(c.error);
+    EXPECT_EQ(c.error->box, InputBox::Station2);
+    EXPECT_EQ(c.state.PreviousRange, previousRange);
+    EXPECT_EQ(c.table.rows.size(), 144u);
+    EXPECT_EQ(c.table.rows[0].text, firstRow);
+
+    boxes = ExampleBoxes();
+    boxes.date = "2024/02/30";
+    boxes.station1 = -1;  // the date box comes first
+    c.error = BuildPassTable(boxes, ExampleStations(), c.state, c.inputs, *c.stored, c.table);
+    ASSERT_TRUE(c.error);
+    EXPECT_EQ(c.error->box, InputBox::Date);
+}
+
+TEST(TableText, CaptionHeaderAndCsv) {
+    EXPECT_EQ(CaptionText("Home", "Remote"), "Velnori Ver.2 For Win95  Home / Remote");
+    EXPECT_EQ(ColumnHeaderText.size(), 110u);
+    EXPECT_EQ(ColumnHeaderText.substr(6, 4), "DATE");
+    EXPECT_EQ(ColumnHeaderText.substr(106, 3), "DOP");
+
+    const Computed c = Build(ExampleBoxes());
+    const std::string csv = TableCsv(c.table, "Home", "Sydney, NSW");
+    const std::string firstLines = csv.substr(0, csv.find('\n', csv.find('\n') + 1));
+    EXPECT_EQ(firstLines,
+              "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
+              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz\n"
+              "*,0602 Sun 07:00,0601 22:00,82.1,28.7,162.2,56.7,356.8,51.3,362363,1.12,0.66");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145);
+    const std::string text = TableWithHeaderText(c.table, CaptionText("Home", "Remote"));
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 146);
+}
+
+}  // namespace

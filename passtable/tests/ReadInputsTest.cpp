@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Calendar.h"
+#include "Fixtures.h"
+#include "ReadInputs.h"
+
+using namespace velnori;
+
+namespace {
+
+TEST(DegreesFromDegreesMinutes, WholePartTruncatedTowardZero) {
+    EXPECT_DOUBLE_EQ(DegreesFromDegreesMinutes(35.30), 35.5);
+    EXPECT_DOUBLE_EQ(DegreesFromDegreesMinutes(35.40), 35.0 + 40.0 / 60.0);
+    EXPECT_DOUBLE_EQ(DegreesFromDegreesMinutes(35.05), 35.0 + 5.0 / 60.0);
+    EXPECT_DOUBLE_EQ(DegreesFromDegreesMinutes(-139.45), -139.75);
+    EXPECT_DOUBLE_EQ(DegreesFromDegreesMinutes(-0.30), -0.5);
+    EXPECT_DOUBLE_EQ(DegreesFromDegreesMinutes(35.75), 36.25);  // 75 minutes are not refused
+}
+
+TEST(ReadInputs, FillsTheInputsOfOneStation) {
+    const DataFiles data = ExampleStations();
+    InputBoxes boxes = ExampleBoxes();
+    boxes.station1 = 2;
+    CalcInputs in;
+    ASSERT_FALSE(ReadInputs(boxes, InputBox::Station1, data, in));
+    EXPECT_DOUBLE_EQ(in.latitude, 35.5);
+    EXPECT_DOUBLE_EQ(in.longitude, -139.75);
+    EXPECT_EQ(in.step, 10);
+    EXPECT_EQ(in.frequency, 1296.0);
+    // 07:00 local, nine hours ahead of UTC: 22:00 UTC the day before.
+    EXPECT_DOUBLE_EQ(in.moment, *MomentOfDate(2024, 6, 2) + 7.0 / 24.0 - 0.375);
+
+    boxes.station2 = 2;  // the same station read through the other box
+    CalcInputs in2;
+    ASSERT_FALSE(ReadInputs(boxes, InputBox::Station2, data, in2));
+    EXPECT_DOUBLE_EQ(in2.latitude, 35.5);
+    EXPECT_DOUBLE_EQ(in2.longitude, -139.75);
+}
+
+TEST(ReadInputs, StepRoundsHalfToEven) {
+    const DataFiles data = ExampleStations();
+    InputBoxes boxes = ExampleBoxes();
+    const struct {
+        const char* text;
+        int step;
+    } cases[] = {{"7.5", 8}, {"6.5", 6}, {"2.5", 2}, {" 10", 10}, {"-10", -10}, {"60", 60}, {"32767", 32767}};
+    for (const auto& c : cases) {
+        boxes.step = c.text;
+        CalcInputs in;
+        ASSERT_FALSE(ReadInputs(boxes, InputBox::Station1, data, in)) << c.text;
+        EXPECT_EQ(in.step, c.step) << c.text;
+    }
+}
+
+TEST(ReadInputs, ATypedFrequencyCounts) {
+    const DataFiles data = ExampleStations();
+    InputBoxes boxes = ExampleBoxes();
+    boxes.frequency = "10368.1";
+    CalcInputs in;
+    ASSERT_FALSE(ReadInputs(boxes, InputBox::Station1, data, in));
+    EXPECT_EQ(in.frequency, 10368.1);
+}
+
+TEST(ReadInputs, APositionThatIsNotANumberReadsAsZero) {
+    DataFiles data = ExampleStations();
+    data.StationTable[0].latitude = "north";
+    CalcInputs in;
+    ASSERT_FALSE(ReadInputs(ExampleBoxes(), InputBox::Station1, data, in));
+    EXPECT_EQ(in.latitude, 0.0);
+}
+
+struct BadCase {
+    const char* name;
+    void (*spoil)(InputBoxes&, DataFiles&);
+    InputBox box;
+};
+
+class BadBox : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadBox, IsNamedAndNothingIsFilled) {
+    DataFiles data = ExampleStations();
+    InputBoxes boxes = ExampleBoxes();
+    GetParam().spoil(boxes, data);
+    CalcInputs in;
+    in.step = 77;
+    const auto error = ReadInputs(boxes, InputBox::Station1, data, in);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->box, GetParam().box);
+    EXPECT_FALSE(error->message.empty());
+    EXPECT_EQ(in.step, 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadInputs, BadBox,
+    testing::Values(
+        BadCase{"DateNotOfTheCalendar", [](InputBoxes& b, DataFiles&) { b.date = "2023/02/29"; }, InputBox::Date},
+        BadCase{"DateEmpty", [](InputBoxes& b, DataFiles&) { b.date = ""; }, InputBox::Date},
+        BadCase{"TimePastTheDay", [](InputBoxes& b, DataFiles&) { b.time = "24:00"; }, InputBox::Time},
+        BadCase{"TimeWithoutMinutes", [](InputBoxes& b, DataFiles&) { b.time = "7"; }, InputBox::Time},
+        BadCase{"StepZero", [](InputBoxes& b, DataFiles&) { b.step = "0"; }, InputBox::Step},
+        BadCase{"StepRoundsToZero", [](InputBoxes& b, DataFiles&) { b.step = "0.5"; }, InputBox::Step},
+        BadCase{"StepNotANumber", [](InputBoxes& b, DataFiles&) { b.step = "ten"; }, InputBox::Step},
+        BadCase{"StepBeyond16Bits", [](InputBoxes& b, DataFiles&) { b.step = "40000"; }, InputBox::Step},
+        BadCase{"FrequencyZero", [](InputBoxes& b, DataFiles&) { b.frequency = "0"; }, InputBox::Frequency},
+        BadCase{"FrequencyEmpty", [](InputBoxes& b, DataFiles&) { b.frequency = ""; }, InputBox::Frequency},
+        BadCase{"FrequencyTooLarge",
+                [](InputBoxes& b, DataFiles&) { b.frequency = std::string(400, '9'); }, InputBox::Frequency},
+        BadCase{"NoStationSelected", [](InputBoxes& b, DataFiles&) { b.station1 = -1; }, InputBox::Station1},
+        BadCase{"IndexPastTheList", [](InputBoxes& b, DataFiles&) { b.station1 = 3; }, InputBox::Station1},
+        BadCase{"PositionTooLarge",
+                [](InputBoxes&, DataFiles& d) { d.StationTable[0].longitude = std::string(400, '9'); },
+                InputBox::Station1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Benchmarks of the pass table and of loading a full station list.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Calendar.h"
+#include "DataFiles.h"
+#include "PassTable.h"
+
+namespace velnori {
+double TranscendentalsOfOneStep(Moment moment);  // EphemerisBench.cpp
+}
+
+using namespace velnori;
+
+namespace {
+
+DataFiles Stations() {
+    DataFiles data;
+    data.StationTable[0] = {"Home", "35.40", "139.45"};
+    data.StationTable[1] = {"Remote", "-33.52", "151.12"};
+    data.StationCount = 2;
+    data.TimeZoneOffset = -0.375;
+    return data;
+}
+
+InputBoxes Boxes() {
+    InputBoxes b;
+    b.date = "2024/06/02";
+    b.time = "07:00";
+    b.step = " 10";
+    b.frequency = "1296";
+    b.station1 = 0;
+    b.station2 = 1;
+    return b;
+}
+
+void BM_PassTable(benchmark::State& state) {
+    const DataFiles data = Stations();
+    const InputBoxes boxes = Boxes();
+    EphemerisState st;
+    InitConstants(st);
+    CalcInputs inputs;
+    auto stored = std::make_unique<StoredMoonTexts>();
+    PassTable table;
+    for (auto _ : state) {
+        BuildPassTable(boxes, data, st, inputs, *stored, table);
+        benchmark::DoNotOptimize(table.rows.back().text.data());
+    }
+}
+BENCHMARK(BM_PassTable)->Name("PassTable")->Unit(benchmark::kMicrosecond);
+
+// What a table cannot do without: 290 steps' transcendental calls, and 144 rows of eleven
+// values written with std::to_chars.
+double BareTable(std::string& rows) {
+    double sink = 0.0;
+    Moment m = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
+    for (int i = 0; i < 290; ++i) {
+        sink += TranscendentalsOfOneStep(m);
+        m += 10.0 / 1440.0;
+    }
+    rows.clear();
+    char buf[32];
+    for (int i = 0; i < 144; ++i) {
+        for (int k = 0; k < 4; ++k) rows.append(buf, std::to_chars(buf, buf + 32, (i * 7 + k) % 60).ptr);
+        for (int k = 0; k < 7; ++k) {
+            rows.append(buf, std::to_chars(buf, buf + 32, sink * (k + 1) * 1e-3 + i, std::chars_format::fixed, 2).ptr);
+        }
+        rows.push_back('\n');
+    }
+    return sink;
+}
+
+void BM_BareTable(benchmark::State& state) {
+    std::string rows;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BareTable(rows));
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_BareTable)->Name("BareTable")->Unit(benchmark::kMicrosecond);
+
+// Both in alternating rounds, the fastest of each counting; counter ratio = table / bare.
+void BM_PassTableToBareRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const DataFiles data = Stations();
+    const InputBoxes boxes = Boxes();
+    EphemerisState st;
+    InitConstants(st);
+    CalcInputs inputs;
+    auto stored = std::make_unique<StoredMoonTexts>();
+    PassTable table;
+    std::string rows;
+    double bestTable = 1e30;
+    double bestBare = 1e30;
+    double sink = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        BuildPassTable(boxes, data, st, inputs, *stored, table);
+        benchmark::DoNotOptimize(table.rows.back().text.data());
+        auto t1 = Clock::now();
+        sink += BareTable(rows);
+        auto t2 = Clock::now();
+        bestTable = std::min(bestTable, std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bestBare = std::min(bestBare, std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["table_us"] = bestTable;
+    state.counters["bare_us"] = bestBare;
+    state.counters["ratio"] = bestTable / bestBare;
+}
+BENCHMARK(BM_PassTableToBareRatio)->Name("PassTableToBareRatio")->Iterations(200);
+
+// A station file of 2000 records in a folder of its own.
+class FullStationList {
+public:
+    FullStationList() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velnori-bench-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        std::ofstream out(folder_ + "/myqth.txt", std::ios::binary);
+        out << "NAME,LAT,LON\r\n";
+        for (int i = 0; i < 2000; ++i) out << "Station " << i << "," << (i % 90) << ".30," << (i % 180) << ".15\r\n";
+        std::ofstream(folder_ + "/time-zone.txt", std::ios::binary) << "-9\r\n";
+        std::ofstream(folder_ + "/freq.txt", std::ios::binary) << "144.1\r\n1296\r\n";
+    }
+    ~FullStationList() { std::filesystem::remove_all(folder_); }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+void BM_LoadDataFiles2000(benchmark::State& state) {
+    const FullStationList list;
+    for (auto _ : state) {
+        DataFiles data;
+        const DataFilesLoad load = LoadDataFiles(list.folder(), data);
+        benchmark::DoNotOptimize(data.StationCount);
+        benchmark::DoNotOptimize(load.frequencies.size());
+    }
+}
+BENCHMARK(BM_LoadDataFiles2000)->Name("LoadDataFiles2000")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

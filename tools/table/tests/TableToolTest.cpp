@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "TempFolder.h"
+#include "Calendar.h"
+#include "Clock.h"
+#include "PassTable.h"
+#include "TableText.h"
+#include "TableTool.h"
+
+using namespace velnori;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0};  // 07:00:25 local
+
+ToolRun Tool(const std::vector<std::string>& args, const std::string& folder) {
+    std::ostringstream out, err;
+    const int status = RunTableTool(args, folder, June2, out, err);
+    return {status, out.str(), err.str()};
+}
+
+void WriteExample(const TempFolder& f) {
+    f.Write("myqth.txt", "NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52,151.12\r\n\"Sydney, NSW\",-33.52,151.12\r\n");
+    f.Write("time-zone.txt", "-9\r\n");
+    f.Write("freq.txt", "144.1\r\n1296\r\n");
+    f.Write("env.txt", "[FREQ]\r\n1\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n");
+}
+
+std::string Expected(const std::string& date, const std::string& time) {
+    DataFiles data;
+    data.StationTable[0] = {"Home", "35.40", "139.45"};
+    data.StationTable[1] = {"Remote", "-33.52", "151.12"};
+    data.StationCount = 2;
+    data.TimeZoneOffset = -0.375;
+    InputBoxes boxes{date, time, " 10", "1296", 0, 1};
+    EphemerisState state;
+    InitConstants(state);
+    CalcInputs inputs;
+    auto stored = std::make_unique<StoredMoonTexts>();
+    PassTable table;
+    EXPECT_FALSE(BuildPassTable(boxes, data, state, inputs, *stored, table));
+    return TableRowsText(table);
+}
+
+TEST(TableTool, DefaultsAreTheBoxesAtStartUp) {
+    TempFolder f;
+    WriteExample(f);
+    const ToolRun r = Tool({"--folder", f.path()}, "/nowhere");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, Expected("2024/06/02", "07:00"));
+}
+
+TEST(TableTool, OptionsAreTheBoxes) {
+    TempFolder f;
+    WriteExample(f);
+    const ToolRun r = Tool({"--folder=" + f.path(), "--date", "2024/06/02", "--time", "07:00", "--step", "10", "--freq",
+                        "1296", "--station1", "Home", "--station2", "#1"},
+                       "/nowhere");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Expected("2024/06/02", "07:00"));
+
+    const ToolRun other = Tool({"--date", "2024/06/03"}, f.path());  // the program folder by default
+    EXPECT_EQ(other.out, Expected("2024/06/03", "07:00"));
+}
+
+TEST(TableTool, HeaderAndCsv) {
+    TempFolder f;
+    WriteExample(f);
+    ToolRun r = Tool({"--folder", f.path(), "--header"}, "");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 110), ColumnHeaderText);
+
+    r = Tool({"--folder", f.path(), "--csv", "--station2", "Sydney, NSW"}, "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
+              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz");
+}
+
+TEST(TableTool, BadInputIsOneLineAndStatus2) {
+    TempFolder f;
+    WriteExample(f);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--colour"},          {"--date"},          {"--date", "2024/02/30"}, {"--time", "25:00"},
+        {"--step", "0"},       {"--freq", "x"},     {"--station1", "Mars"},   {"--station2", "#9"},
+        {"--header", "--csv"},
+    };
+    for (auto args : bad) {
+        args.insert(args.begin(), {"--folder", f.path()});
+        const ToolRun r = Tool(args, "");
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "") << args.back();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("velnori-table: ", 0), 0u) << r.err;
+    }
+    TempFolder empty;
+    const ToolRun r = Tool({"--folder", empty.path()}, "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("myqth.txt"), std::string::npos);
+    EXPECT_NE(r.err.find("missing"), std::string::npos);
+}
+
+TEST(TableTool, HelpAndNoFileWritten) {
+    TempFolder f;
+    WriteExample(f);
+    std::remove((f.path() + "/env.txt").c_str());
+    const ToolRun help = Tool({"--help"}, f.path());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--station1"), std::string::npos);
+    EXPECT_EQ(Tool({"--folder", f.path()}, "").status, 0);
+    EXPECT_FALSE(f.Exists("env.txt"));
+}
+
+TEST(TableTool, TheExecutablePrintsWhatTheTableHolds) {
+    TempFolder f;
+    WriteExample(f);
+    const std::string command = std::string(VELNORI_TABLE_EXE) + " --folder '" + f.path() +
+                                "' --date 2024/06/02 --time 07:00 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[4096];
+    while (const std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_EQ(out, Expected("2024/06/02", "07:00"));
+}
+
+}  // namespace
