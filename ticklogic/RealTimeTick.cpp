@@ -1,0 +1,52 @@
+#include "RealTimeTick.h"
+
+#include "DatePattern.h"
+
+namespace velnori {
+namespace {
+
+std::string_view LastTwo(std::string_view s) { return s.size() >= 2 ? s.substr(s.size() - 2) : s; }
+
+}  // namespace
+
+RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffset, std::string_view combo2Text,
+                                        std::string_view combo3Text) {
+    static const DatePattern seconds("hh:nn:ss");
+    static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
+    RealTimeTickResult result;
+    // 1
+    seconds.AssignTo(tickTimeText_, FieldsOf(clock.LocalNow()));
+    // 2: within one second a tick shows nothing new.
+    if (LastTwo(tickTimeText_) != LastTwo(lastTickTimeText_)) {
+        result.newSecond = true;
+        // 3, 4
+        labels_.local = "Local  ";
+        full.AppendTo(labels_.local, FieldsOf(clock.LocalNow()));
+        labels_.utc = "UTC    ";
+        full.AppendTo(labels_.utc, FieldsOf(clock.LocalNow() + timeZoneOffset));
+        // 5
+        labels_.station1.assign(combo2Text);
+        labels_.station2.assign(combo3Text);
+        // 6: a changed name, or else a new tens digit of the seconds (an empty kept time
+        // has no seventh character, which counts as different).
+        const bool namesChanged = labels_.station1 != lastStation1Name_ || labels_.station2 != lastStation2Name_;
+        const bool tensChanged = lastTickTimeText_.size() < 7 || tickTimeText_.size() < 7 ||
+                                 tickTimeText_[6] != lastTickTimeText_[6];
+        result.recompute = namesChanged || tensChanged;
+    }
+    // 8
+    lastTickTimeText_ = tickTimeText_;
+    lastStation1Name_ = labels_.station1;
+    lastStation2Name_ = labels_.station2;
+    return result;
+}
+
+StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                             EphemerisState& state, CalcInputs& inputs, const Clock& clock) {
+    if (ReadInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
+    SetObserver(state, inputs);
+    EphemerisStep(state, clock.LocalNow() + data.TimeZoneOffset, data.TimeZoneOffset);
+    return {state.Texts.MoonAzimuthText, state.Texts.MoonElevationText};
+}
+
+}  // namespace velnori
