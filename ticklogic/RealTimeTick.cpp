@@ -9,8 +9,8 @@ std::string_view LastTwo(std::string_view s) { return s.size() >= 2 ? s.substr(s
 
 }  // namespace
 
-RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffset, std::string_view combo2Text,
-                                        std::string_view combo3Text) {
+RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffset,
+                                        const std::function<StationNames()>& names) {
     static const DatePattern seconds("hh:nn:ss");
     static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
     RealTimeTickResult result;
@@ -25,8 +25,9 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffse
         labels_.utc = "UTC    ";
         full.AppendTo(labels_.utc, FieldsOf(clock.LocalNow() + timeZoneOffset));
         // 5
-        labels_.station1.assign(combo2Text);
-        labels_.station2.assign(combo3Text);
+        StationNames boxes = names();
+        labels_.station1 = std::move(boxes.station1);
+        labels_.station2 = std::move(boxes.station2);
         // 6: a changed name, or else a new tens digit of the seconds (an empty kept time
         // has no seventh character, which counts as different).
         const bool namesChanged = labels_.station1 != lastStation1Name_ || labels_.station2 != lastStation2Name_;

@@ -7,6 +7,9 @@
 #include "Clock.h"
 #include "DataFiles.h"
 #include "EphemerisState.h"
+#include <functional>
+
+#include "ProgramState.h"
 #include "ReadInputs.h"
 
 namespace velnori {
@@ -32,10 +35,9 @@ struct RealTimeTickResult {
 // first tick fills every label and recomputes.
 class RealTimeTicker {
 public:
-    // combo2Text and combo3Text are the station boxes' edit texts; the clock is read anew
-    // for the tick's time, for the local label and for the UTC label.
-    RealTimeTickResult Tick(const Clock& clock, double timeZoneOffset, std::string_view combo2Text,
-                            std::string_view combo3Text);
+    // names gives the station boxes' edit texts; it is asked only in a new second. The
+    // clock is read anew for the tick's time, for the local label and for the UTC label.
+    RealTimeTickResult Tick(const Clock& clock, double timeZoneOffset, const std::function<StationNames()>& names);
 
     const RealTimeLabels& labels() const { return labels_; }
 

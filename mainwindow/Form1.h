@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CalcInputs.h"
+#include "Clock.h"
+#include "DataFiles.h"
+#include "PassTable.h"
+#include "ProgramState.h"
+#include "ReadInputs.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velnori {
+
+class Form3;
+class Notifier;
+
+// The main window: the start date, time and step, the frequency and the two stations,
+// the 144-row pass table with its marks, the clock with the present row highlighted, and
+// the menu-bar commands. Its slots read the boxes, call one operation of the core and put
+// the result into the widgets.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Form1(ProgramState& program, const Clock& clock, Notifier& notifier);
+    ~Form1() override;
+
+    // The start-up: settings, the window's place, the data files, the boxes, the
+    // constants, the title and the table, and the real-time window when it was open.
+    void RunLoadSequence();
+    // Shows the window, then names in one message what start-up could not read.
+    void ShowAfterLoad();
+
+    // What ends the program after the settings are saved (the event loop's quit).
+    void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+    // The boxes as ReadInputs reads them, and the station boxes' edit texts.
+    InputBoxes Boxes() const;
+    StationNames Names() const;
+    // The list index of the entry a combo box shows, -1 when its text was typed.
+    static int SelectedIndex(const QComboBox* box);
+
+    void Command3Click();  // "CAL."
+    void MainClockTick();
+    void OpenRealTimeWindow();
+    void SaveAndExit();
+
+    Form3* RealTimeWindow() const;
+    const PassTable& Table() const { return table_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void PlaceMainWindow();
+    void FillControls(const std::vector<std::string>& frequencies);
+    void UpdateCaption();
+    std::optional<InputError> CalculateTable();
+    void ShowTable();
+    void ShowInputError(const InputError& error);
+    QWidget* BoxOf(InputBox box) const;
+    void MarkBox(const InputError& error);
+    void SetStepText(const std::string& text);
+    void ShiftDateBy(int days);
+    void ShiftMinuteBy(int minutes);
+
+    ProgramState& program_;
+    const Clock& clock_;
+    Notifier& notifier_;
+    std::function<void()> endProgram_;
+
+    QPushButton* command3_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    QPushButton* command7_ = nullptr;
+    QPushButton* command8_ = nullptr;
+    QPushButton* command9_ = nullptr;
+    QPushButton* command10_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QComboBox* combo3_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* optionMain_ = nullptr;
+    QTimer timer1_;
+
+    CalcInputs inputs_;  // the main window's own
+    std::unique_ptr<StoredMoonTexts> stored_;
+    PassTable table_;
+    std::vector<FileProblem> startProblems_;
+    std::optional<InputError> startError_;
+    QPointer<Form3> form3_;
+    std::string shownClock_;
+    int lastHighlight_ = -1;
+    bool saved_ = false;
+};
+
+}  // namespace velnori

@@ -1,0 +1,142 @@
+// The main window's controls, laid out in twips as the window was designed.
+#include <QComboBox>
+#include <QCompleter>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Form1.h"
+#include "WindowKit.h"
+
+namespace velnori {
+namespace {
+
+constexpr double ClientWidth = 9285;   // twips
+constexpr double ClientHeight = 5295;  // twips
+
+struct Place {
+    double left, top, width, height;  // twips
+};
+
+QLabel* MakeLabel(QWidget* parent, const TwipsScale& s, const char* name, Place p, const QString& text,
+                  const QColor& background, const QColor& foreground, double points) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(s.Rect(p.left, p.top, p.width, p.height));
+    label->setFont(PointFont("Arial", points));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColours(label, background, foreground);
+    return label;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const TwipsScale& s, const char* name, Place p, int maxLength) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(s.Rect(p.left, p.top, p.width, p.height));
+    box->setFont(PointFont("Arial", 9.75));
+    box->setFrame(false);
+    box->setMaxLength(maxLength);
+    box->setTextMargins(0, 0, 0, 0);
+    SetColours(box, Colour::Blue, Colour::Yellow);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const TwipsScale& s, const char* name, Place p, const QString& text,
+                        double points) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(s.Rect(p.left, p.top, p.width, p.height));
+    button->setFont(PointFont("Arial", points));
+    button->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox* MakeCombo(QWidget* parent, const TwipsScale& s, const char* name, Place p) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);  // what is typed stays typed
+    combo->setGeometry(s.Rect(p.left, p.top, p.width, p.height));
+    combo->setFont(PointFont("Arial", 9));
+    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    SetColours(combo, Colour::Cyan, Colour::Black);
+    return combo;
+}
+
+// Widens a label or box whose designed width is a few pixels short of its longest text in
+// the fonts at hand, into the free space before the control to its right; it keeps its
+// left edge.
+void FitWidth(QWidget* w, const QString& longest, const QWidget* next) {
+    const int margins = qobject_cast<QLineEdit*>(w) ? 6 : 2;  // a box's inner margins and cursor
+    const int needed = QFontMetrics(w->font()).horizontalAdvance(longest) + margins;
+    const int room = next->x() - 1 - w->x();
+    if (w->width() < needed) w->resize(std::min(needed, room), w->height());
+}
+
+}  // namespace
+
+void Form1::BuildControls() {
+    setObjectName("Form1");
+    const TwipsScale s = TwipsScale::Of(this);
+    auto* client = new QWidget(this);
+    client->setFixedSize(s.X(ClientWidth), s.Y(ClientHeight));
+    client->setFont(PointFont("Arial", 9));
+    SetColours(client, Colour::Blue, Colour::White);
+
+    command3_ = MakeButton(client, s, "Command3", {120, 105, 780, 240}, "CAL.", 9.75);
+    label8_ = MakeLabel(client, s, "Label8", {910, 75, 370, 210}, "Now", Colour::Blue, Colour::White, 9.75);
+    label7_ = MakeLabel(client, s, "Label7", {1320, 75, 735, 210}, "", Colour::Blue, Colour::Yellow, 9.75);
+    MakeLabel(client, s, "Label1", {2280, 75, 495, 210}, "Start", Colour::Blue, Colour::White, 9.75);
+    text1_ = MakeBox(client, s, "Text1", {2880, 75, 975, 240}, 10);
+    text2_ = MakeBox(client, s, "Text2", {4200, 75, 510, 240}, 8);
+    MakeLabel(client, s, "Label5", {5040, 75, 390, 210}, "Step", Colour::Blue, Colour::White, 9.75);
+    text3_ = MakeBox(client, s, "Text3", {5520, 75, 375, 240}, 3);
+    // The small buttons after the boxes, so each pair stands over the edge it overlaps;
+    // the upper one increases, the lower one decreases.
+    command9_ = MakeButton(client, s, "Command9", {3960, 0, 135, 225}, "", 8.25);
+    command10_ = MakeButton(client, s, "Command10", {3960, 195, 135, 225}, "", 8.25);
+    command7_ = MakeButton(client, s, "Command7", {4800, 0, 135, 225}, "", 8.25);
+    command8_ = MakeButton(client, s, "Command8", {4800, 195, 135, 225}, "", 8.25);
+    command5_ = MakeButton(client, s, "Command5", {5880, 0, 135, 225}, "", 8.25);
+    command6_ = MakeButton(client, s, "Command6", {5880, 195, 135, 225}, "", 8.25);
+    FitWidth(label8_, "Now", label7_);
+    FitWidth(label7_, "00:00:00", client->findChild<QLabel*>("Label1"));
+    FitWidth(text1_, "0000/00/00", command9_);
+    FitWidth(text2_, "00:00", command7_);
+    FitWidth(client->findChild<QLabel*>("Label5"), "Step", text3_);
+    combo1_ = MakeCombo(client, s, "Combo1", {6120, 60, 1335, 345});
+    combo2_ = MakeCombo(client, s, "Combo2", {7500, 60, 1755, 345});
+    combo3_ = MakeCombo(client, s, "Combo3", {7500, 420, 1755, 345});
+
+    QLabel* label3 = MakeLabel(client, s, "Label3", {15, 405, 7455, 360}, "--  Solar --    ----------  Lunar -----------",
+                               Colour::Yellow, palette().color(QPalette::WindowText), 13.5);
+    label3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QLabel* label2 = MakeLabel(client, s, "Label2", {10, 780, 9260, 255}, QString::fromLatin1(ColumnHeaderText.data(),
+                                                                                              ColumnHeaderText.size()),
+                               Colour::LightGrey, palette().color(QPalette::WindowText), 9.75);
+    label2->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    list1_ = new QListWidget(client);
+    list1_->setObjectName("List1");
+    list1_->setGeometry(s.Rect(10, 1050, 9260, 4230));
+    list1_->setFont(PointFont("Courier New", 8.25));
+    list1_->setSortingEnabled(false);
+    list1_->setUniformItemSizes(true);
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetColours(list1_, Colour::Cyan, Colour::Black);
+
+    setCentralWidget(client);
+    quit_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
+    quit_->setObjectName("quit");
+    optionMain_ = AddMenuBarCommand(menuBar(), "RealTime(&R)");
+    optionMain_->setObjectName("OPTION_MAIN");
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    label8_->installEventFilter(this);
+}
+
+}  // namespace velnori

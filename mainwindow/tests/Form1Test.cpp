@@ -1,0 +1,476 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "Calendar.h"
+#include "Form1.h"
+#include "Form3.h"
+#include "RecordingNotifier.h"
+#include "SampleFolder.h"
+#include "TableText.h"
+
+using namespace velnori;
+
+namespace {
+
+Moment Local(int y, int mo, int d, int h, int mi, int s = 0) {
+    return *MomentOfDate(y, mo, d) + (h * 3600 + mi * 60 + s) / 86400.0;
+}
+
+const std::string DefaultEnv = EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0);
+
+class MainWindow : public testing::Test {
+protected:
+    TempFolder folder;
+    SetClock clock{Local(2024, 6, 2, 7, 0, 0)};
+    RecordingNotifier notifier;
+    std::unique_ptr<ProgramState> program;
+    std::unique_ptr<Form1> form;
+    int ended = 0;
+
+    Form1& Start(const std::string& env = DefaultEnv, bool writeFiles = true) {
+        form.reset();
+        if (writeFiles) WriteExampleFiles(folder, env);
+        program = std::make_unique<ProgramState>();
+        program->folder = folder.path();
+        form = std::make_unique<Form1>(*program, clock, notifier);
+        form->SetEndProgram([this] { ++ended; });
+        form->RunLoadSequence();
+        form->ShowAfterLoad();
+        QApplication::processEvents();
+        return *form;
+    }
+
+    template <class T>
+    T* Child(const char* name) const {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* Box(const char* name) const { return Child<QLineEdit>(name); }
+    QComboBox* Combo(const char* name) const { return Child<QComboBox>(name); }
+    QListWidget* List() const { return Child<QListWidget>("List1"); }
+    void Click(const char* button) const { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+    QAction* Action(const char* name) const { return form->menuBar()->findChild<QAction*>(name); }
+
+    std::vector<std::string> ListRows() const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < List()->count(); ++i) rows.push_back(List()->item(i)->text().toStdString());
+        return rows;
+    }
+
+    std::vector<std::string> Expected(const InputBoxes& boxes) const {
+        EphemerisState state;
+        InitConstants(state);
+        CalcInputs inputs;
+        auto stored = std::make_unique<StoredMoonTexts>();
+        PassTable table;
+        EXPECT_FALSE(BuildPassTable(boxes, program->data, state, inputs, *stored, table));
+        std::vector<std::string> rows;
+        for (const PassRow& r : table.rows) rows.push_back(r.text);
+        return rows;
+    }
+
+    QPoint PlaceOf(int leftTwips, int topTwips) const { return QPoint(leftTwips / 15, topTwips / 15); }
+    std::string EnvAfter() const { return folder.Read("env.txt"); }
+};
+
+TEST_F(MainWindow, StartUpFillsTheBoxesTheTitleAndTheTable) {
+    Start();
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("\n").toStdString();
+    EXPECT_EQ(form->windowTitle(), "Velnori Ver.2 For Win95  Home / Remote");
+    EXPECT_EQ(Box("Text1")->text(), "2024/06/02");
+    EXPECT_EQ(Box("Text2")->text(), "07:00");
+    EXPECT_EQ(Box("Text3")->text(), " 10");
+    EXPECT_EQ(Child<QLabel>("Label7")->text(), "07:00:00");
+    EXPECT_EQ(Combo("Combo1")->currentText(), "1296");
+    EXPECT_EQ(Combo("Combo1")->count(), 4);
+    EXPECT_EQ(Combo("Combo2")->count(), 4);
+    ASSERT_EQ(List()->count(), 144);
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "1296", 0, 1}));
+    EXPECT_EQ(Child<QLabel>("Label2")->text().toStdString(), std::string(ColumnHeaderText));
+    EXPECT_EQ(Child<QLabel>("Label3")->text(), "--  Solar --    ----------  Lunar -----------");
+    EXPECT_TRUE(form->isVisible());
+    form->MainClockTick();
+    EXPECT_EQ(List()->currentRow(), 0) << "the present minute is the first row";
+}
+
+TEST_F(MainWindow, TheLayoutInTwips) {
+    Start();
+    EXPECT_EQ(form->centralWidget()->size(), QSize(619, 353));
+    EXPECT_EQ(List()->geometry(), QRect(1, 70, 617, 282));
+    EXPECT_EQ(Child<QPushButton>("Command3")->geometry(), QRect(8, 7, 52, 16));
+    EXPECT_EQ(Child<QPushButton>("Command5")->geometry(), QRect(392, 0, 9, 15));
+    EXPECT_EQ(Box("Text1")->maxLength(), 10);
+    EXPECT_EQ(Box("Text2")->maxLength(), 8);
+    EXPECT_EQ(Box("Text3")->maxLength(), 3);
+    EXPECT_TRUE(Child<QPushButton>("Command9")->text().isEmpty());
+    EXPECT_EQ(Action("quit")->text(), "Quit(&Q)");
+    EXPECT_EQ(Action("OPTION_MAIN")->text(), "RealTime(&R)");
+    EXPECT_EQ(Action("quit")->menu(), nullptr) << "a command, not a drop-down";
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the border cannot be resized";
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(QFontInfo(List()->font()).fixedPitch());
+}
+
+TEST_F(MainWindow, StepWithFiveAndThreeDigits) {
+    Start(EnvText(0, 0, -1, 0, 3, 0, 1, 5, 0));
+    EXPECT_EQ(Box("Text3")->text(), "  5");
+    Start(EnvText(0, 0, -1, 0, 3, 0, 1, 100, 0));
+    EXPECT_EQ(Box("Text3")->text(), "100") << "shows whole in the three-character box";
+    EXPECT_EQ(List()->item(1)->text().mid(10, 5), "08:40");
+}
+
+TEST_F(MainWindow, PlacedCentredOrAtTheSavedPlace) {
+    Start(EnvText(-1, 5000, -1, 0, 3, 0, 1, 10, 0));
+    const QRect screen = form->screen()->geometry();
+    EXPECT_EQ(form->pos(), QPoint((screen.width() - form->frameGeometry().width()) / 2,
+                                  (screen.height() - form->frameGeometry().height()) / 2));
+    Start(EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    Start(EnvText(1500, 750, -1, 0, 3, 0, 1, 10, 0));
+    EXPECT_EQ(form->pos(), QPoint(100, 50));
+    // Off every screen: onto the nearest one, whole.
+    Start(EnvText(30000, -3000, -1, 0, 3, 0, 1, 10, 0));
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->pos().x() << "," << form->pos().y();
+}
+
+TEST_F(MainWindow, APickedStationCountsOnlyAfterCal) {
+    Start();
+    const std::vector<std::string> before = ListRows();
+    Combo("Combo2")->setCurrentIndex(2);
+    EXPECT_EQ(form->windowTitle(), "Velnori Ver.2 For Win95  Home / Remote");
+    EXPECT_EQ(ListRows(), before);
+    Click("Command3");
+    EXPECT_EQ(form->windowTitle(), "Velnori Ver.2 For Win95  Reykjavik / Remote");
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "1296", 2, 1}));
+}
+
+TEST_F(MainWindow, ATypedFrequencyIsUsed) {
+    Start();
+    Combo("Combo1")->setEditText("10368.1");
+    Click("Command3");
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "10368.1", 0, 1}));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+TEST_F(MainWindow, ABoxThatCannotBeReadIsNamedAndChangesNothing) {
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const std::vector<std::string> rows = ListRows();
+    const QString title = form->windowTitle();
+    const struct {
+        const char* box;
+        const char* text;
+        const char* named;
+    } cases[] = {{"Text1", "2024/13/40", "start date"}, {"Text2", "25:00", "start time"},
+                 {"Text3", "0", "step"},            {"Combo1", "0", "frequency"},
+                 {"Combo2", "Nowhere", "station 1"}, {"Combo3", "", "station 2"}};
+    for (const auto& c : cases) {
+        Start();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        notifier.messages.clear();
+        QWidget* box = form->findChild<QWidget*>(c.box);
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setText(c.text);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) combo->setEditText(c.text);
+        Combo("Combo2")->setFocus();
+        if (std::string(c.box) == "Combo2") Combo("Combo3")->setFocus();
+        Click("Command3");
+        ASSERT_EQ(notifier.messages.size(), 1) << c.box;
+        EXPECT_TRUE(notifier.messages[0].contains(c.named, Qt::CaseInsensitive)) << notifier.messages[0].toStdString();
+        EXPECT_EQ(ListRows(), rows) << c.box;
+        EXPECT_EQ(form->windowTitle(), title) << c.box;
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+    }
+}
+
+TEST_F(MainWindow, StartUpNamesWhatItCouldNotReadInOneMessage) {
+    WriteExampleFiles(folder, DefaultEnv);
+    folder.Write("myqth.txt", "NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52,151.12\r\nBroken,12");
+    std::filesystem::remove(folder.path() + "/time-zone.txt");
+    Start(DefaultEnv, false);
+    ASSERT_EQ(notifier.messages.size(), 1) << notifier.messages.join("\n").toStdString();
+    const QString text = notifier.messages[0];
+    EXPECT_TRUE(text.contains("myqth.txt")) << text.toStdString();
+    EXPECT_TRUE(text.contains("time-zone.txt"));
+    EXPECT_TRUE(text.contains(QString::fromStdString(folder.path())));
+    EXPECT_EQ(List()->count(), 144) << "the window still starts with what could be read";
+    EXPECT_EQ(Combo("Combo2")->count(), 2);
+}
+
+TEST_F(MainWindow, AStartUpThatCannotComputeLeavesTheTableEmptyAndSaysWhy) {
+    Start(EnvText(0, 0, -1, 0, 3, 0, 1, 0, 0));  // no step saved
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_FALSE(form->windowTitle().startsWith("Velnori Ver.2"));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].contains("step", Qt::CaseInsensitive));
+}
+
+TEST_F(MainWindow, ASavedIndexPastTheListSelectsNothing) {
+    Start(EnvText(0, 0, -1, 0, 9, 50, -1, 10, 0));
+    for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+        EXPECT_EQ(Combo(name)->currentIndex(), -1) << name;
+        EXPECT_EQ(Combo(name)->currentText(), "") << name;
+    }
+    EXPECT_EQ(List()->count(), 0);
+}
+
+TEST_F(MainWindow, AFirstStartUsesTheDefaults) {
+    WriteExampleFiles(folder, "");
+    Start("", false);
+    EXPECT_EQ(Combo("Combo1")->currentText(), "50.1");
+    EXPECT_EQ(Combo("Combo2")->currentText(), "Home");
+    EXPECT_EQ(Combo("Combo3")->currentText(), "Remote");
+    EXPECT_EQ(Box("Text3")->text(), " 10");
+    EXPECT_EQ(List()->count(), 144);
+    EXPECT_EQ(form->RealTimeWindow(), nullptr);
+}
+
+// The real-time window from the main window.
+
+TEST_F(MainWindow, RealTimeOpensBesideAUsableMainWindow) {
+    Start();
+    Action("OPTION_MAIN")->trigger();
+    Form3* rt = form->RealTimeWindow();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_TRUE(rt->isVisible());
+    EXPECT_FALSE(rt->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(program->slots[SettingsSlots::RealTime], 1);
+    EXPECT_EQ(rt->windowTitle(), "Real Time Moon");
+    Combo("Combo2")->setCurrentIndex(2);
+    Click("Command3");
+    EXPECT_EQ(form->windowTitle(), "Velnori Ver.2 For Win95  Reykjavik / Remote") << "the main window stays usable";
+    // Chosen again, the same window comes to the front.
+    Action("OPTION_MAIN")->trigger();
+    EXPECT_EQ(form->RealTimeWindow(), rt);
+}
+
+TEST_F(MainWindow, ClosingTheRealTimeWindowKeepsItsPlace) {
+    for (const bool byBack : {true, false}) {
+        Start();
+        Action("OPTION_MAIN")->trigger();
+        Form3* rt = form->RealTimeWindow();
+        ASSERT_NE(rt, nullptr);
+        rt->move(300, 200);
+        if (byBack) {
+            rt->menuBar()->findChild<QAction*>("back")->trigger();
+        } else {
+            rt->close();
+        }
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form->RealTimeWindow(), nullptr);
+        EXPECT_EQ(program->slots[SettingsSlots::Form3Left], 4500);
+        EXPECT_EQ(program->slots[SettingsSlots::Form3Top], 3000);
+        EXPECT_EQ(program->slots[SettingsSlots::RealTime], 0);
+        // Reopened, it comes back where it was.
+        Action("OPTION_MAIN")->trigger();
+        ASSERT_NE(form->RealTimeWindow(), nullptr);
+        EXPECT_EQ(form->RealTimeWindow()->pos(), QPoint(300, 200));
+    }
+}
+
+TEST_F(MainWindow, StartUpOpensTheRealTimeWindowOnlyWhenItWasOpen) {
+    Start(EnvText(0, 0, 1500, 1500, 3, 0, 1, 10, 1));
+    ASSERT_NE(form->RealTimeWindow(), nullptr);
+    EXPECT_TRUE(form->RealTimeWindow()->isVisible());
+    EXPECT_EQ(form->RealTimeWindow()->pos(), QPoint(100, 100));
+    for (int real : {0, 2}) {
+        Start(EnvText(0, 0, 1500, 1500, 3, 0, 1, 10, real));
+        EXPECT_EQ(form->RealTimeWindow(), nullptr) << real;
+    }
+}
+
+TEST_F(MainWindow, TheRealTimeWindowShowsTheMainWindowsStations) {
+    Start();
+    Action("OPTION_MAIN")->trigger();
+    Form3* rt = form->RealTimeWindow();
+    rt->RealTimeTick();
+    EXPECT_EQ(rt->Label(8)->text(), "Home");
+    EXPECT_EQ(rt->Label(9)->text(), "Remote");
+    EXPECT_EQ(rt->Label(4)->text().trimmed(), "162.2");
+    EXPECT_EQ(rt->Label(7)->text().trimmed(), "51.3");
+    Combo("Combo3")->setCurrentIndex(3);  // picked, not yet computed in the main window
+    clock.Advance(1.0 / 86400.0);
+    rt->RealTimeTick();
+    EXPECT_EQ(rt->Label(9)->text(), "\xE5\xA4\xA7\xE9\x98\xAA");
+    EXPECT_NE(rt->Label(6)->text().trimmed(), "356.8");
+}
+
+// The clock, the adjusters and shutdown.
+
+TEST_F(MainWindow, TheClockHighlightsThePresentRow) {
+    Start();
+    clock.Set(Local(2024, 6, 2, 8, 5, 0));
+    form->MainClockTick();
+    EXPECT_EQ(Child<QLabel>("Label7")->text(), "08:05:00");
+    EXPECT_EQ(List()->currentRow(), 6);
+    clock.Set(Local(2024, 6, 2, 8, 10, 0));
+    form->MainClockTick();
+    EXPECT_EQ(List()->currentRow(), 7);
+    List()->setCurrentRow(20);  // a row the user picked loses the highlight at the next tick
+    form->MainClockTick();
+    EXPECT_EQ(List()->currentRow(), 7);
+    clock.Set(Local(2024, 6, 12, 0, 0, 0));
+    form->MainClockTick();
+    EXPECT_EQ(List()->currentRow(), 143);
+    // Before the table: nothing qualifies and the user's row stays.
+    clock.Set(Local(2024, 6, 2, 6, 0, 0));
+    List()->setCurrentRow(20);
+    form->MainClockTick();
+    EXPECT_EQ(List()->currentRow(), 20);
+}
+
+TEST_F(MainWindow, StepButtonsStartFromTheLastComputedStep) {
+    Start();
+    Box("Text3")->setText("30");
+    Click("Command5");
+    EXPECT_EQ(Box("Text3")->text(), " 11") << "the table's step, not the typed one";
+    Box("Text3")->setText("30");
+    Action("OPTION_MAIN")->trigger();
+    form->RealTimeWindow()->RealTimeTick();  // its recompute reads the step box
+    Click("Command5");
+    EXPECT_EQ(Box("Text3")->text(), " 31");
+    program->ephemeris.StepMinutes = 60;
+    Click("Command5");
+    EXPECT_EQ(Box("Text3")->text(), " 60");
+    program->ephemeris.StepMinutes = 1;
+    Click("Command6");
+    EXPECT_EQ(Box("Text3")->text(), "  1");
+}
+
+TEST_F(MainWindow, DateAndMinuteButtons) {
+    Start();
+    Box("Text1")->setText("2024/02/28");
+    Box("Text2")->setText("23:59");
+    Click("Command9");
+    EXPECT_EQ(Box("Text1")->text(), "2024/02/29");
+    Click("Command9");
+    EXPECT_EQ(Box("Text1")->text(), "2024/03/01");
+    EXPECT_EQ(Box("Text2")->text(), "23:59");
+    Box("Text1")->setText("2000/01/01");
+    Click("Command10");
+    EXPECT_EQ(Box("Text1")->text(), "1999/12/31");
+    Click("Command7");
+    EXPECT_EQ(Box("Text2")->text(), "00:00:00");
+    EXPECT_EQ(Box("Text1")->text(), "1999/12/31") << "the date box keeps its date past midnight";
+    Click("Command8");
+    EXPECT_EQ(Box("Text2")->text(), "23:59:00");
+    Box("Text2")->setText("12:34:45");
+    Click("Command7");
+    EXPECT_EQ(Box("Text2")->text(), "12:35:00");
+    Box("Text2")->setText("12:34:45");
+    Click("Command8");
+    EXPECT_EQ(Box("Text2")->text(), "12:33:00");
+}
+
+TEST_F(MainWindow, AButtonThatCannotReadABoxMarksIt) {
+    Start();
+    Box("Text1")->setText("2024/02/30");
+    Click("Command7");
+    EXPECT_EQ(Box("Text1")->text(), "2024/02/30");
+    EXPECT_EQ(Box("Text2")->text(), "07:00");
+    EXPECT_FALSE(Box("Text1")->toolTip().isEmpty());
+    EXPECT_TRUE(notifier.messages.isEmpty()) << "no dialog for a button";
+    QTest::keyClick(Box("Text1"), Qt::Key_Backspace);
+    EXPECT_TRUE(Box("Text1")->toolTip().isEmpty()) << "the next edit clears the mark";
+}
+
+TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {
+    Start();
+    clock.Set(Local(2024, 6, 2, 7, 5, 40));
+    QTest::mouseClick(Child<QLabel>("Label8"), Qt::LeftButton);
+    EXPECT_EQ(Box("Text2")->text(), "07:00") << "a single click does nothing";
+    QTest::mouseDClick(Child<QLabel>("Label8"), Qt::LeftButton);
+    EXPECT_EQ(Box("Text2")->text(), "07:05");
+    EXPECT_EQ(Box("Text1")->text(), "2024/06/02");
+}
+
+TEST_F(MainWindow, BothWaysOfClosingSaveTheEighteenLines) {
+    for (const bool byQuit : {true, false}) {
+        Start(EnvText(1500, 750, 3000, 1500, 3, 0, 1, 10, 0));
+        Combo("Combo2")->setCurrentIndex(2);
+        Combo("Combo1")->setEditText("10368.1");  // typed: no selected entry
+        Box("Text3")->setText("7.5");
+        form->move(200, 100);
+        if (byQuit) {
+            Action("quit")->trigger();
+        } else {
+            form->close();
+        }
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(EnvAfter(),
+                  "[FORM1POSX]\r\n3000\r\n[FORM1POSY]\r\n1500\r\n[FORM2POSX]\r\n3000\r\n[FORM2POSY]\r\n1500\r\n"
+                  "[FREQ]\r\n-1\r\n[STN1]\r\n2\r\n[STN2]\r\n1\r\n[STEP]\r\n7.5\r\n[REAL]\r\n0\r\n");
+        ended = 0;
+    }
+}
+
+TEST_F(MainWindow, ANeverOpenedRealTimeWindowSavesItsCentredPlace) {
+    Start(EnvText(0, 0, -1, 777, 3, 0, 1, 10, 0));
+    form->close();
+    SettingsSlots saved;
+    LoadSettings(folder.path(), saved);
+    Form3 probe(*program, clock, [] { return InputBoxes{}; }, [] { return StationNames{}; });
+    const QRect screen = probe.screen()->geometry();
+    EXPECT_EQ(saved[SettingsSlots::Form3Left], (screen.width() - probe.frameGeometry().width()) / 2 * 15);
+    EXPECT_EQ(saved[SettingsSlots::Form3Top], (screen.height() - probe.frameGeometry().height()) / 2 * 15);
+    EXPECT_NE(saved[SettingsSlots::Form3Left], -1);
+}
+
+TEST_F(MainWindow, AnOpenRealTimeWindowIsSavedAndReopensThere) {
+    Start();
+    Action("OPTION_MAIN")->trigger();
+    form->RealTimeWindow()->move(250, 150);
+    Action("quit")->trigger();
+    SettingsSlots saved;
+    LoadSettings(folder.path(), saved);
+    EXPECT_EQ(saved[SettingsSlots::RealTime], 1);
+    EXPECT_EQ(saved[SettingsSlots::Form3Left], 3750);
+    EXPECT_EQ(saved[SettingsSlots::Form3Top], 2250);
+    Start(EnvAfter(), false);
+    ASSERT_NE(form->RealTimeWindow(), nullptr);
+    EXPECT_EQ(form->RealTimeWindow()->pos(), QPoint(250, 150));
+}
+
+TEST_F(MainWindow, AFailedSaveIsReportedAndTheOldFileStays) {
+    Start();
+    const std::string old = EnvAfter();
+    std::filesystem::create_directory(folder.path() + "/env.txt.tmp");  // not even root can write it
+    form->close();
+    EXPECT_EQ(ended, 1) << "the program still ends";
+    EXPECT_EQ(EnvAfter(), old);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].contains("env.txt"));
+    EXPECT_TRUE(notifier.messages[0].contains(QString::fromStdString(folder.path())));
+}
+
+TEST_F(MainWindow, APositionBeyondSixteenBitsIsClamped) {
+    Start();
+    form->move(3000, 10);  // 45000 twips
+    form->close();
+    SettingsSlots saved;
+    LoadSettings(folder.path(), saved);
+    EXPECT_EQ(saved[SettingsSlots::Form1Left], 32767);
+    EXPECT_EQ(saved[SettingsSlots::Form1Top], 150);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "Form3.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "AppIcon.h"
+#include "Int16.h"
+#include "WindowKit.h"
+
+namespace velnori {
+namespace {
+
+struct LabelSpec {
+    int number;
+    double left, top, width, height;  // twips
+    QColor text;
+    Qt::Alignment alignment;
+    double points;
+    bool name;  // a station name: bold, with Japanese glyphs
+    const char* initial;
+};
+
+const LabelSpec Labels[] = {
+    {3, 0, 0, 5175, 330, QColor(255, 0, 0), Qt::AlignHCenter, 14.25, false, ""},
+    {8, 0, 360, 5175, 255, QColor(0, 0, 192), Qt::AlignHCenter, 13.5, true, "Label8"},
+    {4, 0, 600, 2415, 735, QColor(0, 0, 192), Qt::AlignRight, 39.75, false, "123.1"},
+    {5, 2400, 600, 2415, 735, QColor(0, 0, 192), Qt::AlignRight, 39.75, false, "88.1"},
+    {10, 0, 1440, 5175, 255, QColor(255, 0, 255), Qt::AlignHCenter, 9.75, false, ""},
+    {9, 0, 1680, 5175, 255, QColor(0, 0, 0), Qt::AlignHCenter, 13.5, true, "Label9"},
+    {6, 480, 1920, 1335, 375, QColor(0, 0, 0), Qt::AlignRight, 18, false, "123.1"},
+    {7, 3000, 1920, 1335, 375, QColor(0, 0, 0), Qt::AlignRight, 18, false, "88.1"},
+    {1, 840, 2280, 975, 255, QColor(0, 0, 128), Qt::AlignHCenter, 12, false, "Azimuth"},
+    {2, 3360, 2280, 1095, 255, QColor(0, 0, 128), Qt::AlignHCenter, 12, false, "Elevation"},
+};
+
+constexpr double ClientWidth = 5205;   // twips
+constexpr double ClientHeight = 2580;  // twips
+
+}  // namespace
+
+Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, NamesSource names)
+    : program_(program), clock_(clock), boxes_(std::move(boxes)), names_(std::move(names)) {
+    setObjectName("Form3");
+    setWindowTitle("Real Time Moon");
+    setWindowIcon(AppIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    const TwipsScale scale = TwipsScale::Of(this);
+    auto* client = new QWidget(this);
+    client->setFixedSize(scale.X(ClientWidth), scale.Y(ClientHeight));
+    SetColours(client, Colour::LightYellow, Colour::Black);
+    for (const LabelSpec& spec : Labels) {
+        auto* label = new QLabel(QString::fromUtf8(spec.initial), client);
+        label->setObjectName(QString("Label%1").arg(spec.number));
+        label->setGeometry(scale.Rect(spec.left, spec.top, spec.width, spec.height));
+        label->setAlignment(spec.alignment | Qt::AlignTop);
+        label->setFont(spec.name ? JapaneseNameFont(spec.points, label->height()) : PointFont("Arial", spec.points));
+        SetColours(label, Colour::LightYellow, spec.text);
+        labels_[static_cast<std::size_t>(spec.number)] = label;
+    }
+    setCentralWidget(client);
+    back_ = AddMenuBarCommand(menuBar(), "Close(&C)");
+    back_->setObjectName("back");
+    connect(back_, &QAction::triggered, this, [this] {
+        CloseRealTimeWindow();
+        close();
+    });
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+
+    PlaceRealTimeWindow();
+    connect(&timer1_, &QTimer::timeout, this, &Form3::RealTimeTick);
+    timer1_.start(100);
+}
+
+QPointF Form3::WouldOpenAt(ProgramState& program, const Clock& clock) {
+    Form3 unseen(program, clock, [] { return InputBoxes{}; }, [] { return StationNames{}; });
+    return WindowPlaceTwips(&unseen);
+}
+
+void Form3::PlaceRealTimeWindow() {
+    const SettingsSlots& s = program_.slots;
+    // Slot 2 alone decides: -1 centres, whatever slot 3 holds.
+    PlaceWindow(this, s[SettingsSlots::Form3Left] == -1, s[SettingsSlots::Form3Left], s[SettingsSlots::Form3Top]);
+}
+
+void Form3::RealTimeTick() {
+    const RealTimeTickResult r = ticker_.Tick(clock_, program_.data.TimeZoneOffset, names_);
+    if (!r.newSecond) return;
+    const RealTimeLabels& l = ticker_.labels();
+    Label(3)->setText(QString::fromStdString(l.local));
+    Label(10)->setText(QString::fromStdString(l.utc));
+    Label(8)->setText(QString::fromStdString(l.station1));
+    Label(9)->setText(QString::fromStdString(l.station2));
+    if (r.recompute) RecomputeStations();
+}
+
+void Form3::RecomputeStations() {
+    const InputBoxes boxes = boxes_();
+    const DataFiles& files = program_.data;
+    const StationMoon one = RecomputeStation(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, clock_);
+    const StationMoon two = RecomputeStation(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, clock_);
+    // The texts keep their field's blanks, which right alignment leaves unseen.
+    Label(4)->setText(QString::fromStdString(one.azimuth));
+    Label(5)->setText(QString::fromStdString(one.elevation));
+    Label(6)->setText(QString::fromStdString(two.azimuth));
+    Label(7)->setText(QString::fromStdString(two.elevation));
+}
+
+void Form3::CloseRealTimeWindow() {
+    const QPointF place = WindowPlaceTwips(this);
+    program_.slots[SettingsSlots::Form3Left] = ClampToInt16(place.x());
+    program_.slots[SettingsSlots::Form3Top] = ClampToInt16(place.y());
+    program_.slots[SettingsSlots::RealTime] = 0;
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    CloseRealTimeWindow();
+    timer1_.stop();
+    event->accept();
+}
+
+}  // namespace velnori

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "Calendar.h"
+#include "Form3.h"
+
+using namespace velnori;
+
+namespace {
+
+struct Fixture {
+    ProgramState program;
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0};
+    InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1};
+    StationNames names{"Home", "Remote"};
+
+    Fixture() {
+        program.data.StationTable[0] = {"Home", "35.40", "139.45"};
+        program.data.StationTable[1] = {"Remote", "-33.52", "151.12"};
+        program.data.StationCount = 2;
+        program.data.TimeZoneOffset = -0.375;
+        program.slots[SettingsSlots::Form3Left] = -1;
+        InitConstants(program.ephemeris);
+    }
+    std::unique_ptr<Form3> Open() {
+        return std::make_unique<Form3>(program, clock, [this] { return boxes; }, [this] { return names; });
+    }
+};
+
+TEST(Form3, LaidOutWithItsCreationTexts) {
+    Fixture f;
+    auto w = f.Open();
+    EXPECT_EQ(w->windowTitle(), "Real Time Moon");
+    EXPECT_EQ(w->centralWidget()->size(), QSize(347, 172));
+    EXPECT_EQ(w->Label(8)->text(), "Label8");
+    EXPECT_EQ(w->Label(4)->text(), "123.1");
+    EXPECT_EQ(w->Label(5)->text(), "88.1");
+    EXPECT_EQ(w->Label(1)->text(), "Azimuth");
+    EXPECT_EQ(w->Label(2)->text(), "Elevation");
+    EXPECT_EQ(w->Label(4)->geometry(), QRect(0, 40, 161, 49));
+    EXPECT_EQ(w->Label(7)->geometry(), QRect(200, 128, 89, 25));
+    EXPECT_EQ(w->Label(4)->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_EQ(w->Label(3)->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_TRUE(w->Label(8)->font().bold());
+    EXPECT_LE(QFontMetrics(w->Label(8)->font()).height(), w->Label(8)->height()) << "a name shows whole";
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->menuBar()->findChild<QAction*>("back")->text(), "Close(&C)");
+    EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+TEST(Form3, TheFirstTickFillsTheLabels) {
+    Fixture f;
+    auto w = f.Open();
+    w->RealTimeTick();
+    EXPECT_EQ(w->Label(3)->text(), "Local  24/06/02 Sun 07:00:00");
+    EXPECT_EQ(w->Label(10)->text(), "UTC    24/06/01 Sat 22:00:00");
+    EXPECT_EQ(w->Label(8)->text(), "Home");
+    EXPECT_EQ(w->Label(9)->text(), "Remote");
+    EXPECT_EQ(w->Label(4)->text().trimmed(), "162.2");
+    EXPECT_EQ(w->Label(5)->text().trimmed(), "56.7");
+    EXPECT_EQ(w->Label(6)->text().trimmed(), "356.8");
+    EXPECT_EQ(w->Label(7)->text().trimmed(), "51.3");
+}
+
+TEST(Form3, PlacedCentredWhateverSlot3OrAtSlots2And3) {
+    Fixture f;
+    f.program.slots[SettingsSlots::Form3Top] = 9999;
+    auto w = f.Open();
+    const QRect screen = w->screen()->geometry();
+    EXPECT_EQ(w->pos(), QPoint((screen.width() - w->frameGeometry().width()) / 2,
+                               (screen.height() - w->frameGeometry().height()) / 2));
+    f.program.slots[SettingsSlots::Form3Left] = 0;
+    f.program.slots[SettingsSlots::Form3Top] = 0;
+    EXPECT_EQ(f.Open()->pos(), QPoint(0, 0));
+}
+
+TEST(Form3, ClosingKeepsThePlaceAndClearsSlot12) {
+    Fixture f;
+    f.program.slots[SettingsSlots::RealTime] = 1;
+    auto w = f.Open();
+    w->show();
+    w->move(120, 90);
+    w->close();
+    EXPECT_EQ(f.program.slots[SettingsSlots::Form3Left], 1800);
+    EXPECT_EQ(f.program.slots[SettingsSlots::Form3Top], 1350);
+    EXPECT_EQ(f.program.slots[SettingsSlots::RealTime], 0);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb and openbox with the sample data and saves screenshots:
+# the main window alone, and the main window with the real-time window.
+#   scripts/screenshot.sh [output folder, default docs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-docs}")
+mkdir -p "$out"
+[ -x build/bin/velnori ] || scripts/build.sh
+
+work=$(mktemp -d)
+display=:$((50 + RANDOM % 50))
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+# One run: the program from a folder of its own, a settings file, a picture of the
+# named windows once they are up.
+shoot() {
+  local env=$1 file=$2; shift 2
+  local dir="$work/run-$file"
+  mkdir -p "$dir"
+  cp build/bin/velnori samples/myqth.txt samples/time-zone.txt samples/freq.txt "$dir/"
+  printf '%b' "$env" > "$dir/env.txt"
+  "$dir/velnori" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 100); do
+    local ok=1
+    for title in "$@"; do wmctrl -l | grep -q "$title" || ok=0; done
+    [ $ok = 1 ] && break
+    sleep 0.1
+  done
+  sleep 2.5  # the clock, the highlight and the real-time window's first tick
+  import -window root -crop "$(window_box "$@")" +repage "$out/$file"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "saved $out/$file"
+}
+
+# The smallest box around the named windows' frames, as WxH+X+Y with a margin.
+window_box() {
+  local x0=99999 y0=99999 x1=0 y1=0
+  for title in "$@"; do
+    local id
+    id=$(wmctrl -l | grep "$title" | head -1 | cut -d' ' -f1)
+    read -r x y w h < <(xwininfo -id "$id" -frame 2>/dev/null | awk '
+      /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+      /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    # -frame reports the client; widen by the frame extents the window manager set.
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+    x=$((x - ${l:-0})); y=$((y - ${t:-0})); w=$((w + ${l:-0} + ${r:-0})); h=$((h + ${t:-0} + ${b:-0}))
+    (( x < x0 )) && x0=$x; (( y < y0 )) && y0=$y
+    (( x + w > x1 )) && x1=$((x + w)); (( y + h > y1 )) && y1=$((y + h))
+  done
+  local m=8
+  x0=$((x0 > m ? x0 - m : 0)); y0=$((y0 > m ? y0 - m : 0))
+  echo "$((x1 - x0 + m))x$((y1 - y0 + m))+${x0}+${y0}"
+}
+
+shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n-1\r\n[FREQ]\r\n3\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n0\r\n' \
+  main-window.png "Velnori Ver.2"
+shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n10500\r\n[FORM2POSY]\r\n900\r\n[FREQ]\r\n3\r\n[STN1]\r\n11\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n1\r\n' \
+  both-windows.png "Velnori Ver.2" "Real Time Moon"

@@ -1,0 +1,151 @@
+#include "WindowKit.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+#include <cmath>
+#include <vector>
+
+#include "Twips.h"
+#include "WindowPlacement.h"
+
+namespace velnori {
+namespace {
+
+// The frame of the last window seen with one; a title bar and thin borders until then.
+QSize& KnownFrame() {
+    static QSize frame(-1, -1);
+    return frame;
+}
+
+ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+QScreen* ScreenOf(const QWidget* window) {
+    QScreen* s = window->screen();
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+TwipsScale TwipsScale::Of(const QWidget* widget) {
+    const QScreen* s = widget ? ScreenOf(widget) : QGuiApplication::primaryScreen();
+    if (!s) return TwipsScale();
+    return TwipsScale(s->logicalDotsPerInchX(), s->logicalDotsPerInchY());
+}
+
+int TwipsScale::X(double twips) const { return TwipsToPixels(twips, dpiX_); }
+int TwipsScale::Y(double twips) const { return TwipsToPixels(twips, dpiY_); }
+QRect TwipsScale::Rect(double left, double top, double width, double height) const {
+    return QRect(X(left), Y(top), X(width), Y(height));
+}
+double TwipsScale::TwipsX(double pixels) const { return PixelsToTwips(pixels, dpiX_); }
+double TwipsScale::TwipsY(double pixels) const { return PixelsToTwips(pixels, dpiY_); }
+
+QFont PointFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setStyleHint(family.contains("Courier") ? QFont::TypeWriter : QFont::SansSerif);
+    if (family.contains("Courier")) font.setFixedPitch(true);
+    return font;
+}
+
+QFont JapaneseNameFont(double points, int heightPixels) {
+    QFont font;
+    font.setFamilies({"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "Droid Sans Japanese", "VL Gothic"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    for (double p = points; p >= 6.0; p -= 0.25) {
+        font.setPointSizeF(p);
+        if (QFontMetrics(font).height() <= heightPixels) break;
+    }
+    return font;
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette p = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        p.setColor(role, background);
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(role, text);
+    }
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QAction* AddMenuBarCommand(QMenuBar* bar, const QString& text) { return bar->addAction(text); }
+
+QSize FrameExtra(const QWidget* window) {
+    if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+        KnownFrame() = window->frameGeometry().size() - window->geometry().size();
+        return KnownFrame();
+    }
+    // Some platforms know the frame before the window is shown.
+    if (QWindow* handle = window->windowHandle()) {
+        const QMargins m = handle->frameMargins();
+        if (!m.isNull()) return QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+    if (KnownFrame().width() >= 0) return KnownFrame();
+    // A guess until a window manager told: a title bar and thin borders.
+    return QSize(2, 24);
+}
+
+QPoint PlannedPlaceTwips(const QWidget* window, bool centre, double leftTwips, double topTwips) {
+    const TwipsScale scale = TwipsScale::Of(window);
+    const QScreen* screen = ScreenOf(window);
+    const QSize outer = window->size() + FrameExtra(window);
+    ScreenRect wanted{scale.X(leftTwips), scale.Y(topTwips), outer.width(), outer.height()};
+    if (screen) {
+        if (centre) {
+            wanted = CentredOn(ToScreenRect(screen->geometry()), outer.width(), outer.height());
+        } else {
+            std::vector<ScreenRect> screens;
+            for (const QScreen* s : QGuiApplication::screens()) screens.push_back(ToScreenRect(s->availableGeometry()));
+            wanted = OntoNearestScreen(wanted, screens);
+        }
+    }
+    return QPoint(static_cast<int>(std::lround(scale.TwipsX(wanted.left))),
+                  static_cast<int>(std::lround(scale.TwipsY(wanted.top))));
+}
+
+void PlaceWindow(QWidget* window, bool centre, double leftTwips, double topTwips) {
+    window->winId();  // the platform window, which may know its frame already
+    const QSize frame = FrameExtra(window);
+    const QPoint twips = PlannedPlaceTwips(window, centre, leftTwips, topTwips);
+    const TwipsScale scale = TwipsScale::Of(window);
+    window->move(scale.X(twips.x()), scale.Y(twips.y()));
+    if (!centre) return;
+    // The window manager gives the frame only once the window is shown: a window centred
+    // by a guessed frame is centred again by its real one, once, as soon as that is known.
+    auto* timer = new QTimer(window);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries, frame, leftTwips, topTwips] {
+        if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+            if (FrameExtra(window) != frame) {
+                const QPoint again = PlannedPlaceTwips(window, true, leftTwips, topTwips);
+                const TwipsScale s = TwipsScale::Of(window);
+                window->move(s.X(again.x()), s.Y(again.y()));
+            }
+            timer->deleteLater();
+        } else if (++*tries > 40) {
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+}
+
+QPointF WindowPlaceTwips(const QWidget* window) {
+    const TwipsScale scale = TwipsScale::Of(window);
+    const QPoint p = window->frameGeometry().topLeft();
+    return QPointF(scale.TwipsX(p.x()), scale.TwipsY(p.y()));
+}
+
+}  // namespace velnori
