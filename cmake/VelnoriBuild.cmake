@@ -9,6 +9,16 @@ foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_FLAGS_R
   endif()
 endforeach()
 
+# The sanitizer build: every target, its tests included, with ASan and UBSan; any report
+# fails the test that caused it.
+if(VELNORI_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  set(VELNORI_SANITIZER_ENV
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # (-Wno-restrict: GCC 12 warns falsely about std::string's operator+.)
 function(velnori_options target)
   target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math
@@ -44,7 +54,11 @@ function(velnori_test name)
   target_compile_definitions(${name} PRIVATE VELNORI_TEST_DATA="${CMAKE_SOURCE_DIR}/testdata")
   velnori_options(${name})
   add_test(NAME ${name} COMMAND ${name})
+  set(environment ${VELNORI_SANITIZER_ENV})
   if(ARG_WIDGETS)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()

@@ -44,6 +44,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
+    setWindowTitle(Q(CaptionText("", "")).section("  ", 0, 0));  // until the first table
     BuildControls();
 
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
@@ -89,13 +90,22 @@ void Form1::RunLoadSequence() {
 void Form1::ShowAfterLoad() {
     show();
     if (startProblems_.empty() && !startError_) return;
+    // One message for all that start-up could not use: the files, then a box the table
+    // could not be computed from, which then gets the focus.
     QTimer::singleShot(0, this, [this] {
+        QString text;
         if (!startProblems_.empty()) {
-            QString text = "Some files could not be read as they stand:\n";
+            text = "Some files could not be read as they stand:\n";
             for (const FileProblem& problem : startProblems_) text += "\n\u2022 " + Q(problem.text);
-            notifier_.Warn(this, Title, text);
         }
-        if (startError_) ShowInputError(*startError_);
+        if (startError_) {
+            if (!text.isEmpty()) text += "\n\n";
+            text += "The table could not be computed. " + Q(startError_->message);
+        }
+        notifier_.Warn(this, Title, text);
+        if (startError_) {
+            if (QWidget* box = BoxOf(startError_->box)) box->setFocus(Qt::OtherFocusReason);
+        }
     });
 }
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the Release tree in build/ (executables in build/bin).
+# Configures and builds a tree (default build/, Release); executables land in <tree>/bin.
+#   scripts/build.sh [tree [cmake options...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build
+tree=${1:-build}
+shift || true
+cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build "$tree"

@@ -7,21 +7,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ -x build/bin/velnori ] || scripts/build.sh
 
-work=$(mktemp -d)
-display=:$((100 + RANDOM % 50))
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+source scripts/xsession.sh
+start_xsession
 
 cp build/bin/velnori samples/myqth.txt samples/time-zone.txt samples/freq.txt "$work/"
 printf '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n10500\r\n[FORM2POSY]\r\n900\r\n[FREQ]\r\n3\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n1\r\n' > "$work/env.txt"

@@ -8,22 +8,8 @@ out=$(realpath -m "${1:-docs}")
 mkdir -p "$out"
 [ -x build/bin/velnori ] || scripts/build.sh
 
-work=$(mktemp -d)
-display=:$((50 + RANDOM % 50))
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source scripts/xsession.sh
+start_xsession
 
 # One run: the program from a folder of its own, a settings file, a picture of the
 # named windows once they are up.
@@ -45,6 +31,7 @@ shoot() {
   import -window root -crop "$(window_box "$@")" +repage "$out/$file"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  for _ in $(seq 50); do wmctrl -l | grep -q "Velnori" || break; sleep 0.1; done
   echo "saved $out/$file"
 }
 

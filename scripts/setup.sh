@@ -14,7 +14,7 @@ packages=(
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
   # headless display, a window manager and the tools of the whole-program check and screenshots
-  xvfb xauth openbox wmctrl x11-utils imagemagick
+  xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
   # fonts: Liberation stands in for Arial and Courier New, IPA Gothic gives Japanese glyphs
   fonts-liberation fonts-ipafont-gothic fontconfig
 )

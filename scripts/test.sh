@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. The last thing printed is ctest's summary.
+# Sets up, builds and runs every test: the unit and widget tests, the same suite built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, a short run of every fuzz target,
+# and the whole program under Xvfb. One ctest runs them all; the last thing printed is
+# its summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+echo "== build (Release)"
+scripts/build.sh build -DVELNORI_CHECKS=ON
+echo "== build with sanitizers"
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNORI_SANITIZE=ON -DVELNORI_BENCH=OFF
+if [ -x scripts/fuzz.sh ]; then
+  echo "== build the fuzz targets"
+  scripts/fuzz.sh --build-only
+fi
 cd build
 ctest --output-on-failure

@@ -14,6 +14,8 @@ public:
     virtual void Warn(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
+// A warning box, its text also written to stderr for whoever started the program from a
+// terminal.
 class MessageBoxNotifier final : public Notifier {
 public:
     void Warn(QWidget* parent, const QString& title, const QString& text) override;

@@ -218,7 +218,7 @@ TEST_F(MainWindow, StartUpNamesWhatItCouldNotReadInOneMessage) {
 TEST_F(MainWindow, AStartUpThatCannotComputeLeavesTheTableEmptyAndSaysWhy) {
     Start(EnvText(0, 0, -1, 0, 3, 0, 1, 0, 0));  // no step saved
     EXPECT_EQ(List()->count(), 0);
-    EXPECT_FALSE(form->windowTitle().startsWith("Velnori Ver.2"));
+    EXPECT_EQ(form->windowTitle(), "Velnori Ver.2 For Win95") << "no stations named without a table";
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].contains("step", Qt::CaseInsensitive));
 }

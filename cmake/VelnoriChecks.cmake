@@ -1,0 +1,23 @@
+# The checks beside the unit tests, run by scripts/test.sh in the same ctest run so that
+# one summary covers them all:
+# - the whole test suite again in the sanitizer tree (ASan and UBSan), built beforehand;
+# - every fuzz target for a short, bounded time;
+# - the whole program under Xvfb and openbox, closed by a real close request.
+set(VELNORI_SANITIZED_TREE "${CMAKE_SOURCE_DIR}/build-asan" CACHE PATH "The tree built with VELNORI_SANITIZE")
+set(VELNORI_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the checks")
+
+add_test(NAME sanitized_suite
+         COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${VELNORI_SANITIZED_TREE} --output-on-failure)
+set_tests_properties(sanitized_suite PROPERTIES TIMEOUT 900)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/scripts/fuzz.sh)
+  add_test(NAME fuzz_targets COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz.sh ${VELNORI_FUZZ_SECONDS}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(fuzz_targets PROPERTIES TIMEOUT 900)
+endif()
+
+if(VELNORI_GUI)
+  add_test(NAME whole_program COMMAND ${CMAKE_SOURCE_DIR}/scripts/whole-program-check.sh $<TARGET_FILE:velnori>
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(whole_program PROPERTIES TIMEOUT 300)
+endif()

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The whole program under Xvfb and openbox, closed the way a user closes it.
+#  1. A fresh folder with the program and the sample files: start it, close the main window
+#     with a real close request (wmctrl -c, which the window manager turns into the
+#     window's close event) and check that env.txt was written with its 18 lines.
+#  2. Again with a broken station file, an empty time-zone file and a garbled env.txt:
+#     it must come up, name the three files in its message, and still write a whole
+#     env.txt when closed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build/bin/velnori}")
+[ -x "$program" ] || { echo "whole-program check: no program at $program"; exit 1; }
+
+source scripts/xsession.sh
+start_xsession
+fail() { echo "whole-program check FAILED: $*"; exit 1; }
+
+# Waits until a window whose title holds the text exists; gives its id.
+window() {
+  for _ in $(seq 150); do
+    local id
+    id=$(wmctrl -l | grep -F -- "$1" | head -1 | cut -d' ' -f1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# The 18 lines: the nine keys in order, each followed by a plain decimal number.
+check_env() {
+  local file=$1
+  [ -f "$file" ] || fail "no env.txt in $(dirname "$file")"
+  local keys=("[FORM1POSX]" "[FORM1POSY]" "[FORM2POSX]" "[FORM2POSY]" "[FREQ]" "[STN1]" "[STN2]" "[STEP]" "[REAL]")
+  mapfile -t lines < <(tr -d '\r' < "$file")
+  [ "${#lines[@]}" -eq 18 ] || fail "env.txt has ${#lines[@]} lines, not 18"
+  [ "$(grep -c $'\r$' "$file")" -eq 18 ] || fail "env.txt lines do not end in CR LF"
+  for i in $(seq 0 8); do
+    [ "${lines[$((2 * i))]}" = "${keys[$i]}" ] || fail "line $((2 * i + 1)) is '${lines[$((2 * i))]}', not ${keys[$i]}"
+    [[ "${lines[$((2 * i + 1))]}" =~ ^-?[0-9]+(\.[0-9]+)?$ ]] || fail "the value of ${keys[$i]} is '${lines[$((2 * i + 1))]}'"
+  done
+}
+
+# Closes the main window as a user would and waits for the program to end.
+close_and_wait() {
+  local pid=$1
+  wmctrl -c "Velnori Ver.2" || wmctrl -c "Velnori"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  fail "the program did not end after the close request"
+}
+
+# 1. The sample files.
+run1="$work/first"
+mkdir -p "$run1"
+cp "$program" samples/myqth.txt samples/time-zone.txt samples/freq.txt "$run1/"
+"$run1/velnori" >"$work/first.log" 2>&1 &
+pid=$!
+pids+=($pid)
+window "Velnori Ver.2 For Win95  Home / Remote" >/dev/null || fail "the main window did not come up"
+close_and_wait "$pid"
+check_env "$run1/env.txt"
+echo "whole-program check: first start and close: env.txt has its 18 lines"
+
+# 2. Broken files.
+run2="$work/broken"
+mkdir -p "$run2"
+cp "$program" samples/freq.txt "$run2/"
+printf 'NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52' > "$run2/myqth.txt"
+: > "$run2/time-zone.txt"
+printf '[FORM1POSX]\r\nleft\r\n[STEP]\r\n99999\r\n\xff\xfe garbage\x01\r\n[REAL]' > "$run2/env.txt"
+"$run2/velnori" >"$work/broken.log" 2>&1 &
+pid=$!
+pids+=($pid)
+window "Velnori Ver.2" >/dev/null || fail "the main window did not come up with broken files"
+# The message box is the window titled just "Velnori"; its text goes to stderr as well.
+message_window() {
+  wmctrl -l | awk '{ t = ""; for (i = 4; i <= NF; i++) t = t (i > 4 ? " " : "") $i; if (t == "Velnori") print $1 }' | head -1
+}
+message=
+for _ in $(seq 50); do
+  message=$(message_window)
+  [ -n "$message" ] && break
+  sleep 0.1
+done
+[ -n "$message" ] || fail "no message names the problems"
+text=$(cat "$work/broken.log")
+for file in myqth.txt time-zone.txt env.txt; do
+  grep -q -F "$file" <<<"$text" || fail "the message does not name $file: $text"
+done
+grep -q -F "$run2" <<<"$text" || fail "the message does not name the folder: $text"
+wmctrl -i -a "$message"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 30); do [ -z "$(message_window)" ] && break; sleep 0.1; done
+[ -z "$(message_window)" ] || fail "more than one message at start-up"
+close_and_wait "$pid"
+check_env "$run2/env.txt"
+echo "whole-program check: broken files named in one message, env.txt still whole"
+echo "whole-program check passed"
