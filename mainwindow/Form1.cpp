@@ -16,6 +16,7 @@
 #include "Int16.h"
 #include "MainWindowLogic.h"
 #include "Notifier.h"
+#include "PassChartWindow.h"
 #include "WindowKit.h"
 
 namespace velnori {
@@ -67,11 +68,16 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
             SetColours(box, Colour::Blue, Colour::Yellow);
         });
     }
+    connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
+    BuildExportActions();
     connect(&timer1_, &QTimer::timeout, this, &Form1::MainClockTick);
     timer1_.start(100);
 }
 
-Form1::~Form1() { delete form3_.data(); }
+Form1::~Form1() {
+    delete form3_.data();
+    delete chart_.data();
+}
 
 void Form1::RunLoadSequence() {
     ProgramState& p = program_;
@@ -172,8 +178,11 @@ std::optional<InputError> Form1::CalculateTable() {
         return error;
     }
     table_ = std::move(table);
+    tableStation1_ = S(combo2_->currentText());
+    tableStation2_ = S(combo3_->currentText());
     UpdateCaption();
     ShowTable();
+    ShowTableInChart();
     return std::nullopt;
 }
 
@@ -238,7 +247,12 @@ void Form1::MainClockTick() {
         shownClock_ = clockText;
         label7_->setText(Q(clockText));
     }
-    const std::optional<int> row = CurrentRow(table_, NowRowText(now));
+    const std::string minute = NowRowText(now);
+    if (chart_ && minute != shownMinute_) {  // the chart's line moves once a minute
+        shownMinute_ = minute;
+        chart_->SetNow(now);
+    }
+    const std::optional<int> row = CurrentRow(table_, minute);
     if (!row || *row >= list1_->count()) return;  // nothing qualifies: the selection stays
     QListWidgetItem* item = list1_->item(*row);
     if (list1_->currentRow() != *row || !item->isSelected()) list1_->setCurrentRow(*row);

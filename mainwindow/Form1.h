@@ -27,6 +27,7 @@ namespace velnori {
 
 class Form3;
 class Notifier;
+class PassChartWindow;
 
 // The main window: the start date, time and step, the frequency and the two stations,
 // the 144-row pass table with its marks, the clock with the present row highlighted, and
@@ -47,6 +48,8 @@ public:
 
     // What ends the program after the settings are saved (the event loop's quit).
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+    // Asks where to save the CSV, given a suggested file name; empty when cancelled.
+    void SetCsvFileChooser(std::function<QString(const QString&)> choose) { chooseCsvFile_ = std::move(choose); }
 
     // The boxes as ReadInputs reads them, and the station boxes' edit texts.
     InputBoxes Boxes() const;
@@ -61,6 +64,13 @@ public:
 
     Form3* RealTimeWindow() const;
     const PassTable& Table() const { return table_; }
+
+    // The pass chart and the export of the table.
+    void OpenChartWindow();
+    PassChartWindow* ChartWindow() const;
+    void CopyRows();
+    void CopyTable();
+    void SaveCsv();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +89,8 @@ private:
     void SetStepText(const std::string& text);
     void ShiftDateBy(int days);
     void ShiftMinuteBy(int minutes);
+    void BuildExportActions();
+    void ShowTableInChart();
 
     ProgramState& program_;
     const Clock& clock_;
@@ -103,6 +115,7 @@ private:
     QListWidget* list1_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* optionMain_ = nullptr;
+    QAction* chartCommand_ = nullptr;
     QTimer timer1_;
 
     CalcInputs inputs_;  // the main window's own
@@ -111,6 +124,11 @@ private:
     std::vector<FileProblem> startProblems_;
     std::optional<InputError> startError_;
     QPointer<Form3> form3_;
+    QPointer<PassChartWindow> chart_;
+    std::function<QString(const QString&)> chooseCsvFile_;
+    std::string tableStation1_;  // the station boxes' texts at the last table
+    std::string tableStation2_;
+    std::string shownMinute_;    // the present minute the chart last saw
     std::string shownClock_;
     int lastHighlight_ = -1;
     bool saved_ = false;

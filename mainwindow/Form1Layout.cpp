@@ -135,6 +135,8 @@ void Form1::BuildControls() {
     quit_->setObjectName("quit");
     optionMain_ = AddMenuBarCommand(menuBar(), "RealTime(&R)");
     optionMain_->setObjectName("OPTION_MAIN");
+    chartCommand_ = AddMenuBarCommand(menuBar(), "Chart(&G)");
+    chartCommand_->setObjectName("Chart");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     label8_->installEventFilter(this);
 }

@@ -28,6 +28,10 @@ shoot() {
     sleep 0.1
   done
   sleep 2.5  # the clock, the highlight and the real-time window's first tick
+  if [ -n "${ACTION:-}" ]; then
+    eval "$ACTION"
+    sleep 2
+  fi
   import -window root -crop "$(window_box "$@")" +repage "$out/$file"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -59,3 +63,7 @@ shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n-1\r\n[FREQ]\r
   main-window.png "Velnori Ver.2"
 shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n10500\r\n[FORM2POSY]\r\n900\r\n[FREQ]\r\n3\r\n[STN1]\r\n11\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n1\r\n' \
   both-windows.png "Velnori Ver.2" "Real Time Moon"
+# The chart, opened from the main window's menu bar with its access key.
+ACTION='wmctrl -a "Velnori Ver.2"; sleep 0.5; xdotool key alt+g; xdotool windowminimize "$(xdotool search --name "Velnori Ver.2" | head -1)"; for _ in $(seq 50); do wmctrl -l | grep -q "Pass Chart" && break; sleep 0.1; done; wmctrl -r "Pass Chart" -e 0,20,20,900,520' \
+shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n9000\r\n[FORM2POSX]\r\n-1\r\n[FREQ]\r\n3\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n0\r\n' \
+  pass-chart.png "Pass Chart"

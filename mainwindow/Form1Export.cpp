@@ -1,0 +1,85 @@
+// The main window's pass chart and the export of its table: copy the selected rows or the
+// whole table as fixed-pitch text, and save it as CSV.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QListWidget>
+
+#include "FileAccess.h"
+#include "MainWindowLogic.h"
+#include "Form1.h"
+#include "Notifier.h"
+#include "PassChartWindow.h"
+#include "TableText.h"
+
+namespace velnori {
+
+void Form1::BuildExportActions() {
+    auto* copyRows = new QAction("Copy rows", list1_);
+    copyRows->setShortcut(QKeySequence::Copy);
+    copyRows->setShortcutContext(Qt::WidgetShortcut);
+    auto* copyTable = new QAction("Copy table", list1_);
+    auto* saveCsv = new QAction("Save as CSV...", list1_);
+    connect(copyRows, &QAction::triggered, this, &Form1::CopyRows);
+    connect(copyTable, &QAction::triggered, this, &Form1::CopyTable);
+    connect(saveCsv, &QAction::triggered, this, &Form1::SaveCsv);
+    list1_->addActions({copyRows, copyTable, saveCsv});
+    list1_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chooseCsvFile_ = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, "Save the table as CSV", suggested, "CSV files (*.csv)");
+    };
+}
+
+void Form1::CopyRows() {
+    QStringList rows;
+    for (int i = 0; i < list1_->count(); ++i) {
+        if (list1_->item(i)->isSelected()) rows << list1_->item(i)->text();
+    }
+    if (!rows.isEmpty()) QApplication::clipboard()->setText(rows.join('\n') + '\n');
+}
+
+void Form1::CopyTable() {
+    if (table_.rows.empty()) return;
+    const std::string text = TableWithHeaderText(table_, CaptionText(tableStation1_, tableStation2_));
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void Form1::SaveCsv() {
+    if (table_.rows.empty()) return;
+    const QString suggested = QString::fromStdString(program_.folder) + "/velnori-" +
+                              QString::fromStdString(std::string(table_.rows.front().Field(Column::Local)).substr(0, 4)) +
+                              ".csv";
+    const QString path = chooseCsvFile_(suggested);
+    if (path.isEmpty()) return;
+    const std::string reason = ReplaceFileAtomically(path.toStdString(), TableCsv(table_, tableStation1_, tableStation2_));
+    if (!reason.empty()) {
+        notifier_.Warn(this, "Velnori",
+                       "The table could not be saved to \"" + path + "\": " + QString::fromStdString(reason) + ".");
+    }
+}
+
+PassChartWindow* Form1::ChartWindow() const { return chart_.data(); }
+
+void Form1::OpenChartWindow() {
+    if (!chart_) {
+        chart_ = new PassChartWindow;
+        chart_->setAttribute(Qt::WA_DeleteOnClose);
+        ShowTableInChart();
+    }
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+}
+
+void Form1::ShowTableInChart() {
+    if (!chart_) return;
+    chart_->SetTable(table_, program_.data.TimeZoneOffset, QString::fromStdString(tableStation1_),
+                     QString::fromStdString(tableStation2_));
+    shownMinute_.clear();
+    const Moment now = clock_.LocalNow();
+    shownMinute_ = NowRowText(now);
+    chart_->SetNow(now);
+}
+
+}  // namespace velnori

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChart>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "Calendar.h"
+#include "ChartData.h"
+#include "Form1.h"
+#include "NumberText.h"
+#include "PassChartWindow.h"
+#include "RecordingNotifier.h"
+#include "SampleFolder.h"
+#include "TableText.h"
+
+using namespace velnori;
+
+namespace {
+
+// Splits CSV text into records of fields: commas, line ends, and double quotes around a
+// field that holds them, with doubled quotes inside.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records(1);
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            records.back().push_back(field);
+            field.clear();
+        } else if (c == '\n') {
+            records.back().push_back(field);
+            field.clear();
+            records.emplace_back();
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    if (records.back().empty()) records.pop_back();
+    return records;
+}
+
+class ChartAndExport : public testing::Test {
+protected:
+    TempFolder folder;
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 8.0 / 24.0};
+    RecordingNotifier notifier;
+    std::unique_ptr<ProgramState> program;
+    std::unique_ptr<Form1> form;
+
+    void SetUp() override {
+        WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+        program = std::make_unique<ProgramState>();
+        program->folder = folder.path();
+        form = std::make_unique<Form1>(*program, clock, notifier);
+        form->SetEndProgram([] {});
+        form->RunLoadSequence();
+        form->ShowAfterLoad();
+        QApplication::processEvents();
+    }
+    void TearDown() override { form.reset(); }
+    QAction* Command(const char* name) const { return form->menuBar()->findChild<QAction*>(name); }
+    QListWidget* List() const { return form->findChild<QListWidget*>("List1"); }
+    QAction* ListAction(const QString& text) const {
+        for (QAction* a : List()->actions()) {
+            if (a->text() == text) return a;
+        }
+        ADD_FAILURE() << text.toStdString();
+        return nullptr;
+    }
+};
+
+TEST_F(ChartAndExport, TheChartCommandOpensTheChartOfTheTable) {
+    ASSERT_NE(Command("Chart"), nullptr);
+    EXPECT_EQ(Command("Chart")->text(), "Chart(&G)");
+    Command("Chart")->trigger();
+    PassChartWindow* chart = form->ChartWindow();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(chart->isModal());
+    EXPECT_NE(chart->minimumSize(), chart->maximumSize()) << "resizable";
+    EXPECT_FALSE(chart->windowIcon().isNull());
+    const ChartData expected = BuildChartData(form->Table(), -0.375);
+    ASSERT_EQ(chart->Moon1Series()->count(), 144);
+    EXPECT_EQ(chart->Moon2Series()->count(), 144);
+    EXPECT_EQ(chart->SunSeries()->count(), 144);
+    for (int i = 0; i < 144; ++i) {
+        EXPECT_EQ(chart->Moon1Series()->at(i).y(), expected.moon1[i]);
+        EXPECT_EQ(chart->Moon2Series()->at(i).y(), expected.moon2[i]);
+    }
+    EXPECT_EQ(chart->Moon1Series()->name(), "Moon at Home");
+    EXPECT_EQ(chart->Moon2Series()->name(), "Moon at Remote");
+    ASSERT_EQ(chart->Bands().size(), expected.bands.size());
+    ASSERT_FALSE(expected.bands.empty());
+    EXPECT_TRUE(chart->WindowList()->text().contains(QString::fromStdString(expected.bands[0].text)));
+    EXPECT_TRUE(chart->PresentLine()->isVisible()) << "08:00 lies in the table";
+    EXPECT_NEAR(chart->PresentLine()->at(0).x(), 8.0, 1e-9);
+    EXPECT_TRUE(chart->TooltipAt(8.0).contains("0602 Sun 08:00 local, 0601 23:00 UTC"));
+    // Chosen again, the same window comes to the front.
+    Command("Chart")->trigger();
+    EXPECT_EQ(form->ChartWindow(), chart);
+}
+
+TEST_F(ChartAndExport, CalRedrawsTheChartAndTheLineFollowsTheClock) {
+    Command("Chart")->trigger();
+    PassChartWindow* chart = form->ChartWindow();
+    const double before = chart->Moon2Series()->at(0).y();
+    form->findChild<QComboBox*>("Combo3")->setCurrentIndex(2);
+    EXPECT_EQ(chart->Moon2Series()->at(0).y(), before) << "not before CAL.";
+    QTest::mouseClick(form->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    EXPECT_NE(chart->Moon2Series()->at(0).y(), before);
+    EXPECT_EQ(chart->Moon2Series()->name(), "Moon at Reykjavik");
+    // The present minute moves the line; outside the table it hides.
+    clock.Set(*MomentOfDate(2024, 6, 2) + 9.5 / 24.0);
+    form->MainClockTick();
+    EXPECT_NEAR(chart->PresentLine()->at(0).x(), 9.5, 1e-9);
+    clock.Set(*MomentOfDate(2024, 6, 9));
+    form->MainClockTick();
+    EXPECT_FALSE(chart->PresentLine()->isVisible());
+}
+
+TEST_F(ChartAndExport, CopyTablePutsTheTitleTheHeaderAndTheRows) {
+    ListAction("Copy table")->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 146);
+    EXPECT_EQ(lines[0], "Velnori Ver.2 For Win95  Home / Remote");
+    EXPECT_EQ(lines[1].toStdString(), std::string(ColumnHeaderText));
+    for (int i = 0; i < 144; ++i) EXPECT_EQ(lines[i + 2], List()->item(i)->text()) << i;
+}
+
+TEST_F(ChartAndExport, CopyRowsPutsTheSelectedRows) {
+    clock.Set(*MomentOfDate(2024, 6, 2) + 9.0 / 24.0);
+    form->MainClockTick();  // the table starts at 08:00: 09:00 is row 6
+    ASSERT_EQ(List()->currentRow(), 6);
+    ListAction("Copy rows")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), List()->item(6)->text() + "\n");
+    EXPECT_EQ(ListAction("Copy rows")->shortcut(), QKeySequence(QKeySequence::Copy));
+}
+
+TEST_F(ChartAndExport, TheCsvReadsBackToTheTablesValues) {
+    const std::string path = folder.path() + "/table.csv";
+    form->SetCsvFileChooser([&](const QString&) { return QString::fromStdString(path); });
+    ListAction("Save as CSV...")->trigger();
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    const auto records = ReadCsv(folder.Read("table.csv"));
+    ASSERT_EQ(records.size(), 145u);
+    EXPECT_EQ(records[0].size(), 12u);
+    EXPECT_EQ(records[0][0], "Mark");
+    EXPECT_EQ(records[0][5], "Moon AZ at Home");
+    const PassTable& table = form->Table();
+    for (std::size_t r = 0; r < 144; ++r) {
+        ASSERT_EQ(records[r + 1].size(), 12u);
+        EXPECT_EQ(records[r + 1][0], table.rows[r].marked ? "*" : "");
+        for (std::size_t c = 0; c < ColumnCount; ++c) {
+            EXPECT_EQ(records[r + 1][c + 1], table.rows[r].Field(static_cast<Column>(c))) << r << "," << c;
+        }
+    }
+    // The same CSV as the table tool's, from the same code.
+    EXPECT_EQ(folder.Read("table.csv"), TableCsv(table, "Home", "Remote"));
+}
+
+TEST_F(ChartAndExport, ACsvThatCannotBeWrittenIsReported) {
+    const std::string path = folder.path() + "/no-such-folder/table.csv";
+    form->SetCsvFileChooser([&](const QString&) { return QString::fromStdString(path); });
+    ListAction("Save as CSV...")->trigger();
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].contains("table.csv"));
+    EXPECT_TRUE(notifier.messages[0].contains("No such file or directory"));
+    // Cancelled: nothing happens.
+    form->SetCsvFileChooser([](const QString&) { return QString(); });
+    ListAction("Save as CSV...")->trigger();
+    EXPECT_EQ(notifier.messages.size(), 1);
+}
+
+TEST_F(ChartAndExport, TheSettingsFileKeepsItsEighteenLines) {
+    Command("Chart")->trigger();
+    form->close();
+    const std::string env = folder.Read("env.txt");
+    EXPECT_EQ(std::count(env.begin(), env.end(), '\n'), 18);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Calendar.h"
+#include "ChartData.h"
+#include "Fixtures.h"
+#include "NumberText.h"
+
+using namespace velnori;
+
+namespace {
+
+PassTable Table(const std::string& date, const std::string& time, const std::string& step) {
+    InputBoxes boxes = ExampleBoxes();
+    boxes.date = date;
+    boxes.time = time;
+    boxes.step = step;
+    EphemerisState state;
+    InitConstants(state);
+    CalcInputs inputs;
+    auto stored = std::make_unique<StoredMoonTexts>();
+    PassTable table;
+    EXPECT_FALSE(BuildPassTable(boxes, ExampleStations(), state, inputs, *stored, table));
+    return table;
+}
+
+// Every band is a whole run of marked rows, and every marked row lies in one band.
+void ExpectBandsAreTheRuns(const PassTable& table, const ChartData& chart) {
+    std::vector<int> inBand(table.rows.size(), 0);
+    for (const ChartBand& b : chart.bands) {
+        ASSERT_LE(b.firstRow, b.lastRow);
+        for (int r = b.firstRow; r <= b.lastRow; ++r) {
+            EXPECT_TRUE(table.rows[r].marked) << r;
+            ++inBand[r];
+        }
+        if (b.firstRow > 0) EXPECT_FALSE(table.rows[b.firstRow - 1].marked);
+        if (b.lastRow + 1 < static_cast<int>(table.rows.size())) EXPECT_FALSE(table.rows[b.lastRow + 1].marked);
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) EXPECT_EQ(inBand[r], table.rows[r].marked ? 1 : 0) << r;
+    for (std::size_t i = 1; i < chart.bands.size(); ++i) {
+        EXPECT_LT(chart.bands[i - 1].endLocal, chart.bands[i].startLocal) << "bands in time order";
+    }
+}
+
+TEST(ChartData, CurvesAreTheTablesElevationTexts) {
+    const PassTable table = Table("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table, -0.375);
+    ASSERT_EQ(chart.x.size(), 144u);
+    for (std::size_t i = 0; i < 144; ++i) {
+        EXPECT_EQ(chart.moon1[i], NumberValue(table.rows[i].Field(Column::Moon1Elevation)));
+        EXPECT_EQ(chart.moon2[i], NumberValue(table.rows[i].Field(Column::Moon2Elevation)));
+        EXPECT_EQ(chart.sun[i], NumberValue(table.rows[i].Field(Column::SunElevation)));
+    }
+    EXPECT_EQ(chart.moon1[0], 56.7);
+    EXPECT_EQ(chart.moon2[0], 51.3);
+    EXPECT_EQ(chart.origin, *MomentOfDate(2024, 6, 2));
+    EXPECT_NEAR(chart.x[0], 7.0, 1e-9);
+    EXPECT_NEAR(chart.x[143], 7.0 + 143.0 / 6.0, 1e-9);
+    EXPECT_NEAR(chart.stepHours, 1.0 / 6.0, 1e-9);
+    ASSERT_EQ(chart.midnights.size(), 1u);
+    EXPECT_EQ(chart.midnights[0], 24.0);
+}
+
+TEST(ChartData, BandsAreTheMarkedRuns) {
+    for (const auto& [date, time, step] : {std::tuple{"2024/06/02", "07:00", " 10"},
+                                           std::tuple{"2024/06/02", "20:00", " 10"},   // across midnight
+                                           std::tuple{"2024/06/04", "23:00", "-10"},   // backward
+                                           std::tuple{"2024/12/31", "12:00", " 30"}}) {  // into the new year
+        const PassTable table = Table(date, time, step);
+        const ChartData chart = BuildChartData(table, -0.375);
+        SCOPED_TRACE(std::string(date) + " " + time + " step " + step);
+        EXPECT_FALSE(chart.bands.empty());
+        ExpectBandsAreTheRuns(table, chart);
+    }
+}
+
+TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
+    const PassTable table = Table("2024/06/04", "12:00", "-10");
+    const ChartData chart = BuildChartData(table, -0.375);
+    EXPECT_GT(chart.x[0], chart.x[1]) << "rows run backward";
+    EXPECT_NEAR(chart.xMax, chart.x[0], 1e-12);
+    EXPECT_NEAR(chart.xMin, chart.x[143], 1e-12);
+    ASSERT_EQ(chart.bands.size(), 2u);
+    EXPECT_GT(chart.bands[0].firstRow, chart.bands[1].lastRow) << "the earlier band comes later in the table";
+    for (const ChartBand& b : chart.bands) {
+        EXPECT_EQ(b.startLocal, chart.local[b.lastRow]) << "the later row of the table is the earlier moment";
+        EXPECT_EQ(b.endLocal, chart.local[b.firstRow]);
+        EXPECT_LT(b.x0, b.x1 + 1e-12);
+    }
+}
+
+TEST(ChartData, BandTextGivesStartEndAndLength) {
+    PassTable table = Table("2024/06/02", "07:00", " 10");
+    for (std::size_t i = 0; i < 144; ++i) table.rows[i].marked = i <= 37 || (i >= 60 && i <= 63) || i == 100;
+    const ChartData chart = BuildChartData(table, -0.375);
+    ASSERT_EQ(chart.bands.size(), 3u);
+    EXPECT_EQ(chart.bands[0].text, "0602 07:00 - 0602 13:10 local, 6 h 10 min");
+    EXPECT_EQ(chart.bands[1].text, "0602 17:00 - 0602 17:30 local, 30 min");
+    EXPECT_EQ(chart.bands[2].text, "0602 23:40 - 0602 23:40 local, 0 min");
+    EXPECT_NEAR(chart.bands[0].x0, 7.0, 1e-9);
+    EXPECT_NEAR(chart.bands[0].x1, 13.0 + 10.0 / 60.0, 1e-9);
+}
+
+TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
+    const PassTable table = Table("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table, -0.375);
+    const Moment june2 = *MomentOfDate(2024, 6, 2);
+    EXPECT_FALSE(PresentX(chart, june2 + 6.5 / 24.0));
+    EXPECT_NEAR(*PresentX(chart, june2 + 8.25 / 24.0), 8.25, 1e-9);
+    EXPECT_FALSE(PresentX(chart, june2 + 2.0));
+    EXPECT_EQ(NearestRow(chart, 8.25), 7);  // 08:10 is nearer than 08:20
+    EXPECT_EQ(NearestRow(chart, -100.0), 0);
+    EXPECT_EQ(HourLabel(chart, 30.5), "06:30");
+    EXPECT_EQ(DayLabel(chart, 30.5), "0603");
+}
+
+TEST(ChartData, TheTooltipGivesTheRowsValues) {
+    const PassTable table = Table("2024/06/02", "07:00", " 10");
+    EXPECT_EQ(RowSummary(table.rows[0], "Home", "Remote"),
+              "0602 Sun 07:00 local, 0601 22:00 UTC  *\n"
+              "Sun at Home: 82.1 / 28.7\n"
+              "Moon at Home: 162.2 / 56.7\n"
+              "Moon at Remote: 356.8 / 51.3\n"
+              "Range 362363 km, flux 1.12, Doppler 0.66 kHz");
+}
+
+TEST(ChartData, AnEmptyTableDrawsNothing) {
+    const ChartData chart = BuildChartData(PassTable{}, -0.375);
+    EXPECT_TRUE(chart.x.empty());
+    EXPECT_FALSE(PresentX(chart, 0.0));
+    EXPECT_FALSE(NearestRow(chart, 0.0));
+}
+
+}  // namespace
