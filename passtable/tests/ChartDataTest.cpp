@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "Calendar.h"
 #include "ChartData.h"
 #include "Fixtures.h"
@@ -10,20 +8,6 @@
 using namespace velnori;
 
 namespace {
-
-PassTable Table(const std::string& date, const std::string& time, const std::string& step) {
-    InputBoxes boxes = ExampleBoxes();
-    boxes.date = date;
-    boxes.time = time;
-    boxes.step = step;
-    EphemerisState state;
-    InitConstants(state);
-    CalcInputs inputs;
-    auto stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
-    EXPECT_FALSE(BuildPassTable(boxes, ExampleStations(), state, inputs, *stored, table));
-    return table;
-}
 
 // Every band is a whole run of marked rows, and every marked row lies in one band.
 void ExpectBandsAreTheRuns(const PassTable& table, const ChartData& chart) {
@@ -44,7 +28,7 @@ void ExpectBandsAreTheRuns(const PassTable& table, const ChartData& chart) {
 }
 
 TEST(ChartData, CurvesAreTheTablesElevationTexts) {
-    const PassTable table = Table("2024/06/02", "07:00", " 10");
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     const ChartData chart = BuildChartData(table, -0.375);
     ASSERT_EQ(chart.x.size(), 144u);
     for (std::size_t i = 0; i < 144; ++i) {
@@ -67,7 +51,7 @@ TEST(ChartData, BandsAreTheMarkedRuns) {
                                            std::tuple{"2024/06/02", "20:00", " 10"},   // across midnight
                                            std::tuple{"2024/06/04", "23:00", "-10"},   // backward
                                            std::tuple{"2024/12/31", "12:00", " 30"}}) {  // into the new year
-        const PassTable table = Table(date, time, step);
+        const PassTable table = ExampleTable(date, time, step);
         const ChartData chart = BuildChartData(table, -0.375);
         SCOPED_TRACE(std::string(date) + " " + time + " step " + step);
         EXPECT_FALSE(chart.bands.empty());
@@ -76,7 +60,7 @@ TEST(ChartData, BandsAreTheMarkedRuns) {
 }
 
 TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
-    const PassTable table = Table("2024/06/04", "12:00", "-10");
+    const PassTable table = ExampleTable("2024/06/04", "12:00", "-10");
     const ChartData chart = BuildChartData(table, -0.375);
     EXPECT_GT(chart.x[0], chart.x[1]) << "rows run backward";
     EXPECT_NEAR(chart.xMax, chart.x[0], 1e-12);
@@ -91,7 +75,7 @@ TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
 }
 
 TEST(ChartData, BandTextGivesStartEndAndLength) {
-    PassTable table = Table("2024/06/02", "07:00", " 10");
+    PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     for (std::size_t i = 0; i < 144; ++i) table.rows[i].marked = i <= 37 || (i >= 60 && i <= 63) || i == 100;
     const ChartData chart = BuildChartData(table, -0.375);
     ASSERT_EQ(chart.bands.size(), 3u);
@@ -103,7 +87,7 @@ TEST(ChartData, BandTextGivesStartEndAndLength) {
 }
 
 TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
-    const PassTable table = Table("2024/06/02", "07:00", " 10");
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     const ChartData chart = BuildChartData(table, -0.375);
     const Moment june2 = *MomentOfDate(2024, 6, 2);
     EXPECT_FALSE(PresentX(chart, june2 + 6.5 / 24.0));
@@ -116,7 +100,7 @@ TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
 }
 
 TEST(ChartData, TheTooltipGivesTheRowsValues) {
-    const PassTable table = Table("2024/06/02", "07:00", " 10");
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     EXPECT_EQ(RowSummary(table.rows[0], "Home", "Remote"),
               "0602 Sun 07:00 local, 0601 22:00 UTC  *\n"
               "Sun at Home: 82.1 / 28.7\n"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "Calendar.h"
 #include "Fixtures.h"
 #include "MainWindowLogic.h"
@@ -14,21 +12,8 @@ Moment Local(int y, int mo, int d, int h, int mi, int s = 0) {
     return *MomentOfDate(y, mo, d) + (h * 3600 + mi * 60 + s) / 86400.0;
 }
 
-PassTable TableFrom(const std::string& date, const std::string& time) {
-    InputBoxes boxes = ExampleBoxes();
-    boxes.date = date;
-    boxes.time = time;
-    EphemerisState state;
-    InitConstants(state);
-    CalcInputs inputs;
-    auto stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
-    EXPECT_FALSE(BuildPassTable(boxes, ExampleStations(), state, inputs, *stored, table));
-    return table;
-}
-
 TEST(CurrentRow, TheLastRowNotLaterThanThePresentMinute) {
-    const PassTable table = TableFrom("2024/06/02", "07:00");
+    const PassTable table = ExampleTable("2024/06/02", "07:00");
     const struct {
         Moment now;
         std::optional<int> row;
@@ -44,7 +29,7 @@ TEST(CurrentRow, TheLastRowNotLaterThanThePresentMinute) {
 }
 
 TEST(CurrentRow, TheYearTakesNoPartAcrossNewYear) {
-    const PassTable table = TableFrom("2024/12/31", "12:00");  // runs into 2025/01/01
+    const PassTable table = ExampleTable("2024/12/31", "12:00");  // runs into 2025/01/01
     EXPECT_EQ(std::string(table.rows[143].Field(Column::Local)).substr(0, 4), "0101");
     // On December 31 the January rows compare as earlier: the last row is highlighted.
     EXPECT_EQ(CurrentRow(table, NowRowText(Local(2024, 12, 31, 13, 0))), 143);
