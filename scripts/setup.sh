@@ -8,7 +8,7 @@ packages=(
   # compiler and build
   g++ make cmake ninja-build pkg-config
   # the windows
-  qt6-base-dev qt6-charts-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
