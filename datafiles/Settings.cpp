@@ -23,7 +23,7 @@ void UseFirstStartSettings(SettingsSlots& slots) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text.substr(0, 40)) + (text.size() > 40 ? "...\"" : "\"");
+    return "\"" + std::string(Utf8Prefix(text, 40)) + (text.size() > 40 ? "...\"" : "\"");
 }
 
 // The step as the number its text reads as, in its shortest plain decimal form.

@@ -4,6 +4,7 @@
 
 #include "DataFiles.h"
 #include "TempFolder.h"
+#include "TextDecoding.h"
 
 using namespace velnori;
 
@@ -134,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneCase{"MoreThanADayReportedButUsed", "90\r\n", 90.0 / 24.0, true},
                     ZoneCase{"TooLargeReported", std::string(400, '9'), -0.375, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LoadDataFiles, ATimeZoneTextIsQuotedInWholeCharacters) {
+    // Fourteen bytes that fit no encoding become fourteen U+FFFD of three bytes each; the
+    // problem quotes the first 40 bytes' worth, which must not end inside a character.
+    const std::string japanese = "\xE6\x9D\xB1\xE4\xBA\xAC";  // 東京
+    for (const std::string& zone : {std::string(14, '\xFF'), japanese + japanese + japanese + japanese +
+                                                                 japanese + japanese + japanese}) {
+        TempFolder f;
+        WriteSamples(f);
+        f.Write("time-zone.txt", zone);
+        const Loaded l = LoadFrom(f);
+        ASSERT_FALSE(l.load.problems.empty());
+        for (const FileProblem& p : l.load.problems) EXPECT_TRUE(IsValidUtf8(p.text)) << p.text;
+        EXPECT_EQ(l.data.TimeZoneOffset, -0.375);
+    }
+}
 
 TEST(LoadDataFiles, FrequencyEntries) {
     TempFolder f;

@@ -6,6 +6,7 @@
 
 #include "DataFiles.h"
 #include "TempFolder.h"
+#include "TextDecoding.h"
 
 using namespace velnori;
 
@@ -83,6 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SlotCase{"OutOfRangeKeepsTheSlot", "[FORM1POSX]\r\n100\r\n[FORM1POSX]\r\n40000\r\n", 0, 100, true},
                     SlotCase{"KeyIsTheLastField", "[STEP]\r\n10\r\n[STEP]", 11, 10, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LoadSettings, AValueIsQuotedInWholeCharacters) {
+    // A value of more than 40 bytes is quoted by its first 40, cut before a character.
+    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // 東京
+    TempFolder f;
+    SettingsLoad load;
+    const SettingsSlots slots =
+        Load(f, "[STEP]\r\n" + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + "\r\n", &load);
+    EXPECT_EQ(slots[SettingsSlots::Step], 0);
+    ASSERT_EQ(load.problems.size(), 1u);
+    EXPECT_TRUE(IsValidUtf8(load.problems[0].text)) << load.problems[0].text;
+    EXPECT_NE(load.problems[0].text.find("\"" + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo +
+                                         "\xE6\x9D\xB1...\""),
+              std::string::npos)
+        << load.problems[0].text;
+}
 
 TEST(LoadSettings, EmptyFileChangesNoSlot) {
     TempFolder f;

@@ -5,6 +5,7 @@
 #include "Calendar.h"
 #include "Fixtures.h"
 #include "ReadInputs.h"
+#include "TextDecoding.h"
 
 using namespace velnori;
 
@@ -69,6 +70,22 @@ TEST(ReadInputs, APositionThatIsNotANumberReadsAsZero) {
     CalcInputs in;
     ASSERT_FALSE(ReadInputs(ExampleBoxes(), InputBox::Station1, data, in));
     EXPECT_EQ(in.latitude, 0.0);
+}
+
+TEST(ReadInputs, ABoxTextIsQuotedInWholeCharacters) {
+    // A date box of 41 bytes, "20" and thirteen kanji: its first 40 bytes would end inside
+    // the last one; the message quotes the twelve before it.
+    const std::string kanji =
+        "\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xB1\xE4\xBA\xAC\xE6\x9D\xB1"
+        "\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC";
+    InputBoxes boxes = ExampleBoxes();
+    boxes.date = "20" + kanji + "\xE6\x8B\x9E";
+    CalcInputs in;
+    const auto error = ReadInputs(boxes, InputBox::Station1, ExampleStations(), in);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->box, InputBox::Date);
+    EXPECT_TRUE(IsValidUtf8(error->message)) << error->message;
+    EXPECT_NE(error->message.find("\"20" + kanji + "...\""), std::string::npos) << error->message;
 }
 
 struct BadCase {
