@@ -45,7 +45,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
-    setWindowTitle(Q(CaptionText("", "")).section("  ", 0, 0));  // until the first table
+    setWindowTitle(QString::fromLatin1(ProgramTitle.data(), ProgramTitle.size()));  // until the first table
     BuildControls();
 
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);

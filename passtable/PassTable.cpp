@@ -19,7 +19,8 @@ bool BothAboveHorizon(std::string_view station1Elevation, std::string_view stati
 }
 
 std::string CaptionText(std::string_view station1Text, std::string_view station2Text) {
-    std::string caption = "Velnori Ver.2 For Win95  ";
+    std::string caption(ProgramTitle);
+    caption += "  ";
     caption += station1Text;
     caption += " / ";
     caption += station2Text;

@@ -58,7 +58,10 @@ struct StoredMoonTexts {
 // to tenths, so "0.0" is not above the horizon and "0.1" is.
 bool BothAboveHorizon(std::string_view station1Elevation, std::string_view station2Elevation);
 
-// The window title: "Velnori Ver.2 For Win95", two blanks, station 1's box text, " / ",
+// The program's name as the main window's title begins with it.
+inline constexpr std::string_view ProgramTitle = "Velnori Ver.2 For Win95";
+
+// The window title: the program's name, two blanks, station 1's box text, " / ",
 // station 2's box text, the texts as they stand.
 std::string CaptionText(std::string_view station1Text, std::string_view station2Text);
 
