@@ -6,6 +6,8 @@
 #  2. Again with a broken station file, an empty time-zone file and a garbled env.txt:
 #     it must come up, name the three files in its message, and still write a whole
 #     env.txt when closed.
+#  3. Saved places of both windows come back unchanged after a start and a close: the
+#     windows do not creep by their frames from run to run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/bin/velnori}")
@@ -95,4 +97,23 @@ for _ in $(seq 30); do [ -z "$(message_window)" ] && break; sleep 0.1; done
 close_and_wait "$pid"
 check_env "$run2/env.txt"
 echo "whole-program check: broken files named in one message, env.txt still whole"
+# 3. Places kept from run to run.
+run3="$work/places"
+mkdir -p "$run3"
+cp "$program" samples/myqth.txt samples/time-zone.txt samples/freq.txt "$run3/"
+places=$'[FORM1POSX]\r\n1500\r\n[FORM1POSY]\r\n750\r\n[FORM2POSX]\r\n10500\r\n[FORM2POSY]\r\n1500\r\n'
+printf '%s[FREQ]\r\n3\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n1\r\n' "$places" > "$run3/env.txt"
+for round in 1 2; do
+  "$run3/velnori" >"$work/places.log" 2>&1 &
+  pid=$!
+  pids+=($pid)
+  window "Real Time Moon" >/dev/null || fail "the real-time window did not reopen"
+  sleep 1.5  # the windows settle in their frames
+  close_and_wait "$pid"
+  check_env "$run3/env.txt"
+  [ "$(head -n 8 "$run3/env.txt")" = "$(printf '%s' "$places" | head -n 8)" ] ||
+    fail "round $round: the places moved: $(tr -d '\r' < "$run3/env.txt" | head -8 | paste -sd' ')"
+done
+grep -q -F $'[REAL]\r\n1\r\n' "$run3/env.txt" || fail "closing with the real-time window open did not keep [REAL] 1"
+echo "whole-program check: both windows' places come back unchanged, the real-time window reopens"
 echo "whole-program check passed"

@@ -118,22 +118,23 @@ QPoint PlannedPlaceTwips(const QWidget* window, bool centre, double leftTwips, d
 
 void PlaceWindow(QWidget* window, bool centre, double leftTwips, double topTwips) {
     window->winId();  // the platform window, which may know its frame already
-    const QSize frame = FrameExtra(window);
-    const QPoint twips = PlannedPlaceTwips(window, centre, leftTwips, topTwips);
     const TwipsScale scale = TwipsScale::Of(window);
+    const QPoint twips = PlannedPlaceTwips(window, centre, leftTwips, topTwips);
     window->move(scale.X(twips.x()), scale.Y(twips.y()));
-    if (!centre) return;
-    // The window manager gives the frame only once the window is shown: a window centred
-    // by a guessed frame is centred again by its real one, once, as soon as that is known.
+    // A window manager may take a place given before the window is shown as its inner
+    // corner, and tells the frame only once it is shown. So once the frame is known the
+    // frame is put where it belongs, once: a saved place then comes back the same at every
+    // start instead of creeping by the frame, and a centred window is centred by its real
+    // outer size.
     auto* timer = new QTimer(window);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries, frame, leftTwips, topTwips] {
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries, centre, leftTwips, topTwips] {
         if (window->isVisible() && window->frameGeometry() != window->geometry()) {
-            if (FrameExtra(window) != frame) {
-                const QPoint again = PlannedPlaceTwips(window, true, leftTwips, topTwips);
-                const TwipsScale s = TwipsScale::Of(window);
-                window->move(s.X(again.x()), s.Y(again.y()));
-            }
+            FrameExtra(window);  // remember the frame for later windows
+            const TwipsScale s = TwipsScale::Of(window);
+            const QPoint again = PlannedPlaceTwips(window, centre, leftTwips, topTwips);
+            const QPoint wanted(s.X(again.x()), s.Y(again.y()));
+            if (window->frameGeometry().topLeft() != wanted) window->move(wanted);
             timer->deleteLater();
         } else if (++*tries > 40) {
             timer->deleteLater();
