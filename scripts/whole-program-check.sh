@@ -116,4 +116,20 @@ for round in 1 2; do
 done
 grep -q -F $'[REAL]\r\n1\r\n' "$run3/env.txt" || fail "closing with the real-time window open did not keep [REAL] 1"
 echo "whole-program check: both windows' places come back unchanged, the real-time window reopens"
+
+# 4. The real-time window closed by its own close command, then the program.
+"$run3/velnori" >"$work/places.log" 2>&1 &
+pid=$!
+pids+=($pid)
+window "Real Time Moon" >/dev/null || fail "the real-time window did not reopen"
+sleep 1.5
+wmctrl -c "Real Time Moon"
+for _ in $(seq 50); do wmctrl -l | grep -q "Real Time Moon" || break; sleep 0.1; done
+wmctrl -l | grep -q "Real Time Moon" && fail "the real-time window did not close"
+close_and_wait "$pid"
+check_env "$run3/env.txt"
+grep -q -F $'[REAL]\r\n0\r\n' "$run3/env.txt" || fail "a closed real-time window left [REAL] at 1"
+[ "$(head -n 8 "$run3/env.txt")" = "$(printf '%s' "$places" | head -n 8)" ] ||
+  fail "closing the real-time window moved its place: $(tr -d '\r' < "$run3/env.txt" | head -8 | paste -sd' ')"
+echo "whole-program check: the real-time window's own close keeps its place and clears [REAL]"
 echo "whole-program check passed"
