@@ -12,7 +12,7 @@
 namespace velnori {
 namespace {
 
-struct LabelSpec {
+struct LabelDesign {
     int number;
     double left, top, width, height;  // twips
     QColor text;
@@ -22,7 +22,7 @@ struct LabelSpec {
     const char* initial;
 };
 
-const LabelSpec Labels[] = {
+const LabelDesign Labels[] = {
     {3, 0, 0, 5175, 330, QColor(255, 0, 0), Qt::AlignHCenter, 14.25, false, ""},
     {8, 0, 360, 5175, 255, QColor(0, 0, 192), Qt::AlignHCenter, 13.5, true, "Label8"},
     {4, 0, 600, 2415, 735, QColor(0, 0, 192), Qt::AlignRight, 39.75, false, "123.1"},
@@ -52,14 +52,14 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
     auto* client = new QWidget(this);
     client->setFixedSize(scale.X(ClientWidth), scale.Y(ClientHeight));
     SetColours(client, Colour::LightYellow, Colour::Black);
-    for (const LabelSpec& spec : Labels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.initial), client);
-        label->setObjectName(QString("Label%1").arg(spec.number));
-        label->setGeometry(scale.Rect(spec.left, spec.top, spec.width, spec.height));
-        label->setAlignment(spec.alignment | Qt::AlignTop);
-        label->setFont(spec.name ? JapaneseNameFont(spec.points, label->height()) : PointFont("Arial", spec.points));
-        SetColours(label, Colour::LightYellow, spec.text);
-        labels_[static_cast<std::size_t>(spec.number)] = label;
+    for (const LabelDesign& design : Labels) {
+        auto* label = new QLabel(QString::fromUtf8(design.initial), client);
+        label->setObjectName(QString("Label%1").arg(design.number));
+        label->setGeometry(scale.Rect(design.left, design.top, design.width, design.height));
+        label->setAlignment(design.alignment | Qt::AlignTop);
+        label->setFont(design.name ? JapaneseNameFont(design.points, label->height()) : PointFont("Arial", design.points));
+        SetColours(label, Colour::LightYellow, design.text);
+        labels_[static_cast<std::size_t>(design.number)] = label;
     }
     setCentralWidget(client);
     back_ = AddMenuBarCommand(menuBar(), "Close(&C)");
