@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Calendar.h"
+#include "ExampleStations.h"
 #include "RealTimeTick.h"
 
 using namespace velnori;
@@ -9,23 +10,11 @@ namespace {
 
 Moment Local(int h, int mi, double s) { return *MomentOfDate(2024, 6, 2) + (h * 3600 + mi * 60 + s) / 86400.0; }
 
-DataFiles Example() {
-    DataFiles data;
-    data.StationTable[0] = {"Home", "35.40", "139.45"};
-    data.StationTable[1] = {"Remote", "-33.52", "151.12"};
-    data.StationTable[2] = {"Other", "10.00", "10.00"};
-    data.StationCount = 3;
-    data.TimeZoneOffset = -0.375;
-    return data;
-}
-
-InputBoxes Boxes() { return InputBoxes{"2024/06/02", "07:00", " 10", "1296", 0, 1}; }
-
 // The window around the ticker: the tick's decisions and the recompute that follows.
 struct Window {
     RealTimeTicker ticker;
-    DataFiles data = Example();
-    InputBoxes boxes = Boxes();
+    DataFiles data = ExampleStations();
+    InputBoxes boxes = ExampleBoxes();
     std::string name1 = "Home", name2 = "Remote";
     EphemerisState state;
     CalcInputs inputs;
@@ -113,13 +102,13 @@ TEST(RealTimeTick, ANewStationIsComputedAtTheNextSecond) {
     w.TickAt(Local(12, 0, 0));
     w.TickAt(Local(12, 0, 3));
     const int before = w.recomputes;
-    w.name2 = "Other";
+    w.name2 = "West";
     w.boxes.station2 = 2;
     RealTimeTickResult r = w.TickAt(Local(12, 0, 3.5));  // the same second: not yet
     EXPECT_FALSE(r.recompute);
     r = w.TickAt(Local(12, 0, 4));
     EXPECT_TRUE(r.recompute);
-    EXPECT_EQ(w.ticker.labels().station2, "Other");
+    EXPECT_EQ(w.ticker.labels().station2, "West");
     EXPECT_EQ(w.recomputes, before + 1);
     r = w.TickAt(Local(12, 0, 5));  // and only once
     EXPECT_FALSE(r.recompute);

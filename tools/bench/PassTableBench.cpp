@@ -12,6 +12,7 @@
 
 #include "Calendar.h"
 #include "DataFiles.h"
+#include "ExampleStations.h"
 #include "PassTable.h"
 
 namespace velnori {
@@ -22,38 +23,25 @@ using namespace velnori;
 
 namespace {
 
-DataFiles Stations() {
-    DataFiles data;
-    data.StationTable[0] = {"Home", "35.40", "139.45"};
-    data.StationTable[1] = {"Remote", "-33.52", "151.12"};
-    data.StationCount = 2;
-    data.TimeZoneOffset = -0.375;
-    return data;
-}
-
-InputBoxes Boxes() {
-    InputBoxes b;
-    b.date = "2024/06/02";
-    b.time = "07:00";
-    b.step = " 10";
-    b.frequency = "1296";
-    b.station1 = 0;
-    b.station2 = 1;
-    return b;
-}
-
-void BM_PassTable(benchmark::State& state) {
-    const DataFiles data = Stations();
-    const InputBoxes boxes = Boxes();
-    EphemerisState st;
-    InitConstants(st);
+// One table computed again and again, as CAL. computes it.
+struct TableRun {
+    const DataFiles data = ExampleStations();
+    const InputBoxes boxes = ExampleBoxes();
+    EphemerisState state;
     CalcInputs inputs;
-    auto stored = std::make_unique<StoredMoonTexts>();
+    std::unique_ptr<StoredMoonTexts> stored = std::make_unique<StoredMoonTexts>();
     PassTable table;
-    for (auto _ : state) {
-        BuildPassTable(boxes, data, st, inputs, *stored, table);
+
+    TableRun() { InitConstants(state); }
+    void Build() {
+        BuildPassTable(boxes, data, state, inputs, *stored, table);
         benchmark::DoNotOptimize(table.rows.back().text.data());
     }
+};
+
+void BM_PassTable(benchmark::State& state) {
+    TableRun run;
+    for (auto _ : state) run.Build();
 }
 BENCHMARK(BM_PassTable)->Name("PassTable")->Unit(benchmark::kMicrosecond);
 
@@ -90,21 +78,14 @@ BENCHMARK(BM_BareTable)->Name("BareTable")->Unit(benchmark::kMicrosecond);
 // Both in alternating rounds, the fastest of each counting; counter ratio = table / bare.
 void BM_PassTableToBareRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const DataFiles data = Stations();
-    const InputBoxes boxes = Boxes();
-    EphemerisState st;
-    InitConstants(st);
-    CalcInputs inputs;
-    auto stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
+    TableRun run;
     std::string rows;
     double bestTable = 1e30;
     double bestBare = 1e30;
     double sink = 0.0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        BuildPassTable(boxes, data, st, inputs, *stored, table);
-        benchmark::DoNotOptimize(table.rows.back().text.data());
+        run.Build();
         auto t1 = Clock::now();
         sink += BareTable(rows);
         auto t2 = Clock::now();
