@@ -76,6 +76,10 @@ struct FileProblem {
     bool unreadable = false;  // the file is missing or could not be read at all
 };
 
+// A problem with a file: the sentence names the file and its folder before what happened.
+FileProblem MakeFileProblem(std::string_view file, std::string_view folder, const std::string& what,
+                            bool unreadable = false);
+
 // The path of a file in the folder, with exactly one separator between them.
 std::string FilePath(std::string_view folder, std::string_view fileName);
 

@@ -17,6 +17,11 @@ std::string FilePath(std::string_view folder, std::string_view fileName) {
     return path;
 }
 
+FileProblem MakeFileProblem(std::string_view file, std::string_view folder, const std::string& what,
+                            bool unreadable) {
+    return {std::string(file), "\"" + std::string(file) + "\" in " + std::string(folder) + ": " + what, unreadable};
+}
+
 namespace {
 
 class Problems {
@@ -24,7 +29,7 @@ public:
     Problems(std::string_view folder, std::vector<FileProblem>& out) : folder_(folder), out_(out) {}
 
     void Add(std::string_view file, const std::string& what, bool unreadable = false) {
-        out_.push_back({std::string(file), "\"" + std::string(file) + "\" in " + folder_ + ": " + what, unreadable});
+        out_.push_back(MakeFileProblem(file, folder_, what, unreadable));
     }
 
     void Unreadable(std::string_view file, const FileBytes& fb, const std::string& instead) {

@@ -39,9 +39,8 @@ std::string StepLine(std::string_view stepText) {
 
 SettingsLoad LoadSettings(std::string_view folder, SettingsSlots& slots) {
     SettingsLoad load;
-    const std::string where = "\"" + std::string(SettingsFileName) + "\" in " + std::string(folder) + ": ";
-    auto report = [&](const std::string& what) {
-        load.problems.push_back({std::string(SettingsFileName), where + what});
+    auto report = [&](const std::string& what, bool unreadable = false) {
+        load.problems.push_back(MakeFileProblem(SettingsFileName, folder, what, unreadable));
     };
 
     const FileBytes fb = ReadWholeFile(FilePath(folder, SettingsFileName));
@@ -49,8 +48,7 @@ SettingsLoad LoadSettings(std::string_view folder, SettingsSlots& slots) {
         UseFirstStartSettings(slots);
         load.firstStart = true;
         if (!fb.missing) {
-            report("the file cannot be read (" + fb.reason + "); the first-start settings are used.");
-            load.problems.back().unreadable = true;
+            report("the file cannot be read (" + fb.reason + "); the first-start settings are used.", true);
         }
         return load;
     }

@@ -240,14 +240,15 @@ void Form1::ShiftMinuteBy(int minutes) {
 
 void Form1::MainClockTick() {
     const Moment now = clock_.LocalNow();
+    const CalendarFields fields = FieldsOf(now);
     static const DatePattern clockPattern("hh:nn:ss");
     std::string clockText;
-    clockPattern.AssignTo(clockText, FieldsOf(now));
+    clockPattern.AssignTo(clockText, fields);
     if (clockText != shownClock_) {
         shownClock_ = clockText;
         label7_->setText(Q(clockText));
     }
-    const std::string minute = NowRowText(now);
+    const std::string minute = NowRowText(fields);
     if (chart_ && minute != shownMinute_) {  // the chart's line moves once a minute
         shownMinute_ = minute;
         chart_->SetNow(now);

@@ -76,7 +76,6 @@ void Form1::ShowTableInChart() {
     if (!chart_) return;
     chart_->SetTable(table_, program_.data.TimeZoneOffset, QString::fromStdString(tableStation1_),
                      QString::fromStdString(tableStation2_));
-    shownMinute_.clear();
     const Moment now = clock_.LocalNow();
     shownMinute_ = NowRowText(now);
     chart_->SetNow(now);

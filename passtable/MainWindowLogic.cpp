@@ -24,10 +24,12 @@ FilledControls FillControlsValues(const SettingsSlots& slots, int frequencyCount
     return f;
 }
 
-std::string NowRowText(Moment localNow) {
+std::string NowRowText(Moment localNow) { return NowRowText(FieldsOf(localNow)); }
+
+std::string NowRowText(const CalendarFields& localNow) {
     static const DatePattern pattern("mmdd ddd hh:nn");
     std::string text;
-    pattern.AssignTo(text, FieldsOf(localNow));
+    pattern.AssignTo(text, localNow);
     return text;
 }
 

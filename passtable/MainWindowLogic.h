@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Calendar.h"
 #include "DataFiles.h"
 #include "Moment.h"
 #include "PassTable.h"
@@ -29,6 +30,7 @@ FilledControls FillControlsValues(const SettingsSlots& slots, int frequencyCount
 
 // The local moment as the clock highlight compares it with the rows: "mmdd ddd hh:nn".
 std::string NowRowText(Moment localNow);
+std::string NowRowText(const CalendarFields& localNow);
 
 // The row to highlight: the last row, scanning from the end, whose characters 2 to 15
 // (its local "mmdd ddd hh:nn") are not later than nowText, compared character by

@@ -18,8 +18,12 @@ void ExpectBandsAreTheRuns(const PassTable& table, const ChartData& chart) {
             EXPECT_TRUE(table.rows[r].marked) << r;
             ++inBand[r];
         }
-        if (b.firstRow > 0) EXPECT_FALSE(table.rows[b.firstRow - 1].marked);
-        if (b.lastRow + 1 < static_cast<int>(table.rows.size())) EXPECT_FALSE(table.rows[b.lastRow + 1].marked);
+        if (b.firstRow > 0) {
+            EXPECT_FALSE(table.rows[b.firstRow - 1].marked);
+        }
+        if (b.lastRow + 1 < static_cast<int>(table.rows.size())) {
+            EXPECT_FALSE(table.rows[b.lastRow + 1].marked);
+        }
     }
     for (std::size_t r = 0; r < table.rows.size(); ++r) EXPECT_EQ(inBand[r], table.rows[r].marked ? 1 : 0) << r;
     for (std::size_t i = 1; i < chart.bands.size(); ++i) {
