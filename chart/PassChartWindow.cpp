@@ -9,8 +9,8 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <cmath>
 #include <functional>
 

@@ -2,7 +2,8 @@
 # one summary covers them all:
 # - the whole test suite again in the sanitizer tree (ASan and UBSan), built beforehand;
 # - every fuzz target for a short, bounded time;
-# - the whole program under Xvfb and openbox, closed by a real close request.
+# - the whole program under Xvfb and openbox, closed by a real close request;
+# - the formatting of every C++ file against .clang-format.
 set(VELNORI_SANITIZED_TREE "${CMAKE_SOURCE_DIR}/build-asan" CACHE PATH "The tree built with VELNORI_SANITIZE")
 set(VELNORI_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the checks")
 
@@ -21,3 +22,5 @@ if(VELNORI_GUI)
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(whole_program PROPERTIES TIMEOUT 300)
 endif()
+
+add_test(NAME formatting COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format.sh WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -10,9 +10,7 @@ namespace {
 constexpr std::int64_t EpochFrom1970 = -25569;
 constexpr double MomentBound = 365.25 * 1.0e6;  // days, about a million years
 
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return (a >= 0 ? a : a - (b - 1)) / b;
-}
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return (a >= 0 ? a : a - (b - 1)) / b; }
 
 // Days since 1970-01-01 of a proleptic Gregorian date (the era-based count of 400-year
 // cycles of 146097 days, with March as the first month so the leap day ends the year).
@@ -68,9 +66,7 @@ CalendarFields FieldsOf(Moment moment) {
     return f;
 }
 
-std::int64_t DayNumber(std::int64_t year, int month, int day) {
-    return DaysFrom1970(year, month, day) - EpochFrom1970;
-}
+std::int64_t DayNumber(std::int64_t year, int month, int day) { return DaysFrom1970(year, month, day) - EpochFrom1970; }
 
 bool IsCalendarDate(std::int64_t year, int month, int day) {
     if (month < 1 || month > 12 || day < 1) return false;
@@ -86,8 +82,7 @@ std::optional<Moment> MomentOfDate(std::int64_t year, int month, int day) {
 }
 
 std::string_view WeekdayName(int weekday) {
-    static constexpr std::array<std::string_view, 7> names{"Sun", "Mon", "Tue", "Wed",
-                                                           "Thu", "Fri", "Sat"};
+    static constexpr std::array<std::string_view, 7> names{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     return names[static_cast<std::size_t>(((weekday % 7) + 7) % 7)];
 }
 

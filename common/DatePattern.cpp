@@ -66,8 +66,7 @@ DatePattern::DatePattern(std::string_view pattern) {
                     width = 2;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         if (used == 1) field = Field::Literal;
         tokens_.push_back({field, c});

@@ -170,8 +170,6 @@ std::string RightAligned(std::string_view text, std::size_t width) {
     return out;
 }
 
-std::string BlankAndTwo(std::string_view text) {
-    return " " + RightAligned(text, 2);
-}
+std::string BlankAndTwo(std::string_view text) { return " " + RightAligned(text, 2); }
 
 }  // namespace velnori

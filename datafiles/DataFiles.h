@@ -115,7 +115,7 @@ struct SavedBoxes {
     int frequencyIndex = -1;  // selected list entries, -1 when none
     int station1Index = -1;
     int station2Index = -1;
-    std::string stepText;     // written as the number it reads as
+    std::string stepText;  // written as the number it reads as
 };
 
 struct SaveOutcome {

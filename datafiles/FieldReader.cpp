@@ -8,9 +8,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-bool FieldReader::AtSeparator() const {
-    return pos_ < text_.size() && (text_[pos_] == ',' || IsLineEnd(text_[pos_]));
-}
+bool FieldReader::AtSeparator() const { return pos_ < text_.size() && (text_[pos_] == ',' || IsLineEnd(text_[pos_])); }
 
 void FieldReader::ConsumeSeparator() {
     if (pos_ >= text_.size()) return;

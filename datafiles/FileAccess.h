@@ -10,7 +10,7 @@ struct FileBytes {
     bool ok = false;
     bool missing = false;  // the file does not exist
     std::string bytes;
-    std::string reason;    // why it could not be read
+    std::string reason;  // why it could not be read
 };
 
 FileBytes ReadWholeFile(const std::string& path);

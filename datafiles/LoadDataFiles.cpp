@@ -17,8 +17,7 @@ std::string FilePath(std::string_view folder, std::string_view fileName) {
     return path;
 }
 
-FileProblem MakeFileProblem(std::string_view file, std::string_view folder, const std::string& what,
-                            bool unreadable) {
+FileProblem MakeFileProblem(std::string_view file, std::string_view folder, const std::string& what, bool unreadable) {
     return {std::string(file), "\"" + std::string(file) + "\" in " + std::string(folder) + ": " + what, unreadable};
 }
 
@@ -40,8 +39,7 @@ public:
     }
 
     void Decoded(std::string_view file, const DecodedText& d) {
-        if (d.replacedBytes)
-            Add(file, "some bytes are neither UTF-8 nor Shift_JIS text and show as \xEF\xBF\xBD.");
+        if (d.replacedBytes) Add(file, "some bytes are neither UTF-8 nor Shift_JIS text and show as \xEF\xBF\xBD.");
     }
 
 private:
@@ -73,8 +71,9 @@ void LoadStations(std::string_view folder, DataFiles& data, Problems& problems) 
         if (reader.ReadPastEnd()) {
             // An empty line after the last record starts a record of nothing: not worth a word.
             if (!record.name.empty() || !record.latitude.empty()) {
-                problems.Add(StationFileName, "the file ends inside the record \"" + record.name + "\", which is left out; the " +
-                                                  std::to_string(data.StationCount) + " complete records are listed.");
+                problems.Add(StationFileName, "the file ends inside the record \"" + record.name +
+                                                  "\", which is left out; the " + std::to_string(data.StationCount) +
+                                                  " complete records are listed.");
             }
             break;
         }
@@ -101,14 +100,13 @@ void LoadTimeZone(std::string_view folder, DataFiles& data, Problems& problems) 
             const std::string field = reader.NextField();
             const NumberReading number = ReadNumberText(field);
             if (number.outOfRange) {
-                problems.Add(TimeZoneFileName, "\"" + std::string(Utf8Prefix(field, 40)) +
-                                                   "\" is too large to be hours; -9 is used.");
+                problems.Add(TimeZoneFileName,
+                             "\"" + std::string(Utf8Prefix(field, 40)) + "\" is too large to be hours; -9 is used.");
             } else {
                 hours = number.value;
                 if (!field.empty() && !number.isNumber) {
-                    problems.Add(TimeZoneFileName,
-                                 "\"" + std::string(Utf8Prefix(field, 40)) +
-                                     "\" is not a number of hours; it reads as 0, and -9 is used.");
+                    problems.Add(TimeZoneFileName, "\"" + std::string(Utf8Prefix(field, 40)) +
+                                                       "\" is not a number of hours; it reads as 0, and -9 is used.");
                 } else if (std::fabs(hours) > 24.0) {
                     problems.Add(TimeZoneFileName, "it gives " + FormatFixed(hours, 2) +
                                                        " hours between local time and UTC, more than a day; "
@@ -126,7 +124,8 @@ std::vector<std::string> LoadFrequencies(std::string_view folder, Problems& prob
     std::vector<std::string> entries;
     const FileBytes fb = ReadWholeFile(FilePath(folder, FrequencyFileName));
     if (!fb.ok) {
-        problems.Unreadable(FrequencyFileName, fb, "the frequency list is empty; type a frequency in MHz into its box.");
+        problems.Unreadable(FrequencyFileName, fb,
+                            "the frequency list is empty; type a frequency in MHz into its box.");
         return entries;
     }
     const DecodedText d = DecodeFileText(fb.bytes);

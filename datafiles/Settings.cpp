@@ -60,8 +60,7 @@ SettingsLoad LoadSettings(std::string_view folder, SettingsSlots& slots) {
             if (field != key.key) continue;
             // The value is read at once and never counts as a key itself.
             const std::string value = reader.NextField();
-            const std::string keeps =
-                "; the setting keeps " + std::to_string(slots[key.slot]) + ".";
+            const std::string keeps = "; the setting keeps " + std::to_string(slots[key.slot]) + ".";
             if (reader.ReadPastEnd()) {
                 report(std::string(key.key) + " is the last field, without a value" + keeps);
                 break;
@@ -90,10 +89,14 @@ void AdjustFirstStartStations(SettingsSlots& slots, int stationCount) {
 
 std::string SettingsFileText(const SettingsSlots& slots, const SavedBoxes& boxes) {
     const std::string values[9] = {
-        std::to_string(slots[SettingsSlots::Form1Left]), std::to_string(slots[SettingsSlots::Form1Top]),
-        std::to_string(slots[SettingsSlots::Form3Left]), std::to_string(slots[SettingsSlots::Form3Top]),
-        std::to_string(boxes.frequencyIndex),            std::to_string(boxes.station1Index),
-        std::to_string(boxes.station2Index),             StepLine(boxes.stepText),
+        std::to_string(slots[SettingsSlots::Form1Left]),
+        std::to_string(slots[SettingsSlots::Form1Top]),
+        std::to_string(slots[SettingsSlots::Form3Left]),
+        std::to_string(slots[SettingsSlots::Form3Top]),
+        std::to_string(boxes.frequencyIndex),
+        std::to_string(boxes.station1Index),
+        std::to_string(boxes.station2Index),
+        StepLine(boxes.stepText),
         std::to_string(slots[SettingsSlots::RealTime]),
     };
     std::string text;
@@ -108,7 +111,8 @@ std::string SettingsFileText(const SettingsSlots& slots, const SavedBoxes& boxes
 
 SaveOutcome SaveSettings(std::string_view folder, const SettingsSlots& slots, const SavedBoxes& boxes) {
     SaveOutcome outcome;
-    const std::string reason = ReplaceFileAtomically(FilePath(folder, SettingsFileName), SettingsFileText(slots, boxes));
+    const std::string reason =
+        ReplaceFileAtomically(FilePath(folder, SettingsFileName), SettingsFileText(slots, boxes));
     outcome.saved = reason.empty();
     if (!outcome.saved) {
         outcome.message = "The settings could not be saved to \"" + std::string(SettingsFileName) + "\" in " +

@@ -8,9 +8,9 @@ namespace velnori {
 
 // The text of a file as UTF-8, whatever its encoding was.
 struct DecodedText {
-    std::string text;             // valid UTF-8
-    const char* encoding = "";    // "UTF-8", "UTF-16" or "Shift_JIS"
-    bool replacedBytes = false;   // some bytes fitted no encoding and became U+FFFD
+    std::string text;            // valid UTF-8
+    const char* encoding = "";   // "UTF-8", "UTF-16" or "Shift_JIS"
+    bool replacedBytes = false;  // some bytes fitted no encoding and became U+FFFD
 };
 
 // UTF-8 is taken as it is (a byte-order mark dropped); a UTF-16 file with its byte-order

@@ -77,8 +77,7 @@ void SetObserver(EphemerisState& st, const CalcInputs& in) {
     st.LatitudeRad = st.LatitudeDeg * st.DEG;
     const double phi = st.LatitudeRad;
     // A3: latitude correction, arcseconds
-    const double delta = -692.743 * std::sin(2.0 * phi) + 1.1633 * std::sin(4.0 * phi) -
-                         0.0026 * std::sin(6.0 * phi);
+    const double delta = -692.743 * std::sin(2.0 * phi) + 1.1633 * std::sin(4.0 * phi) - 0.0026 * std::sin(6.0 * phi);
     // A4
     st.GeocentricLatitude = phi + delta * 2.0 * PI / 1296000.0;
     const double phiG = st.GeocentricLatitude;
@@ -193,19 +192,17 @@ void EphemerisStep(EphemerisState& st, Moment moment, double timeZoneOffset) {
     const double A4 = 269.9 + 954398.0 * T;
     const double A5 = 357.5 + 35999.1 * T;
     const double A6 = 186.6 + 966404.05 * T;
-    const double lambdaMoon =
-        DEG * (218.32 + 481267.883 * T + 6.29 * std::sin(DEG * A1) - 1.27 * std::sin(DEG * A2) +
-               0.66 * std::sin(DEG * A3) + 0.21 * std::sin(DEG * A4) - 0.19 * std::sin(DEG * A5) -
-               0.11 * std::sin(DEG * A6));
+    const double lambdaMoon = DEG * (218.32 + 481267.883 * T + 6.29 * std::sin(DEG * A1) - 1.27 * std::sin(DEG * A2) +
+                                     0.66 * std::sin(DEG * A3) + 0.21 * std::sin(DEG * A4) - 0.19 * std::sin(DEG * A5) -
+                                     0.11 * std::sin(DEG * A6));
     const double B1 = 93.3 + 483202.03 * T;
     const double B2 = 228.2 + 960400.87 * T;
     const double B3 = 318.3 + 6003.18 * T;
     const double B4 = 217.6 - 407332.0 * T;
-    const double betaMoon = DEG * (5.13 * std::sin(DEG * B1) + 0.28 * std::sin(DEG * B2) -
-                                   0.28 * std::sin(DEG * B3) - 0.17 * std::sin(DEG * B4));
-    const double parallax =
-        DEG * (0.9508 + 0.0518 * std::cos(DEG * A1) + 0.0095 * std::cos(DEG * A2) +
-               0.0078 * std::cos(DEG * A3) + 0.0028 * std::cos(DEG * A4));
+    const double betaMoon = DEG * (5.13 * std::sin(DEG * B1) + 0.28 * std::sin(DEG * B2) - 0.28 * std::sin(DEG * B3) -
+                                   0.17 * std::sin(DEG * B4));
+    const double parallax = DEG * (0.9508 + 0.0518 * std::cos(DEG * A1) + 0.0095 * std::cos(DEG * A2) +
+                                   0.0078 * std::cos(DEG * A3) + 0.0028 * std::cos(DEG * A4));
     // B16: Moon's distance from the Earth's centre, Earth radii
     const double r = 1.0 / std::sin(parallax);
     // B17: direction cosines, right ascension and declination

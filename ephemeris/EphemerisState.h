@@ -11,25 +11,25 @@ namespace velnori {
 
 // The nine texts of one table row, each at its nominal width (a longer value stands whole).
 struct RowTexts {
-    std::string LocalText;         // " mmdd ddd hh:nn ", 16
-    std::string UtcText;           // "mmdd hh:nn", 10
-    std::string SunAzimuthText;    // "##0.0" in 6
-    std::string SunElevationText;  // "##0.0" in 7
-    std::string MoonAzimuthText;   // "##0.0" in 6
-    std::string MoonElevationText; // "##0.0" in 7
-    std::string RangeText;         // "0" in 8
-    std::string FluxText;          // "#0.00" in 5
-    std::string DopplerText;       // "#0.00" in 7
+    std::string LocalText;          // " mmdd ddd hh:nn ", 16
+    std::string UtcText;            // "mmdd hh:nn", 10
+    std::string SunAzimuthText;     // "##0.0" in 6
+    std::string SunElevationText;   // "##0.0" in 7
+    std::string MoonAzimuthText;    // "##0.0" in 6
+    std::string MoonElevationText;  // "##0.0" in 7
+    std::string RangeText;          // "0" in 8
+    std::string FluxText;           // "#0.00" in 5
+    std::string DopplerText;        // "#0.00" in 7
 };
 
 // The one ephemeris state of the program, all zero until InitConstants. The table and the
 // real-time window drive it in turn; PreviousRange passes between them on purpose.
 struct EphemerisState {
     // Constants (InitConstants). They keep their rounded values: the tables depend on them.
-    double PI = 0.0;             // 3.1415926, not the full value
-    double DEG = 0.0;            // radians per degree, PI / 180
-    double SiderealRatio = 0.0;  // 1.00274 sidereal turns per solar day, not 1.0027379
-    double RowCount = 0.0;       // 144 rows of the pass table
+    double PI = 0.0;                                // 3.1415926, not the full value
+    double DEG = 0.0;                               // radians per degree, PI / 180
+    double SiderealRatio = 0.0;                     // 1.00274 sidereal turns per solar day, not 1.0027379
+    double RowCount = 0.0;                          // 144 rows of the pass table
     std::array<std::int16_t, 14> MonthStartDays{};  // days of a common year before month m
 
     // Observer (SetObserver).

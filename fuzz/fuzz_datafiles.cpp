@@ -137,13 +137,11 @@ void CheckProblems(const std::vector<FileProblem>& problems, const std::string& 
     }
 }
 
-void CheckSettings(const SettingsSlots& slots, const SettingsLoad& load,
-                   std::optional<std::string_view> env) {
+void CheckSettings(const SettingsSlots& slots, const SettingsLoad& load, std::optional<std::string_view> env) {
     if (!env) {
         VELNORI_REQUIRE(load.firstStart && load.problems.empty());
-        const std::array<std::int16_t, 21> first = {-1,    Unset, -1,    Unset, Unset, Unset, Unset,
-                                                    Unset, 0,     0,     1,     10,    0,     Unset,
-                                                    Unset, Unset, Unset, Unset, Unset, Unset, Unset};
+        const std::array<std::int16_t, 21> first = {-1, Unset, -1,    Unset, Unset, Unset, Unset, Unset, 0,     0,    1,
+                                                    10, 0,     Unset, Unset, Unset, Unset, Unset, Unset, Unset, Unset};
         VELNORI_REQUIRE(slots.values == first);
         return;
     }

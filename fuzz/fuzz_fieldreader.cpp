@@ -23,9 +23,7 @@ using velnori::FieldReader;
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Commas and line ends, a CR LF counted once.
 std::size_t SeparatorCount(std::string_view text) {
@@ -82,8 +80,8 @@ void CheckSplitting(std::string_view text) {
 
 // A field that reads back as it is without quotes.
 bool CanStandBare(std::string_view field) {
-    return !field.empty() && field.find_first_of(",\"\r\n") == std::string_view::npos &&
-           !IsBlank(field.front()) && !IsBlank(field.back());
+    return !field.empty() && field.find_first_of(",\"\r\n") == std::string_view::npos && !IsBlank(field.front()) &&
+           !IsBlank(field.back());
 }
 
 void CheckRoundTrip(std::uint8_t choice, std::string_view rest) {

@@ -64,9 +64,7 @@ double ZoneOffset(const std::string& text) {
     return offset == 0.0 ? -0.375 : offset;
 }
 
-bool SameInputs(const CalcInputs& a, const CalcInputs& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameInputs(const CalcInputs& a, const CalcInputs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The box the table must refuse, first in window order, or nothing.
 std::optional<InputBox> FirstUnreadableBox(const InputBoxes& boxes, const DataFiles& data) {
@@ -199,8 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const auto error = ReadInputs(boxes, box, *data, in);
         if (error) {
             CheckError(*error, boxes);
-            VELNORI_REQUIRE(error->box == box ||
-                            static_cast<int>(error->box) < static_cast<int>(InputBox::Station1));
+            VELNORI_REQUIRE(error->box == box || static_cast<int>(error->box) < static_cast<int>(InputBox::Station1));
             VELNORI_REQUIRE(SameInputs(in, untouched));
             if (!firstError) firstError = error;
             continue;
@@ -230,8 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         VELNORI_REQUIRE(firstError && error->box == firstError->box && error->message == firstError->message);
         VELNORI_REQUIRE(SameInputs(windowInputs, untouched));
         VELNORI_REQUIRE(table.rows.empty());
-        VELNORI_REQUIRE(state.PreviousRange == fresh.PreviousRange &&
-                        state.CurrentMoment == fresh.CurrentMoment &&
+        VELNORI_REQUIRE(state.PreviousRange == fresh.PreviousRange && state.CurrentMoment == fresh.CurrentMoment &&
                         state.LatitudeDeg == fresh.LatitudeDeg && state.Texts.LocalText.empty());
         return 0;
     }

@@ -41,9 +41,7 @@ using namespace velnori;
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string_view Trimmed(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -101,8 +99,7 @@ void CheckInt16(double v) {
 // (a double has at most 1074 decimals, its whole part at most 309 digits).
 std::string ExactFixed(double value, int decimals) {
     char digits[1400];
-    const auto r =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, 1074);
+    const auto r = std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, 1074);
     VELNORI_REQUIRE(r.ec == std::errc());
     const std::string_view exact(digits, static_cast<std::size_t>(r.ptr - digits));
     const std::size_t point = exact.find('.');
@@ -140,8 +137,7 @@ void CheckFixed(double v) {
         const NumberReading back = ReadNumberText(text);
         VELNORI_REQUIRE(back.isNumber && back.length == text.size() && !back.outOfRange);
         const double unit = decimals == 0 ? 1.0 : decimals == 1 ? 0.1 : 0.01;
-        const double ulp =
-            std::nextafter(std::fabs(v), std::numeric_limits<double>::infinity()) - std::fabs(v);
+        const double ulp = std::nextafter(std::fabs(v), std::numeric_limits<double>::infinity()) - std::fabs(v);
         VELNORI_REQUIRE(std::fabs(back.value - v) <= 0.5 * unit * (1.0 + 1e-9) + 2.0 * ulp);
 
         // The right-aligned writer of the table columns gives the same digits.
@@ -159,8 +155,7 @@ void CheckCalendar(Moment moment) {
     const CalendarFields f = FieldsOf(moment);
     VELNORI_REQUIRE(IsCalendarDate(f.year, f.month, f.day));
     VELNORI_REQUIRE(f.weekday >= 0 && f.weekday <= 6);
-    VELNORI_REQUIRE(f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59 && f.second >= 0 &&
-                    f.second <= 59);
+    VELNORI_REQUIRE(f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59 && f.second >= 0 && f.second <= 59);
     VELNORI_REQUIRE(f.year >= -1000000 && f.year <= 1003000);
     if (std::isfinite(moment) && std::fabs(moment) < 365.0e6) {
         const double back = static_cast<double>(DayNumber(f.year, f.month, f.day)) +
@@ -179,8 +174,7 @@ void CheckPattern(std::string_view patternText, Moment moment) {
     // A buffer of exactly MaxLength characters: writing past it is caught.
     const auto buffer = std::make_unique<char[]>(pattern.MaxLength());
     const char* end = pattern.Write(buffer.get(), FieldsOf(moment));
-    VELNORI_REQUIRE(end >= buffer.get() &&
-                    static_cast<std::size_t>(end - buffer.get()) <= pattern.MaxLength());
+    VELNORI_REQUIRE(end >= buffer.get() && static_cast<std::size_t>(end - buffer.get()) <= pattern.MaxLength());
     VELNORI_REQUIRE(FormatMoment(moment, patternText) ==
                     std::string_view(buffer.get(), static_cast<std::size_t>(end - buffer.get())));
 }

@@ -275,7 +275,8 @@ Form3* Form1::RealTimeWindow() const { return form3_.data(); }
 
 void Form1::OpenRealTimeWindow() {
     if (!form3_) {
-        form3_ = new Form3(program_, clock_, [this] { return Boxes(); }, [this] { return Names(); });
+        form3_ = new Form3(
+            program_, clock_, [this] { return Boxes(); }, [this] { return Names(); });
         form3_->setAttribute(Qt::WA_DeleteOnClose);
     }
     form3_->show();

@@ -128,7 +128,7 @@ private:
     std::function<QString(const QString&)> chooseCsvFile_;
     std::string tableStation1_;  // the station boxes' texts at the last table
     std::string tableStation2_;
-    std::string shownMinute_;    // the present minute the chart last saw
+    std::string shownMinute_;  // the present minute the chart last saw
     std::string shownClock_;
     int lastHighlight_ = -1;
     bool saved_ = false;

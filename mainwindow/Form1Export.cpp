@@ -7,8 +7,8 @@
 #include <QListWidget>
 
 #include "FileAccess.h"
-#include "MainWindowLogic.h"
 #include "Form1.h"
+#include "MainWindowLogic.h"
 #include "Notifier.h"
 #include "PassChartWindow.h"
 #include "TableText.h"
@@ -47,12 +47,13 @@ void Form1::CopyTable() {
 
 void Form1::SaveCsv() {
     if (table_.rows.empty()) return;
-    const QString suggested = QString::fromStdString(program_.folder) + "/velnori-" +
-                              QString::fromStdString(std::string(table_.rows.front().Field(Column::Local)).substr(0, 4)) +
-                              ".csv";
+    const QString suggested =
+        QString::fromStdString(program_.folder) + "/velnori-" +
+        QString::fromStdString(std::string(table_.rows.front().Field(Column::Local)).substr(0, 4)) + ".csv";
     const QString path = chooseCsvFile_(suggested);
     if (path.isEmpty()) return;
-    const std::string reason = ReplaceFileAtomically(path.toStdString(), TableCsv(table_, tableStation1_, tableStation2_));
+    const std::string reason =
+        ReplaceFileAtomically(path.toStdString(), TableCsv(table_, tableStation1_, tableStation2_));
     if (!reason.empty()) {
         notifier_.Warn(this, "Velnori",
                        "The table could not be saved to \"" + path + "\": " + QString::fromStdString(reason) + ".");

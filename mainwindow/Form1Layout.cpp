@@ -113,12 +113,13 @@ void Form1::BuildControls() {
     combo2_ = MakeCombo(client, s, "Combo2", {7500, 60, 1755, 345});
     combo3_ = MakeCombo(client, s, "Combo3", {7500, 420, 1755, 345});
 
-    QLabel* label3 = MakeLabel(client, s, "Label3", {15, 405, 7455, 360}, "--  Solar --    ----------  Lunar -----------",
-                               Colour::Yellow, palette().color(QPalette::WindowText), 13.5);
+    QLabel* label3 =
+        MakeLabel(client, s, "Label3", {15, 405, 7455, 360}, "--  Solar --    ----------  Lunar -----------",
+                  Colour::Yellow, palette().color(QPalette::WindowText), 13.5);
     label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QLabel* label2 = MakeLabel(client, s, "Label2", {10, 780, 9260, 255}, QString::fromLatin1(ColumnHeaderText.data(),
-                                                                                              ColumnHeaderText.size()),
-                               Colour::LightGrey, palette().color(QPalette::WindowText), 9.75);
+    QLabel* label2 = MakeLabel(client, s, "Label2", {10, 780, 9260, 255},
+                               QString::fromLatin1(ColumnHeaderText.data(), ColumnHeaderText.size()), Colour::LightGrey,
+                               palette().color(QPalette::WindowText), 9.75);
     label2->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     list1_ = new QListWidget(client);

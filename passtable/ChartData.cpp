@@ -93,18 +93,15 @@ std::string RowSummary(const PassRow& row, std::string_view station1, std::strin
     auto f = [&](Column c) { return std::string(row.Field(c)); };
     return f(Column::Local) + " local, " + f(Column::Utc) + " UTC" + (row.marked ? "  *" : "") + "\nSun at " +
            std::string(station1) + ": " + f(Column::SunAzimuth) + " / " + f(Column::SunElevation) + "\nMoon at " +
-           std::string(station1) + ": " + f(Column::Moon1Azimuth) + " / " + f(Column::Moon1Elevation) +
-           "\nMoon at " + std::string(station2) + ": " + f(Column::Moon2Azimuth) + " / " +
-           f(Column::Moon2Elevation) + "\nRange " + f(Column::Range) + " km, flux " + f(Column::Flux) +
-           ", Doppler " + f(Column::Doppler) + " kHz";
+           std::string(station1) + ": " + f(Column::Moon1Azimuth) + " / " + f(Column::Moon1Elevation) + "\nMoon at " +
+           std::string(station2) + ": " + f(Column::Moon2Azimuth) + " / " + f(Column::Moon2Elevation) + "\nRange " +
+           f(Column::Range) + " km, flux " + f(Column::Flux) + ", Doppler " + f(Column::Doppler) + " kHz";
 }
 
 std::string HourLabel(const ChartData& chart, double x) {
     return FormatMoment(chart.origin + x / HoursPerDay, "hh:nn");
 }
 
-std::string DayLabel(const ChartData& chart, double x) {
-    return FormatMoment(chart.origin + x / HoursPerDay, "mmdd");
-}
+std::string DayLabel(const ChartData& chart, double x) { return FormatMoment(chart.origin + x / HoursPerDay, "mmdd"); }
 
 }  // namespace velnori

@@ -25,13 +25,13 @@ struct ChartBand {
 // local midnight at or before the table's earliest row; the curves are the elevation
 // texts of the rows read as numbers, in degrees.
 struct ChartData {
-    Moment origin = 0.0;          // local midnight, days
-    std::vector<Moment> local;    // each row's local moment
-    std::vector<double> x;        // each row's position, hours
-    std::vector<double> moon1;    // Moon elevation at station 1
-    std::vector<double> moon2;    // Moon elevation at station 2
-    std::vector<double> sun;      // Sun elevation at station 1
-    std::vector<ChartBand> bands;  // in time order, also when the table runs backward
+    Moment origin = 0.0;            // local midnight, days
+    std::vector<Moment> local;      // each row's local moment
+    std::vector<double> x;          // each row's position, hours
+    std::vector<double> moon1;      // Moon elevation at station 1
+    std::vector<double> moon2;      // Moon elevation at station 2
+    std::vector<double> sun;        // Sun elevation at station 1
+    std::vector<ChartBand> bands;   // in time order, also when the table runs backward
     std::vector<double> midnights;  // the local midnights within the table, hours
     double xMin = 0.0;
     double xMax = 0.0;

@@ -15,10 +15,10 @@ namespace velnori {
 
 // What FillControls puts into the main window's boxes at start-up.
 struct FilledControls {
-    std::string clockText;  // Label7, "hh:nn:ss"
-    std::string dateText;   // Text1, "yyyy/mm/dd"
-    std::string timeText;   // Text2, "hh:nn"
-    std::string stepText;   // Text3, slot 11 as " @@"
+    std::string clockText;    // Label7, "hh:nn:ss"
+    std::string dateText;     // Text1, "yyyy/mm/dd"
+    std::string timeText;     // Text2, "hh:nn"
+    std::string stepText;     // Text3, slot 11 as " @@"
     int frequencyIndex = -1;  // the entry to select in Combo1, -1 for none
     int station1Index = -1;   // in Combo2
     int station2Index = -1;   // in Combo3

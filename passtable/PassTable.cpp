@@ -70,10 +70,17 @@ std::optional<InputError> BuildPassTable(const InputBoxes& boxes, const DataFile
         row.utc = windowInputs.moment;
         row.marked = false;
         row.text.clear();
-        const std::string* parts[ColumnCount] = {&t.LocalText,       &t.UtcText,           &t.SunAzimuthText,
-                                                 &t.SunElevationText, &t.MoonAzimuthText,  &t.MoonElevationText,
-                                                 &stored.station2Azimuth[n], &stored.station2Elevation[n],
-                                                 &t.RangeText,        &t.FluxText,         &t.DopplerText};
+        const std::string* parts[ColumnCount] = {&t.LocalText,
+                                                 &t.UtcText,
+                                                 &t.SunAzimuthText,
+                                                 &t.SunElevationText,
+                                                 &t.MoonAzimuthText,
+                                                 &t.MoonElevationText,
+                                                 &stored.station2Azimuth[n],
+                                                 &stored.station2Elevation[n],
+                                                 &t.RangeText,
+                                                 &t.FluxText,
+                                                 &t.DopplerText};
         for (std::size_t c = 0; c < ColumnCount; ++c) {
             row.starts[c] = static_cast<std::uint16_t>(row.text.size());
             row.text += *parts[c];

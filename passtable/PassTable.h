@@ -16,25 +16,25 @@ namespace velnori {
 
 // The eleven texts of a table row, in the order they stand in it.
 enum class Column : std::size_t {
-    Local,          // " mmdd ddd hh:nn ", the mark over its first blank
-    Utc,            // "mmdd hh:nn"
-    SunAzimuth,     // at station 1
+    Local,       // " mmdd ddd hh:nn ", the mark over its first blank
+    Utc,         // "mmdd hh:nn"
+    SunAzimuth,  // at station 1
     SunElevation,
-    Moon1Azimuth,   // Moon at station 1
+    Moon1Azimuth,  // Moon at station 1
     Moon1Elevation,
-    Moon2Azimuth,   // Moon at station 2
+    Moon2Azimuth,  // Moon at station 2
     Moon2Elevation,
-    Range,          // km from station 1
+    Range,  // km from station 1
     Flux,
-    Doppler,        // kHz, station 1's own echo
+    Doppler,  // kHz, station 1's own echo
 };
 inline constexpr std::size_t ColumnCount = 11;
 
 // One row of the pass table: 85 characters while every text has its nominal width.
 struct PassRow {
     std::string text;
-    Moment utc = 0.0;   // the moment of the row
-    bool marked = false;  // the Moon above the horizon at both stations
+    Moment utc = 0.0;                                     // the moment of the row
+    bool marked = false;                                  // the Moon above the horizon at both stations
     std::array<std::uint16_t, ColumnCount + 1> starts{};  // where each text begins in `text`
 
     // The text of one column without the blanks of its field (and, for the local time,

@@ -63,8 +63,8 @@ std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBo
     const int index = first ? boxes.station1 : boxes.station2;
     const std::string which = first ? "station 1" : "station 2";
     if (index < 0 || index >= data.StationCount) {
-        return InputError{stationBox, "No " + which + " is picked. Pick " + which +
-                                          " from the list of the stations in myqth.txt."};
+        return InputError{stationBox,
+                          "No " + which + " is picked. Pick " + which + " from the list of the stations in myqth.txt."};
     }
     const StationRecord& station = data.StationTable[static_cast<std::size_t>(index)];
     const double latitude = NumberValue(station.latitude);

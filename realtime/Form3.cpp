@@ -57,7 +57,8 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
         label->setObjectName(QString("Label%1").arg(design.number));
         label->setGeometry(scale.Rect(design.left, design.top, design.width, design.height));
         label->setAlignment(design.alignment | Qt::AlignTop);
-        label->setFont(design.name ? JapaneseNameFont(design.points, label->height()) : PointFont("Arial", design.points));
+        label->setFont(design.name ? JapaneseNameFont(design.points, label->height())
+                                   : PointFont("Arial", design.points));
         SetColours(label, Colour::LightYellow, design.text);
         labels_[static_cast<std::size_t>(design.number)] = label;
     }
@@ -77,7 +78,8 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
 }
 
 QPointF Form3::WouldOpenAt(ProgramState& program, const Clock& clock) {
-    Form3 unseen(program, clock, [] { return InputBoxes{}; }, [] { return StationNames{}; });
+    Form3 unseen(
+        program, clock, [] { return InputBoxes{}; }, [] { return StationNames{}; });
     return WindowPlaceTwips(&unseen);
 }
 

@@ -9,8 +9,8 @@ packages=(
   g++ make cmake ninja-build pkg-config
   # the windows
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks, and the formatting check
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
   # headless display, a window manager and the tools of the whole-program check and screenshots

@@ -31,8 +31,8 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffse
         // 6: a changed name, or else a new tens digit of the seconds (an empty kept time
         // has no seventh character, which counts as different).
         const bool namesChanged = labels_.station1 != lastStation1Name_ || labels_.station2 != lastStation2Name_;
-        const bool tensChanged = lastTickTimeText_.size() < 7 || tickTimeText_.size() < 7 ||
-                                 tickTimeText_[6] != lastTickTimeText_[6];
+        const bool tensChanged =
+            lastTickTimeText_.size() < 7 || tickTimeText_.size() < 7 || tickTimeText_[6] != lastTickTimeText_[6];
         result.recompute = namesChanged || tensChanged;
     }
     // 8
@@ -42,8 +42,8 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffse
     return result;
 }
 
-StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                             EphemerisState& state, CalcInputs& inputs, const Clock& clock) {
+StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
+                             CalcInputs& inputs, const Clock& clock) {
     if (ReadInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
     SetObserver(state, inputs);
     EphemerisStep(state, clock.LocalNow() + data.TimeZoneOffset, data.TimeZoneOffset);

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
 #include "CalcInputs.h"
 #include "Clock.h"
 #include "DataFiles.h"
 #include "EphemerisState.h"
-#include <functional>
 
 #include "ProgramState.h"
 #include "ReadInputs.h"
@@ -16,8 +16,8 @@ namespace velnori {
 
 // The real-time window's labels that change, as the tick leaves them.
 struct RealTimeLabels {
-    std::string local = "";          // Label3
-    std::string utc = "";            // Label10
+    std::string local = "";           // Label3
+    std::string utc = "";             // Label10
     std::string station1 = "Label8";  // Label8, what it shows from the window's creation
     std::string station2 = "Label9";  // Label9
 };
@@ -59,7 +59,7 @@ struct StationMoon {
 // sets the observer (which leaves the step of the step box in StepMinutes) and steps the
 // ephemeris at the present moment in UTC. A box that cannot be read gives "---" for both
 // texts and changes nothing.
-StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                             EphemerisState& state, CalcInputs& inputs, const Clock& clock);
+StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
+                             CalcInputs& inputs, const Clock& clock);
 
 }  // namespace velnori

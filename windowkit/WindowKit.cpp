@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "Twips.h"

@@ -30,17 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
     Calendar, Rounding,
     testing::Values(
         RoundingCase{"SecondsKept", At(2024, 6, 1, 22, 0, 29), "2024/06/01 Sat 22:00:29"},
-        RoundingCase{"LessThanHalfBefore", At(2024, 6, 1, 22, 0, 0) - 0.4 / SecondsPerDay,
-                     "2024/06/01 Sat 22:00:00"},
-        RoundingCase{"MoreThanHalfGoesUp", At(2024, 6, 1, 22, 0, 0) + 0.6 / SecondsPerDay,
-                     "2024/06/01 Sat 22:00:01"},
+        RoundingCase{"LessThanHalfBefore", At(2024, 6, 1, 22, 0, 0) - 0.4 / SecondsPerDay, "2024/06/01 Sat 22:00:00"},
+        RoundingCase{"MoreThanHalfGoesUp", At(2024, 6, 1, 22, 0, 0) + 0.6 / SecondsPerDay, "2024/06/01 Sat 22:00:01"},
         RoundingCase{"CarryIntoNewYear", At(2023, 12, 31, 23, 59, 59.6), "2024/01/01 Mon 00:00:00"},
         RoundingCase{"LeapDay", At(2024, 2, 29, 12, 0, 0), "2024/02/29 Thu 12:00:00"},
         RoundingCase{"CenturyNotLeap", At(1900, 3, 1, 0, 0, 0), "1900/03/01 Thu 00:00:00"},
         RoundingCase{"Epoch", 0.0, "1899/12/30 Sat 00:00:00"},
         RoundingCase{"BeforeEpoch", -0.25, "1899/12/29 Fri 18:00:00"},
-        RoundingCase{"NotANumberReadsAsEpoch", std::numeric_limits<double>::quiet_NaN(),
-                     "1899/12/30 Sat 00:00:00"},
+        RoundingCase{"NotANumberReadsAsEpoch", std::numeric_limits<double>::quiet_NaN(), "1899/12/30 Sat 00:00:00"},
         RoundingCase{"SmallYearPadded", At(987, 7, 4, 1, 2, 3), "0987/07/04 Wed 01:02:03"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -27,26 +27,19 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     NumberPattern, Fixed,
-    testing::Values(
-        FixedCase{"OneDecimal", 56.7, 1, "56.7"},
-        FixedCase{"NegativeTenth", -0.1, 1, "-0.1"},
-        FixedCase{"Zero", 0.0, 1, "0.0"},
-        FixedCase{"LeadingDigit", 0.66, 2, "0.66"},
-        FixedCase{"SmallNegativeKeepsItsSign", -0.001, 2, "-0.00"},
-        FixedCase{"NegativeZeroIsNotNegative", -0.0, 2, "0.00"},
-        FixedCase{"WholeNumber", 362363.4, 0, "362363"},
-        FixedCase{"WholeNumberUp", 362363.6, 0, "362364"},
-        FixedCase{"RoundingCarries", 9.999, 2, "10.00"},
-        FixedCase{"ExactHalfUp", 0.125, 2, "0.13"},
-        FixedCase{"ExactHalfUpOdd", 0.375, 2, "0.38"},
-        FixedCase{"ExactHalfNegative", -0.125, 2, "-0.13"},
-        FixedCase{"ExactHalfTenths", 0.25, 1, "0.3"},
-        FixedCase{"ExactHalfWholeCarries", 9.5, 0, "10"},
-        FixedCase{"ExactHalfWholeCarriesTwice", 99.5, 0, "100"},
-        FixedCase{"NearHalfIsNotHalf", 2.675, 2, "2.67"},  // 2.67499999... in binary
-        FixedCase{"Huge", 1e20, 0, "100000000000000000000"},
-        FixedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 2, "---"},
-        FixedCase{"Infinite", -Inf, 1, "---"}),
+    testing::Values(FixedCase{"OneDecimal", 56.7, 1, "56.7"}, FixedCase{"NegativeTenth", -0.1, 1, "-0.1"},
+                    FixedCase{"Zero", 0.0, 1, "0.0"}, FixedCase{"LeadingDigit", 0.66, 2, "0.66"},
+                    FixedCase{"SmallNegativeKeepsItsSign", -0.001, 2, "-0.00"},
+                    FixedCase{"NegativeZeroIsNotNegative", -0.0, 2, "0.00"},
+                    FixedCase{"WholeNumber", 362363.4, 0, "362363"}, FixedCase{"WholeNumberUp", 362363.6, 0, "362364"},
+                    FixedCase{"RoundingCarries", 9.999, 2, "10.00"}, FixedCase{"ExactHalfUp", 0.125, 2, "0.13"},
+                    FixedCase{"ExactHalfUpOdd", 0.375, 2, "0.38"}, FixedCase{"ExactHalfNegative", -0.125, 2, "-0.13"},
+                    FixedCase{"ExactHalfTenths", 0.25, 1, "0.3"}, FixedCase{"ExactHalfWholeCarries", 9.5, 0, "10"},
+                    FixedCase{"ExactHalfWholeCarriesTwice", 99.5, 0, "100"},
+                    FixedCase{"NearHalfIsNotHalf", 2.675, 2, "2.67"},  // 2.67499999... in binary
+                    FixedCase{"Huge", 1e20, 0, "100000000000000000000"},
+                    FixedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 2, "---"},
+                    FixedCase{"Infinite", -Inf, 1, "---"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NumberPattern, AtSignsRightAlignAndLeaveLongerTextsWhole) {

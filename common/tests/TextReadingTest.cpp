@@ -30,20 +30,13 @@ TEST_P(Number, ReadsTheNumberAtTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     NumberText, Number,
-    testing::Values(NumberCase{"Empty", "", 0, false},
-                    NumberCase{"LeadingBlanksAndTail", "  12.5abc", 12.5, true},
-                    NumberCase{"Tab", "\t3", 3, true},
-                    NumberCase{"Negative", "-0.30", -0.3, true},
-                    NumberCase{"Plus", "+7", 7, true},
-                    NumberCase{"NoWholePart", ".5", 0.5, true},
-                    NumberCase{"TrailingPoint", "5.", 5, true},
-                    NumberCase{"SignAlone", "-", 0, false},
-                    NumberCase{"PointAlone", ".", 0, false},
-                    NumberCase{"SecondPointEnds", "1.2.3", 1.2, true},
-                    NumberCase{"Letters", "abc", 0, false},
-                    NumberCase{"BlankAfterSign", "- 5", 0, false},
-                    NumberCase{"NoExponent", "1e5", 1, true},
-                    NumberCase{"NoHex", "0x10", 0, true},
+    testing::Values(NumberCase{"Empty", "", 0, false}, NumberCase{"LeadingBlanksAndTail", "  12.5abc", 12.5, true},
+                    NumberCase{"Tab", "\t3", 3, true}, NumberCase{"Negative", "-0.30", -0.3, true},
+                    NumberCase{"Plus", "+7", 7, true}, NumberCase{"NoWholePart", ".5", 0.5, true},
+                    NumberCase{"TrailingPoint", "5.", 5, true}, NumberCase{"SignAlone", "-", 0, false},
+                    NumberCase{"PointAlone", ".", 0, false}, NumberCase{"SecondPointEnds", "1.2.3", 1.2, true},
+                    NumberCase{"Letters", "abc", 0, false}, NumberCase{"BlankAfterSign", "- 5", 0, false},
+                    NumberCase{"NoExponent", "1e5", 1, true}, NumberCase{"NoHex", "0x10", 0, true},
                     NumberCase{"BlankInside", "1 2", 1, true},
                     NumberCase{"Underflow", "0." + std::string(400, '0') + "1", 0, true}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -59,9 +52,8 @@ TEST(Int16, HalfToEvenAndTheRange) {
     struct {
         double in;
         int out;
-    } const ok[] = {{2.5, 2},       {3.5, 4},       {7.5, 8},         {-2.5, -2},
-                    {-0.5, 0},      {0.4999, 0},    {1.5, 2},         {32767.4, 32767},
-                    {-32768.5, -32768}, {-32768, -32768}, {10, 10},   {6.5, 6}};
+    } const ok[] = {{2.5, 2}, {3.5, 4},         {7.5, 8},           {-2.5, -2},       {-0.5, 0}, {0.4999, 0},
+                    {1.5, 2}, {32767.4, 32767}, {-32768.5, -32768}, {-32768, -32768}, {10, 10},  {6.5, 6}};
     for (const auto& c : ok) {
         const auto r = ToInt16(c.in);
         ASSERT_TRUE(r.has_value()) << c.in;
@@ -84,8 +76,8 @@ TEST(DateText, DatesTheBoxAccepts) {
         EXPECT_EQ(*m, june2) << same;
     }
     EXPECT_EQ(*ReadDateText("2024/03/01") - *ReadDateText("2024/02/29"), 1.0);
-    for (const char* bad : {"", "2023/02/29", "2024/13/01", "2024/06/00", "2024/06-02", "24/06/02",
-                            "2024/006/02", "0000/01/01", "2024/06/02x", "2024.06.02", "x"}) {
+    for (const char* bad : {"", "2023/02/29", "2024/13/01", "2024/06/00", "2024/06-02", "24/06/02", "2024/006/02",
+                            "0000/01/01", "2024/06/02x", "2024.06.02", "x"}) {
         EXPECT_FALSE(ReadDateText(bad).has_value()) << bad;
     }
 }
@@ -97,8 +89,8 @@ TEST(DateText, TimesTheBoxAccepts) {
     EXPECT_DOUBLE_EQ(*ReadTimeText("12:34:45"), (12 * 3600 + 34 * 60 + 45) / 86400.0);
     EXPECT_DOUBLE_EQ(*ReadTimeText("23:59:59"), 86399 / 86400.0);
     EXPECT_DOUBLE_EQ(*ReadTimeText("00:00:00"), 0.0);
-    for (const char* bad : {"", "24:00", "12:60", "12:5", "12", "12:34:5", "12:34:60", "ab:cd",
-                            "12:34:56:00", "-1:00", "123:00"}) {
+    for (const char* bad :
+         {"", "24:00", "12:60", "12:5", "12", "12:34:5", "12:34:60", "ab:cd", "12:34:56:00", "-1:00", "123:00"}) {
         EXPECT_FALSE(ReadTimeText(bad).has_value()) << bad;
     }
 }

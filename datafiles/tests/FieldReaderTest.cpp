@@ -31,22 +31,21 @@ TEST_P(Reader, SplitsTheFields) { EXPECT_EQ(AllFields(GetParam().text), GetParam
 
 INSTANTIATE_TEST_SUITE_P(
     FieldReader, Reader,
-    testing::Values(
-        ReaderCase{"CommasAndLineEnds", "a,b\r\nc\r\n", Fields{"a", "b", "c"}},
-        ReaderCase{"LastFieldWithoutLineEnd", "a,b", Fields{"a", "b"}},
-        ReaderCase{"BareLineFeed", "a\nb\n", Fields{"a", "b"}},
-        ReaderCase{"BareCarriageReturn", "a\rb\r", Fields{"a", "b"}},
-        ReaderCase{"BlanksAroundDropped", "  Home  ,\t35.40 \r\n", Fields{"Home", "35.40"}},
-        ReaderCase{"BlanksInsideKept", "New York ,1", Fields{"New York", "1"}},
-        ReaderCase{"QuotedKeepsCommasAndBlanks", "\" Tokyo, JP \",35.40\r\n", Fields{" Tokyo, JP ", "35.40"}},
-        ReaderCase{"QuotedThenBlanksBeforeComma", "\"a\"  ,b", Fields{"a", "b"}},
-        ReaderCase{"QuotedKeepsLineEnds", "\"a\r\nb\",c", Fields{"a\r\nb", "c"}},
-        ReaderCase{"UnclosedQuoteRunsToTheEnd", "\"a,b", Fields{"a,b"}},
-        ReaderCase{"EmptyLineIsOneEmptyField", "a\r\n\r\nb\r\n", Fields{"a", "", "b"}},
-        ReaderCase{"NothingBetweenCommas", "a,,b", Fields{"a", "", "b"}},
-        ReaderCase{"TrailingComma", "a,", Fields{"a"}},
-        ReaderCase{"OnlyALineEnd", "\r\n", Fields{""}},
-        ReaderCase{"Empty", "", Fields{}}),
+    testing::Values(ReaderCase{"CommasAndLineEnds", "a,b\r\nc\r\n", Fields{"a", "b", "c"}},
+                    ReaderCase{"LastFieldWithoutLineEnd", "a,b", Fields{"a", "b"}},
+                    ReaderCase{"BareLineFeed", "a\nb\n", Fields{"a", "b"}},
+                    ReaderCase{"BareCarriageReturn", "a\rb\r", Fields{"a", "b"}},
+                    ReaderCase{"BlanksAroundDropped", "  Home  ,\t35.40 \r\n", Fields{"Home", "35.40"}},
+                    ReaderCase{"BlanksInsideKept", "New York ,1", Fields{"New York", "1"}},
+                    ReaderCase{"QuotedKeepsCommasAndBlanks", "\" Tokyo, JP \",35.40\r\n",
+                               Fields{" Tokyo, JP ", "35.40"}},
+                    ReaderCase{"QuotedThenBlanksBeforeComma", "\"a\"  ,b", Fields{"a", "b"}},
+                    ReaderCase{"QuotedKeepsLineEnds", "\"a\r\nb\",c", Fields{"a\r\nb", "c"}},
+                    ReaderCase{"UnclosedQuoteRunsToTheEnd", "\"a,b", Fields{"a,b"}},
+                    ReaderCase{"EmptyLineIsOneEmptyField", "a\r\n\r\nb\r\n", Fields{"a", "", "b"}},
+                    ReaderCase{"NothingBetweenCommas", "a,,b", Fields{"a", "", "b"}},
+                    ReaderCase{"TrailingComma", "a,", Fields{"a"}}, ReaderCase{"OnlyALineEnd", "\r\n", Fields{""}},
+                    ReaderCase{"Empty", "", Fields{}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FieldReader, ReadingPastTheEndIsNoted) {
@@ -71,10 +70,15 @@ TEST(TextDecoding, Utf8ShiftJisAndUtf16) {
     EXPECT_STREQ(d.encoding, "Shift_JIS");
     EXPECT_FALSE(d.replacedBytes);
 
-    d = DecodeFileText(std::string("\xFF\xFE" "A\0,\0", 6));  // UTF-16 little-endian
+    d =
+        DecodeFileText(std::string("\xFF\xFE"
+                                   "A\0,\0",
+                                   6));  // UTF-16 little-endian
     EXPECT_EQ(d.text, "A,");
 
-    d = DecodeFileText("ok\xFF\xFF" "x");  // neither: the bytes become U+FFFD
+    d = DecodeFileText(
+        "ok\xFF\xFF"
+        "x");  // neither: the bytes become U+FFFD
     EXPECT_TRUE(IsValidUtf8(d.text));
     EXPECT_TRUE(d.replacedBytes);
     EXPECT_EQ(d.text.substr(0, 2), "ok");
@@ -83,7 +87,7 @@ TEST(TextDecoding, Utf8ShiftJisAndUtf16) {
 
 TEST(TextDecoding, Utf8Validity) {
     EXPECT_TRUE(IsValidUtf8("plain"));
-    EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x8C\x95"));  // a moon emoji
+    EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x8C\x95"));   // a moon emoji
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
     EXPECT_FALSE(IsValidUtf8("\xE6\x9D"));          // cut off

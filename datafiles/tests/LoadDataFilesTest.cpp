@@ -73,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         StationCase{"OneFieldALine", Header + "A\r\n1\r\n2\r\nB\r\n3\r\n4\r\nC\r\n5\r\n6\r\n", {"A", "B", "C"}, false},
         StationCase{"TrailingBlankLineIsNoError", Header + "A,1,2\r\n\r\n", {"A"}, false},
         StationCase{"EndsInsideARecord", Header + "A,1,2\r\nB,3\r\n", {"A"}, true},
-        StationCase{"EndsBeforeTheHeader", "NAME,LAT", {}, true},
-        StationCase{"EmptyFile", "", {}, true},
-        StationCase{"ShiftJisNames", Header + "\x93\x8C\x8B\x9E,35.40,139.45\r\n\x91\xE5\x8D\xE3,34.41,135.30\r\n",
-                    {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE5\xA4\xA7\xE9\x98\xAA"}, false},
+        StationCase{"EndsBeforeTheHeader", "NAME,LAT", {}, true}, StationCase{"EmptyFile", "", {}, true},
+        StationCase{"ShiftJisNames",
+                    Header + "\x93\x8C\x8B\x9E,35.40,139.45\r\n\x91\xE5\x8D\xE3,34.41,135.30\r\n",
+                    {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE5\xA4\xA7\xE9\x98\xAA"},
+                    false},
         StationCase{"BareLineFeeds", "NAME,LAT,LON\nA,1,2\nB,3,4\n", {"A", "B"}, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -122,26 +123,25 @@ TEST_P(TimeZone, Offset) {
     EXPECT_EQ(!l.load.problems.empty(), GetParam().reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LoadDataFiles, TimeZone,
-    testing::Values(ZoneCase{"NineAhead", "-9\r\n", -0.375, false},
-                    ZoneCase{"FiveBehind", "5\r\n", 5.0 / 24.0, false},
-                    ZoneCase{"Fraction", "5.5\r\n", 5.5 / 24.0, false},
-                    ZoneCase{"ZeroMeansNineAhead", "0\r\n", -0.375, false},
-                    ZoneCase{"EmptyFirstLine", "\r\n", -0.375, false},
-                    ZoneCase{"FurtherFieldsUnread", "-9,5\r\n3\r\n", -0.375, false},
-                    ZoneCase{"EmptyFileReported", "", -0.375, true},
-                    ZoneCase{"NotANumberReported", "JST\r\n", -0.375, true},
-                    ZoneCase{"MoreThanADayReportedButUsed", "90\r\n", 90.0 / 24.0, true},
-                    ZoneCase{"TooLargeReported", std::string(400, '9'), -0.375, true}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(LoadDataFiles, TimeZone,
+                         testing::Values(ZoneCase{"NineAhead", "-9\r\n", -0.375, false},
+                                         ZoneCase{"FiveBehind", "5\r\n", 5.0 / 24.0, false},
+                                         ZoneCase{"Fraction", "5.5\r\n", 5.5 / 24.0, false},
+                                         ZoneCase{"ZeroMeansNineAhead", "0\r\n", -0.375, false},
+                                         ZoneCase{"EmptyFirstLine", "\r\n", -0.375, false},
+                                         ZoneCase{"FurtherFieldsUnread", "-9,5\r\n3\r\n", -0.375, false},
+                                         ZoneCase{"EmptyFileReported", "", -0.375, true},
+                                         ZoneCase{"NotANumberReported", "JST\r\n", -0.375, true},
+                                         ZoneCase{"MoreThanADayReportedButUsed", "90\r\n", 90.0 / 24.0, true},
+                                         ZoneCase{"TooLargeReported", std::string(400, '9'), -0.375, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LoadDataFiles, ATimeZoneTextIsQuotedInWholeCharacters) {
     // Fourteen bytes that fit no encoding become fourteen U+FFFD of three bytes each; the
     // problem quotes the first 40 bytes' worth, which must not end inside a character.
     const std::string japanese = "\xE6\x9D\xB1\xE4\xBA\xAC";  // 東京
-    for (const std::string& zone : {std::string(14, '\xFF'), japanese + japanese + japanese + japanese +
-                                                                 japanese + japanese + japanese}) {
+    for (const std::string& zone :
+         {std::string(14, '\xFF'), japanese + japanese + japanese + japanese + japanese + japanese + japanese}) {
         TempFolder f;
         WriteSamples(f);
         f.Write("time-zone.txt", zone);

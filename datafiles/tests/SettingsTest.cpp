@@ -95,8 +95,7 @@ TEST(LoadSettings, AValueIsQuotedInWholeCharacters) {
     EXPECT_EQ(slots[SettingsSlots::Step], 0);
     ASSERT_EQ(load.problems.size(), 1u);
     EXPECT_TRUE(IsValidUtf8(load.problems[0].text)) << load.problems[0].text;
-    EXPECT_NE(load.problems[0].text.find("\"" + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo +
-                                         "\xE6\x9D\xB1...\""),
+    EXPECT_NE(load.problems[0].text.find("\"" + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + "\xE6\x9D\xB1...\""),
               std::string::npos)
         << load.problems[0].text;
 }
@@ -152,8 +151,8 @@ TEST(SaveSettings, StepInShortestFormAndReadBack) {
         const char* box;
         const char* written;
         int readBack;
-    } const cases[] = {{"7.5", "7.5", 8}, {" 10", "10", 10}, {"", "0", 0}, {"abc", "0", 0}, {"-5", "-5", -5},
-                       {"6.25", "6.25", 6}};
+    } const cases[] = {{"7.5", "7.5", 8}, {" 10", "10", 10}, {"", "0", 0},
+                       {"abc", "0", 0},   {"-5", "-5", -5},  {"6.25", "6.25", 6}};
     for (const auto& c : cases) {
         TempFolder f;
         SettingsSlots slots;

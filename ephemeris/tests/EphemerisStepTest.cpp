@@ -45,9 +45,8 @@ EphemerisState StepAfterPriming(const Observer& o, Moment moment) {
 }
 
 std::string Row(const RowTexts& t) {
-    return t.LocalText + "|" + t.UtcText + "|" + t.SunAzimuthText + "|" + t.SunElevationText + "|" +
-           t.MoonAzimuthText + "|" + t.MoonElevationText + "|" + t.RangeText + "|" + t.FluxText +
-           "|" + t.DopplerText;
+    return t.LocalText + "|" + t.UtcText + "|" + t.SunAzimuthText + "|" + t.SunElevationText + "|" + t.MoonAzimuthText +
+           "|" + t.MoonElevationText + "|" + t.RangeText + "|" + t.FluxText + "|" + t.DopplerText;
 }
 
 TEST(SetObserver, PlacesTheObserverOnTheEllipsoid) {
@@ -91,16 +90,14 @@ TEST_P(WorkedExample, GivesTheRowToTheCharacter) {
 // Rows of the almanac examples worked by hand from the low-precision formulas.
 INSTANTIATE_TEST_SUITE_P(
     EphemerisStep, WorkedExample,
-    testing::Values(
-        RowCase{"JuneMorning", Tokyo, Utc(2024, 6, 1, 22),
-                " 0602 Sun 07:00 |0601 22:00|  82.1|   28.7| 162.2|   56.7|  362363| 1.12|   0.66"},
-        RowCase{"NovemberNoonThirdQuadrant", Tokyo, Utc(2024, 11, 27, 3),
-                " 1127 Wed 12:00 |1127 03:00| 188.6|   32.6| 239.7|   21.8|  402255| 0.91|  -2.46"},
-        RowCase{"WestOfGreenwichAtNight", Observer{40.0, -75.0, 144.0, 5, 5.0 / 24.0},
-                Utc(2024, 11, 27, 3),
-                " 1126 Tue 22:00 |1127 03:00| 301.3|  -60.4|  33.6|  -55.0|  409885| 0.87|   0.11"},
-        RowCase{"LastCentury", Tokyo, Utc(1997, 11, 27, 3),
-                " 1127 Thu 12:00 |1127 03:00| 188.7|   32.7| 229.5|   30.5|  396043| 0.94|  -1.75"}),
+    testing::Values(RowCase{"JuneMorning", Tokyo, Utc(2024, 6, 1, 22),
+                            " 0602 Sun 07:00 |0601 22:00|  82.1|   28.7| 162.2|   56.7|  362363| 1.12|   0.66"},
+                    RowCase{"NovemberNoonThirdQuadrant", Tokyo, Utc(2024, 11, 27, 3),
+                            " 1127 Wed 12:00 |1127 03:00| 188.6|   32.6| 239.7|   21.8|  402255| 0.91|  -2.46"},
+                    RowCase{"WestOfGreenwichAtNight", Observer{40.0, -75.0, 144.0, 5, 5.0 / 24.0}, Utc(2024, 11, 27, 3),
+                            " 1126 Tue 22:00 |1127 03:00| 301.3|  -60.4|  33.6|  -55.0|  409885| 0.87|   0.11"},
+                    RowCase{"LastCentury", Tokyo, Utc(1997, 11, 27, 3),
+                            " 1127 Thu 12:00 |1127 03:00| 188.7|   32.7| 229.5|   30.5|  396043| 0.94|  -1.75"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(EphemerisStep, FirstStepOfTheProgramGivesDoppler100) {
@@ -217,9 +214,8 @@ TEST(HorizonFromEquatorial, DegenerateGeometryHasExactAnswers) {
 }
 
 bool WellFormed(const RowTexts& t) {
-    for (const std::string* s : {&t.LocalText, &t.UtcText, &t.SunAzimuthText, &t.SunElevationText,
-                                 &t.MoonAzimuthText, &t.MoonElevationText, &t.RangeText, &t.FluxText,
-                                 &t.DopplerText}) {
+    for (const std::string* s : {&t.LocalText, &t.UtcText, &t.SunAzimuthText, &t.SunElevationText, &t.MoonAzimuthText,
+                                 &t.MoonElevationText, &t.RangeText, &t.FluxText, &t.DopplerText}) {
         if (s->find("nan") != std::string::npos || s->find("inf") != std::string::npos ||
             s->find("---") != std::string::npos)
             return false;
@@ -229,11 +225,11 @@ bool WellFormed(const RowTexts& t) {
 
 TEST(EphemerisStep, DegenerateInputsGiveWellFormedRows) {
     const Observer cases[] = {
-        {35.6667, 139.75, 0.0, 10, -0.375},   // frequency 0
-        {35.6667, 139.75, 1296.0, 0, -0.375}, // step 0
-        {90.0, 0.0, 1296.0, 10, 0.0},         // north pole
-        {-90.0, 45.0, 1296.0, 10, 0.0},       // south pole
-        {0.0, 0.0, 144.0, -10, 0.0},          // time running backward
+        {35.6667, 139.75, 0.0, 10, -0.375},    // frequency 0
+        {35.6667, 139.75, 1296.0, 0, -0.375},  // step 0
+        {90.0, 0.0, 1296.0, 10, 0.0},          // north pole
+        {-90.0, 45.0, 1296.0, 10, 0.0},        // south pole
+        {0.0, 0.0, 144.0, -10, 0.0},           // time running backward
     };
     for (const Observer& o : cases) {
         EphemerisState st;

@@ -179,9 +179,9 @@ TEST_F(MainWindow, ABoxThatCannotBeReadIsNamedAndChangesNothing) {
         const char* box;
         const char* text;
         const char* named;
-    } cases[] = {{"Text1", "2024/13/40", "start date"}, {"Text2", "25:00", "start time"},
-                 {"Text3", "0", "step"},            {"Combo1", "0", "frequency"},
-                 {"Combo2", "Nowhere", "station 1"}, {"Combo3", "", "station 2"}};
+    } cases[] = {
+        {"Text1", "2024/13/40", "start date"}, {"Text2", "25:00", "start time"},   {"Text3", "0", "step"},
+        {"Combo1", "0", "frequency"},          {"Combo2", "Nowhere", "station 1"}, {"Combo3", "", "station 2"}};
     for (const auto& c : cases) {
         Start();
         form->activateWindow();
@@ -429,7 +429,8 @@ TEST_F(MainWindow, ANeverOpenedRealTimeWindowSavesItsCentredPlace) {
     form->close();
     SettingsSlots saved;
     LoadSettings(folder.path(), saved);
-    Form3 probe(*program, clock, [] { return InputBoxes{}; }, [] { return StationNames{}; });
+    Form3 probe(
+        *program, clock, [] { return InputBoxes{}; }, [] { return StationNames{}; });
     const QRect screen = probe.screen()->geometry();
     EXPECT_EQ(saved[SettingsSlots::Form3Left], (screen.width() - probe.frameGeometry().width()) / 2 * 15);
     EXPECT_EQ(saved[SettingsSlots::Form3Top], (screen.height() - probe.frameGeometry().height()) / 2 * 15);

@@ -51,10 +51,10 @@ TEST(ChartData, CurvesAreTheTablesElevationTexts) {
 }
 
 TEST(ChartData, BandsAreTheMarkedRuns) {
-    for (const auto& [date, time, step] : {std::tuple{"2024/06/02", "07:00", " 10"},
-                                           std::tuple{"2024/06/02", "20:00", " 10"},   // across midnight
-                                           std::tuple{"2024/06/04", "23:00", "-10"},   // backward
-                                           std::tuple{"2024/12/31", "12:00", " 30"}}) {  // into the new year
+    for (const auto& [date, time, step] :
+         {std::tuple{"2024/06/02", "07:00", " 10"}, std::tuple{"2024/06/02", "20:00", " 10"},  // across midnight
+          std::tuple{"2024/06/04", "23:00", "-10"},                                            // backward
+          std::tuple{"2024/12/31", "12:00", " 30"}}) {                                         // into the new year
         const PassTable table = ExampleTable(date, time, step);
         const ChartData chart = BuildChartData(table, -0.375);
         SCOPED_TRACE(std::string(date) + " " + time + " step " + step);

@@ -18,12 +18,11 @@ TEST(CurrentRow, TheLastRowNotLaterThanThePresentMinute) {
         Moment now;
         std::optional<int> row;
     } cases[] = {
-        {Local(2024, 6, 2, 8, 5), 6},         // between 08:00 and 08:10
-        {Local(2024, 6, 2, 8, 10), 7},        // the row's own minute
-        {Local(2024, 6, 2, 8, 10, 59), 7},    // seconds do not count
-        {Local(2024, 6, 2, 7, 0), 0},
-        {Local(2024, 6, 2, 6, 59), std::nullopt},  // before the table
-        {Local(2024, 6, 10, 0, 0), 143},           // after the table
+        {Local(2024, 6, 2, 8, 5), 6},                                                 // between 08:00 and 08:10
+        {Local(2024, 6, 2, 8, 10), 7},                                                // the row's own minute
+        {Local(2024, 6, 2, 8, 10, 59), 7},                                            // seconds do not count
+        {Local(2024, 6, 2, 7, 0), 0},      {Local(2024, 6, 2, 6, 59), std::nullopt},  // before the table
+        {Local(2024, 6, 10, 0, 0), 143},                                              // after the table
     };
     for (const auto& c : cases) EXPECT_EQ(CurrentRow(table, NowRowText(c.now)), c.row) << NowRowText(c.now);
 }
@@ -63,7 +62,9 @@ TEST(DateButtons, MoveByADayKeepingTheTime) {
         const char* date;
         int days;
         const char* result;
-    } cases[] = {{"2024/02/28", 1, "2024/02/29"}, {"2024/02/29", 1, "2024/03/01"}, {"2000/01/01", -1, "1999/12/31"},
+    } cases[] = {{"2024/02/28", 1, "2024/02/29"},
+                 {"2024/02/29", 1, "2024/03/01"},
+                 {"2000/01/01", -1, "1999/12/31"},
                  {"2023/12/31", 1, "2024/01/01"}};
     for (const auto& c : cases) {
         InputBoxes boxes = ExampleBoxes();
@@ -80,8 +81,11 @@ TEST(MinuteButtons, MoveByAMinuteDroppingTheSeconds) {
         const char* time;
         int minutes;
         const char* result;
-    } cases[] = {{"23:59", 1, "00:00:00"}, {"00:00", -1, "23:59:00"}, {"12:34:45", 1, "12:35:00"},
-                 {"12:34:45", -1, "12:33:00"}, {"07:05:00", 1, "07:06:00"}};
+    } cases[] = {{"23:59", 1, "00:00:00"},
+                 {"00:00", -1, "23:59:00"},
+                 {"12:34:45", 1, "12:35:00"},
+                 {"12:34:45", -1, "12:33:00"},
+                 {"07:05:00", 1, "07:06:00"}};
     for (const auto& c : cases) {
         InputBoxes boxes = ExampleBoxes();
         boxes.time = c.time;

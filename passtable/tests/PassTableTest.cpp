@@ -65,8 +65,8 @@ TEST(BuildPassTable, RowsAre85CharactersAndMarkedWhereBothSeeTheMoon) {
     int marked = 0;
     for (const PassRow& row : c.table.rows) {
         ASSERT_EQ(row.text.size(), 85u);
-        const bool both = NumberValue(row.Field(Column::Moon1Elevation)) > 0 &&
-                          NumberValue(row.Field(Column::Moon2Elevation)) > 0;
+        const bool both =
+            NumberValue(row.Field(Column::Moon1Elevation)) > 0 && NumberValue(row.Field(Column::Moon2Elevation)) > 0;
         EXPECT_EQ(row.marked, both) << row.text;
         EXPECT_EQ(row.text[0], both ? '*' : ' ') << row.text;
         EXPECT_EQ(row.text.substr(1, 4), Local(row).substr(0, 4));  // the month and day follow the mark

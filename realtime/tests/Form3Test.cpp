@@ -30,7 +30,8 @@ struct Fixture {
         InitConstants(program.ephemeris);
     }
     std::unique_ptr<Form3> Open() {
-        return std::make_unique<Form3>(program, clock, [this] { return boxes; }, [this] { return names; });
+        return std::make_unique<Form3>(
+            program, clock, [this] { return boxes; }, [this] { return names; });
     }
 };
 

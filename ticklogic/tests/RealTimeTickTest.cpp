@@ -26,8 +26,9 @@ struct Window {
 
     RealTimeTickResult TickAt(Moment now) {
         clock.Set(now);
-        const RealTimeTickResult r =
-            ticker.Tick(clock, data.TimeZoneOffset, [this] { return StationNames{name1, name2}; });
+        const RealTimeTickResult r = ticker.Tick(clock, data.TimeZoneOffset, [this] {
+            return StationNames{name1, name2};
+        });
         if (r.recompute) {
             moon1 = RecomputeStation(boxes, InputBox::Station1, data, state, inputs, clock);
             moon2 = RecomputeStation(boxes, InputBox::Station2, data, state, inputs, clock);

@@ -79,15 +79,13 @@ double TranscendentalsOfOneStep(Moment moment) {
     const double A1 = DEG * (134.9 + 477198.85 * T), A2 = DEG * (259.2 - 413335.38 * T);
     const double A3 = DEG * (235.7 + 890534.23 * T), A4 = DEG * (269.9 + 954398.0 * T);
     const double A5 = DEG * (357.5 + 35999.1 * T), A6 = DEG * (186.6 + 966404.05 * T);
-    const double lm = DEG * (218.32 + 481267.883 * T + 6.29 * std::sin(A1) - 1.27 * std::sin(A2) +
-                             0.66 * std::sin(A3) + 0.21 * std::sin(A4) - 0.19 * std::sin(A5) -
-                             0.11 * std::sin(A6));
-    const double bm = DEG * (5.13 * std::sin(DEG * (93.3 + 483202.03 * T)) +
-                             0.28 * std::sin(DEG * (228.2 + 960400.87 * T)) -
-                             0.28 * std::sin(DEG * (318.3 + 6003.18 * T)) -
-                             0.17 * std::sin(DEG * (217.6 - 407332.0 * T)));
-    const double par = DEG * (0.9508 + 0.0518 * std::cos(A1) + 0.0095 * std::cos(A2) +
-                              0.0078 * std::cos(A3) + 0.0028 * std::cos(A4));
+    const double lm = DEG * (218.32 + 481267.883 * T + 6.29 * std::sin(A1) - 1.27 * std::sin(A2) + 0.66 * std::sin(A3) +
+                             0.21 * std::sin(A4) - 0.19 * std::sin(A5) - 0.11 * std::sin(A6));
+    const double bm =
+        DEG * (5.13 * std::sin(DEG * (93.3 + 483202.03 * T)) + 0.28 * std::sin(DEG * (228.2 + 960400.87 * T)) -
+               0.28 * std::sin(DEG * (318.3 + 6003.18 * T)) - 0.17 * std::sin(DEG * (217.6 - 407332.0 * T)));
+    const double par =
+        DEG * (0.9508 + 0.0518 * std::cos(A1) + 0.0095 * std::cos(A2) + 0.0078 * std::cos(A3) + 0.0028 * std::cos(A4));
     const double r = 1.0 / std::sin(par);
     const double l = std::cos(bm) * std::cos(lm);
     const double m = 0.9175 * std::cos(bm) * std::sin(lm) - 0.3978 * std::sin(bm);

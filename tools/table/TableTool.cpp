@@ -136,7 +136,8 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     if (given.count("--time")) boxes.time = given["--time"];
     if (given.count("--step")) boxes.step = given["--step"];
     if (given.count("--freq")) boxes.frequency = given["--freq"];
-    for (const auto& [option, index] : {std::pair{"--station1", &boxes.station1}, std::pair{"--station2", &boxes.station2}}) {
+    for (const auto& [option, index] :
+         {std::pair{"--station1", &boxes.station1}, std::pair{"--station2", &boxes.station2}}) {
         if (!given.count(option)) continue;
         if (auto error = FindStation(option, given[option], data, *index)) return fail(error->text);
     }

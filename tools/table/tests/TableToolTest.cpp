@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "TempFolder.h"
 #include "Calendar.h"
 #include "Clock.h"
 #include "PassTable.h"
 #include "TableText.h"
 #include "TableTool.h"
+#include "TempFolder.h"
 
 using namespace velnori;
 
@@ -32,7 +32,8 @@ ToolRun Tool(const std::vector<std::string>& args, const std::string& folder) {
 }
 
 void WriteExample(const TempFolder& f) {
-    f.Write("myqth.txt", "NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52,151.12\r\n\"Sydney, NSW\",-33.52,151.12\r\n");
+    f.Write("myqth.txt",
+            "NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52,151.12\r\n\"Sydney, NSW\",-33.52,151.12\r\n");
     f.Write("time-zone.txt", "-9\r\n");
     f.Write("freq.txt", "144.1\r\n1296\r\n");
     f.Write("env.txt", "[FREQ]\r\n1\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n");
@@ -67,8 +68,8 @@ TEST(TableTool, OptionsAreTheBoxes) {
     TempFolder f;
     WriteExample(f);
     const ToolRun r = Tool({"--folder=" + f.path(), "--date", "2024/06/02", "--time", "07:00", "--step", "10", "--freq",
-                        "1296", "--station1", "Home", "--station2", "#1"},
-                       "/nowhere");
+                            "1296", "--station1", "Home", "--station2", "#1"},
+                           "/nowhere");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Expected("2024/06/02", "07:00"));
 
@@ -95,9 +96,9 @@ TEST(TableTool, BadInputIsOneLineAndStatus2) {
     TempFolder f;
     WriteExample(f);
     const std::vector<std::vector<std::string>> bad = {
-        {"--colour"},          {"--date"},          {"--date", "2024/02/30"}, {"--time", "25:00"},
-        {"--step", "0"},       {"--freq", "x"},     {"--station1", "Mars"},   {"--station2", "#9"},
-        {"--header", "--csv"},
+        {"--colour"},           {"--date"},           {"--date", "2024/02/30"},
+        {"--time", "25:00"},    {"--step", "0"},      {"--freq", "x"},
+        {"--station1", "Mars"}, {"--station2", "#9"}, {"--header", "--csv"},
     };
     for (auto args : bad) {
         args.insert(args.begin(), {"--folder", f.path()});
@@ -128,8 +129,8 @@ TEST(TableTool, HelpAndNoFileWritten) {
 TEST(TableTool, TheExecutablePrintsWhatTheTableHolds) {
     TempFolder f;
     WriteExample(f);
-    const std::string command = std::string(VELNORI_TABLE_EXE) + " --folder '" + f.path() +
-                                "' --date 2024/06/02 --time 07:00 2>&1";
+    const std::string command =
+        std::string(VELNORI_TABLE_EXE) + " --folder '" + f.path() + "' --date 2024/06/02 --time 07:00 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
