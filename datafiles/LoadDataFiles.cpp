@@ -7,6 +7,7 @@
 #include "NumberPattern.h"
 #include "NumberText.h"
 #include "TextDecoding.h"
+#include "TextQuote.h"
 
 namespace velnori {
 
@@ -100,13 +101,12 @@ void LoadTimeZone(std::string_view folder, DataFiles& data, Problems& problems) 
             const std::string field = reader.NextField();
             const NumberReading number = ReadNumberText(field);
             if (number.outOfRange) {
-                problems.Add(TimeZoneFileName,
-                             "\"" + std::string(Utf8Prefix(field, 40)) + "\" is too large to be hours; -9 is used.");
+                problems.Add(TimeZoneFileName, QuotedStart(field) + " is too large to be hours; -9 is used.");
             } else {
                 hours = number.value;
                 if (!field.empty() && !number.isNumber) {
-                    problems.Add(TimeZoneFileName, "\"" + std::string(Utf8Prefix(field, 40)) +
-                                                       "\" is not a number of hours; it reads as 0, and -9 is used.");
+                    problems.Add(TimeZoneFileName,
+                                 QuotedStart(field) + " is not a number of hours; it reads as 0, and -9 is used.");
                 } else if (std::fabs(hours) > 24.0) {
                     problems.Add(TimeZoneFileName, "it gives " + FormatFixed(hours, 2) +
                                                        " hours between local time and UTC, more than a day; "

@@ -8,6 +8,7 @@
 #include "Int16.h"
 #include "NumberText.h"
 #include "TextDecoding.h"
+#include "TextQuote.h"
 
 namespace velnori {
 namespace {
@@ -20,10 +21,6 @@ void UseFirstStartSettings(SettingsSlots& slots) {
     slots[SettingsSlots::Station2] = 1;
     slots[SettingsSlots::Step] = 10;
     slots[SettingsSlots::RealTime] = 0;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(Utf8Prefix(text, 40)) + (text.size() > 40 ? "...\"" : "\"");
 }
 
 // The step as the number its text reads as, in its shortest plain decimal form.
@@ -67,12 +64,13 @@ SettingsLoad LoadSettings(std::string_view folder, SettingsSlots& slots) {
             }
             const NumberReading number = ReadNumberText(value);
             if (!value.empty() && !number.isNumber) {
-                report("the value of " + std::string(key.key) + ", " + Quoted(value) + ", is not a number" + keeps);
+                report("the value of " + std::string(key.key) + ", " + QuotedStart(value) + ", is not a number" +
+                       keeps);
                 break;
             }
             const auto converted = ToInt16(number.value);
             if (!converted) {
-                report("the value of " + std::string(key.key) + ", " + Quoted(value) +
+                report("the value of " + std::string(key.key) + ", " + QuotedStart(value) +
                        ", lies outside -32768 to 32767" + keeps);
                 break;
             }

@@ -97,14 +97,6 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    // A character has at most three continuation bytes (10xxxxxx) after its first.
-    std::size_t n = maxBytes;
-    for (int k = 0; k < 3 && n > 0 && (static_cast<std::uint8_t>(text[n]) & 0xC0) == 0x80; ++k) --n;
-    return text.substr(0, n);
-}
-
 DecodedText DecodeFileText(std::string_view bytes) {
     DecodedText d;
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {

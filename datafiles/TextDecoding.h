@@ -23,8 +23,4 @@ DecodedText DecodeFileText(std::string_view bytes);
 // U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
-// The start of the text, at most maxBytes long, cut before a character rather than inside
-// one, so a quoted piece of a UTF-8 text is UTF-8 too.
-std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
-
 }  // namespace velnori

@@ -218,20 +218,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     EphemerisState state;
     InitConstants(state);
     const EphemerisState fresh = state;
-    CalcInputs windowInputs = untouched;
-    const auto stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
-    const auto error = BuildPassTable(boxes, *data, state, windowInputs, *stored, table);
-    if (error) {
-        CheckError(*error, boxes);
-        VELNORI_REQUIRE(firstError && error->box == firstError->box && error->message == firstError->message);
-        VELNORI_REQUIRE(SameInputs(windowInputs, untouched));
-        VELNORI_REQUIRE(table.rows.empty());
+    const auto built = BuildPassTable(boxes, *data, state);
+    if (!built) {
+        const InputError& error = built.error();
+        CheckError(error, boxes);
+        VELNORI_REQUIRE(firstError && error.box == firstError->box && error.message == firstError->message);
         VELNORI_REQUIRE(state.PreviousRange == fresh.PreviousRange && state.CurrentMoment == fresh.CurrentMoment &&
                         state.LatitudeDeg == fresh.LatitudeDeg && state.Texts.LocalText.empty());
         return 0;
     }
     VELNORI_REQUIRE(!firstError);
+    const PassTable& table = *built;
     VELNORI_REQUIRE(table.rows.size() == 144);
     const double direction = ToInt16(NumberValue(boxes.step)).value_or(0) > 0 ? 1.0 : -1.0;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {

@@ -37,11 +37,7 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
 }  // namespace
 
 Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
-    : program_(program),
-      clock_(clock),
-      notifier_(notifier),
-      endProgram_([] { QCoreApplication::quit(); }),
-      stored_(std::make_unique<StoredMoonTexts>()) {
+    : program_(program), clock_(clock), notifier_(notifier), endProgram_([] { QCoreApplication::quit(); }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
@@ -173,11 +169,9 @@ int Form1::SelectedIndex(const QComboBox* box) {
 void Form1::UpdateCaption() { setWindowTitle(Q(CaptionText(S(combo2_->currentText()), S(combo3_->currentText())))); }
 
 std::optional<InputError> Form1::CalculateTable() {
-    PassTable table;
-    if (auto error = BuildPassTable(Boxes(), program_.data, program_.ephemeris, inputs_, *stored_, table)) {
-        return error;
-    }
-    table_ = std::move(table);
+    auto table = BuildPassTable(Boxes(), program_.data, program_.ephemeris);
+    if (!table) return table.error();
+    table_ = std::move(*table);
     tableStation1_ = S(combo2_->currentText());
     tableStation2_ = S(combo3_->currentText());
     UpdateCaption();

@@ -118,8 +118,6 @@ private:
     QAction* chartCommand_ = nullptr;
     QTimer timer1_;
 
-    CalcInputs inputs_;  // the main window's own
-    std::unique_ptr<StoredMoonTexts> stored_;
     PassTable table_;
     std::vector<FileProblem> startProblems_;
     std::optional<InputError> startError_;

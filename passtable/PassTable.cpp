@@ -1,5 +1,7 @@
 #include "PassTable.h"
 
+#include <memory>
+
 #include "Int16.h"
 #include "NumberText.h"
 
@@ -27,18 +29,29 @@ std::string CaptionText(std::string_view station1Text, std::string_view station2
     return caption;
 }
 
-std::optional<InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state,
-                                         CalcInputs& windowInputs, StoredMoonTexts& stored, PassTable& table) {
+Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state) {
     // Reading a box has no side effect, so both stations are read before anything moves:
     // the first error (in the order of the boxes on the window) leaves everything as it was.
     CalcInputs station1;
     CalcInputs station2;
-    if (auto error = ReadInputs(boxes, InputBox::Station1, data, station1)) return error;
-    if (auto error = ReadInputs(boxes, InputBox::Station2, data, station2)) return error;
+    if (auto error = ReadInputs(boxes, InputBox::Station1, data, station1)) return *error;
+    if (auto error = ReadInputs(boxes, InputBox::Station2, data, station2)) return *error;
 
     const double tz = data.TimeZoneOffset;
     // The loop bound, RowCount - 1 as a 16-bit integer: 143.
     const int last = ToInt16(state.RowCount - 1.0).value_or(-1);
+
+    // The Moon texts that the passes hand on: station 2's azimuth and elevation to the rows,
+    // both elevations to the marking pass.
+    struct StoredMoonTexts {
+        std::array<std::string, 201> station2Azimuth;
+        std::array<std::string, 201> station2Elevation;
+        std::array<std::string, 201> station1Elevation;
+    };
+    const auto storedTexts = std::make_unique<StoredMoonTexts>();
+    StoredMoonTexts& stored = *storedTexts;
+    PassTable table;
+    CalcInputs windowInputs;
 
     // Station-2 pass.
     windowInputs = station2;
@@ -98,7 +111,7 @@ std::optional<InputError> BuildPassTable(const InputBoxes& boxes, const DataFile
             table.rows[n].marked = true;
         }
     }
-    return std::nullopt;
+    return table;
 }
 
 }  // namespace velnori

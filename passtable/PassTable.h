@@ -10,6 +10,7 @@
 #include "CalcInputs.h"
 #include "DataFiles.h"
 #include "EphemerisState.h"
+#include "Expected.h"
 #include "ReadInputs.h"
 
 namespace velnori {
@@ -46,14 +47,6 @@ struct PassTable {
     std::vector<PassRow> rows;
 };
 
-// The Moon texts that the station passes hand on: station 2's azimuth and elevation to
-// the rows, both elevations to the marking pass. Room for 201 rows, of which 144 are used.
-struct StoredMoonTexts {
-    std::array<std::string, 201> station2Azimuth;
-    std::array<std::string, 201> station2Elevation;
-    std::array<std::string, 201> station1Elevation;
-};
-
 // The marking test on two Moon elevation texts: both read above 0. The texts are truncated
 // to tenths, so "0.0" is not above the horizon and "0.1" is.
 bool BothAboveHorizon(std::string_view station1Elevation, std::string_view station2Elevation);
@@ -70,13 +63,13 @@ inline constexpr std::string_view GroupHeadingText = "--  Solar --    ----------
 inline constexpr std::string_view ColumnHeaderText =
     "      DATE Local      DATE UTC     AZ        EL       AZ        EL       AZ        EL      RANG  FLUX     DOP ";
 
-// The 144-row pass table of the two stations in the boxes. Both stations' inputs are read
-// first, so a box that cannot be read changes nothing, not the ephemeris state either,
-// and gives the error. Then, on the one state: station 2's pass (a priming step one step
-// before the start, then 144 steps keeping its Moon texts), station 1's pass the same way
-// building the rows, and the marking of rows whose two Moon elevations both read above 0.
-// windowInputs ends as station 1's inputs with the moment 144 steps after the start.
-std::optional<InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state,
-                                         CalcInputs& windowInputs, StoredMoonTexts& stored, PassTable& table);
+// The 144-row pass table of the two stations in the boxes, or the error of the first box
+// that cannot be read. Both stations' inputs are read first, so a box that cannot be read
+// changes nothing, not the ephemeris state either. Then, on the one state: station 2's
+// pass (a priming step one step before the start, then 144 steps keeping its Moon texts),
+// station 1's pass the same way building the rows, and the marking of rows whose two Moon
+// elevations both read above 0. The state is left with station 1 as its observer, the
+// table's step in StepMinutes and station 1's range at the last row in PreviousRange.
+Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state);
 
 }  // namespace velnori

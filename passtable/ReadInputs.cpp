@@ -5,14 +5,14 @@
 #include "DateText.h"
 #include "Int16.h"
 #include "NumberText.h"
-#include "TextDecoding.h"
+#include "TextQuote.h"
 
 namespace velnori {
 namespace {
 
 std::string Shown(const std::string& text) {
     if (text.empty()) return "is empty";
-    return "holds \"" + std::string(Utf8Prefix(text, 40)) + (text.size() > 40 ? "...\"" : "\"");
+    return "holds " + QuotedStart(text);
 }
 
 }  // namespace

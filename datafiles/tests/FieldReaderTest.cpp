@@ -5,6 +5,7 @@
 
 #include "FieldReader.h"
 #include "TextDecoding.h"
+#include "TextQuote.h"
 
 using namespace velnori;
 

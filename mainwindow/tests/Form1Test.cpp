@@ -75,12 +75,11 @@ protected:
     std::vector<std::string> Expected(const InputBoxes& boxes) const {
         EphemerisState state;
         InitConstants(state);
-        CalcInputs inputs;
-        auto stored = std::make_unique<StoredMoonTexts>();
-        PassTable table;
-        EXPECT_FALSE(BuildPassTable(boxes, program->data, state, inputs, *stored, table));
+        const auto table = BuildPassTable(boxes, program->data, state);
+        EXPECT_TRUE(table);
         std::vector<std::string> rows;
-        for (const PassRow& r : table.rows) rows.push_back(r.text);
+        if (table)
+            for (const PassRow& r : table->rows) rows.push_back(r.text);
         return rows;
     }
 

@@ -18,9 +18,7 @@ inline velnori::PassTable ExampleTable(const std::string& date, const std::strin
     boxes.step = step;
     velnori::EphemerisState state;
     velnori::InitConstants(state);
-    velnori::CalcInputs inputs;
-    auto stored = std::make_unique<velnori::StoredMoonTexts>();
-    velnori::PassTable table;
-    EXPECT_FALSE(velnori::BuildPassTable(boxes, ExampleStations(), state, inputs, *stored, table));
-    return table;
+    auto table = velnori::BuildPassTable(boxes, ExampleStations(), state);
+    EXPECT_TRUE(table);
+    return table ? std::move(*table) : velnori::PassTable{};
 }

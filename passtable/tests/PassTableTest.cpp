@@ -15,17 +15,25 @@ using namespace velnori;
 namespace {
 
 struct Computed {
-    std::unique_ptr<StoredMoonTexts> stored = std::make_unique<StoredMoonTexts>();
     EphemerisState state;
-    CalcInputs inputs;
     PassTable table;
     std::optional<InputError> error;
+
+    void BuildWith(const InputBoxes& boxes, const DataFiles& data = ExampleStations()) {
+        auto built = BuildPassTable(boxes, data, state);
+        if (built) {
+            table = std::move(*built);
+            error.reset();
+        } else {
+            error = built.error();
+        }
+    }
 };
 
 Computed Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations()) {
     Computed c;
     InitConstants(c.state);
-    c.error = BuildPassTable(boxes, data, c.state, c.inputs, *c.stored, c.table);
+    c.BuildWith(boxes, data);
     return c;
 }
 
@@ -117,10 +125,9 @@ TEST(BuildPassTable, TheFirstRowsDopplerIsComputedAtProgramStart) {
     EXPECT_EQ(std::string(c.table.rows[0].Field(Column::Doppler)), "0.66");
 }
 
-TEST(BuildPassTable, LeavesStationOneInTheInputsAndTheState) {
+TEST(BuildPassTable, LeavesStationOneInTheState) {
     const Computed c = Build(ExampleBoxes());
-    EXPECT_DOUBLE_EQ(c.inputs.latitude, 35.0 + 40.0 / 60.0);
-    EXPECT_NEAR(c.inputs.moment, c.table.rows[0].utc + 144 * 10 / 1440.0, 1e-9);
+    EXPECT_NEAR(c.state.CurrentMoment, c.table.rows[143].utc, 1e-9);
     EXPECT_EQ(c.state.StepMinutes, 10.0);
     EXPECT_EQ(c.state.LatitudeDeg, 35.0 + 40.0 / 60.0);
 }
@@ -131,7 +138,7 @@ TEST(BuildPassTable, ABadBoxChangesNothing) {
     const double previousRange = c.state.PreviousRange;
     InputBoxes boxes = ExampleBoxes();
     boxes.station2 = -1;
-    c.error = BuildPassTable(boxes, ExampleStations(), c.state, c.inputs, *c.stored, c.table);
+    c.BuildWith(boxes);
     ASSERT_TRUE(c.error);
     EXPECT_EQ(c.error->box, InputBox::Station2);
     EXPECT_EQ(c.state.PreviousRange, previousRange);
@@ -141,7 +148,7 @@ TEST(BuildPassTable, ABadBoxChangesNothing) {
     boxes = ExampleBoxes();
     boxes.date = "2024/02/30";
     boxes.station1 = -1;  // the date box comes first
-    c.error = BuildPassTable(boxes, ExampleStations(), c.state, c.inputs, *c.stored, c.table);
+    c.BuildWith(boxes);
     ASSERT_TRUE(c.error);
     EXPECT_EQ(c.error->box, InputBox::Date);
 }

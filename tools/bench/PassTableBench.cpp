@@ -28,14 +28,11 @@ struct TableRun {
     const DataFiles data = ExampleStations();
     const InputBoxes boxes = ExampleBoxes();
     EphemerisState state;
-    CalcInputs inputs;
-    std::unique_ptr<StoredMoonTexts> stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
 
     TableRun() { InitConstants(state); }
     void Build() {
-        BuildPassTable(boxes, data, state, inputs, *stored, table);
-        benchmark::DoNotOptimize(table.rows.back().text.data());
+        const auto table = BuildPassTable(boxes, data, state);
+        benchmark::DoNotOptimize(table->rows.back().text.data());
     }
 };
 

@@ -144,10 +144,9 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
 
     EphemerisState state;
     InitConstants(state);
-    CalcInputs inputs;
-    auto stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
-    if (auto error = BuildPassTable(boxes, data, state, inputs, *stored, table)) return fail(error->message);
+    const auto built = BuildPassTable(boxes, data, state);
+    if (!built) return fail(built.error().message);
+    const PassTable& table = *built;
 
     const std::string name1 = SelectedName(boxes.station1, data);
     const std::string name2 = SelectedName(boxes.station2, data);

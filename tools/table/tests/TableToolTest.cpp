@@ -48,11 +48,9 @@ std::string Expected(const std::string& date, const std::string& time) {
     InputBoxes boxes{date, time, " 10", "1296", 0, 1};
     EphemerisState state;
     InitConstants(state);
-    CalcInputs inputs;
-    auto stored = std::make_unique<StoredMoonTexts>();
-    PassTable table;
-    EXPECT_FALSE(BuildPassTable(boxes, data, state, inputs, *stored, table));
-    return TableRowsText(table);
+    const auto table = BuildPassTable(boxes, data, state);
+    EXPECT_TRUE(table);
+    return table ? TableRowsText(*table) : std::string();
 }
 
 TEST(TableTool, DefaultsAreTheBoxesAtStartUp) {
