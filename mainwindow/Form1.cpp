@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "Adjusters.h"
 #include "AppIcon.h"
+#include "ClockHighlight.h"
 #include "DatePattern.h"
 #include "Form3.h"
 #include "Int16.h"
-#include "MainWindowLogic.h"
+#include "LoadedFolder.h"
 #include "Notifier.h"
 #include "PassChartWindow.h"
 #include "WindowKit.h"
@@ -44,21 +46,21 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     setWindowTitle(QString::fromLatin1(ProgramTitle.data(), ProgramTitle.size()));  // until the first table
     BuildControls();
 
-    connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
-    connect(command5_, &QPushButton::clicked, this, [this] { SetStepText(StepUp(program_.ephemeris.StepMinutes)); });
-    connect(command6_, &QPushButton::clicked, this, [this] { SetStepText(StepDown(program_.ephemeris.StepMinutes)); });
-    connect(command9_, &QPushButton::clicked, this, [this] { ShiftDateBy(1); });
-    connect(command10_, &QPushButton::clicked, this, [this] { ShiftDateBy(-1); });
-    connect(command7_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(1); });
-    connect(command8_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(-1); });
-    connect(quit_, &QAction::triggered, this, &Form1::SaveAndExit);
-    connect(optionMain_, &QAction::triggered, this, [this] {
+    connect(calculate_, &QPushButton::clicked, this, &Form1::Command3Click);
+    connect(stepUp_, &QPushButton::clicked, this, [this] { SetStepText(StepUp(program_.ephemeris.StepMinutes)); });
+    connect(stepDown_, &QPushButton::clicked, this, [this] { SetStepText(StepDown(program_.ephemeris.StepMinutes)); });
+    connect(dayUp_, &QPushButton::clicked, this, [this] { ShiftDateBy(1); });
+    connect(dayDown_, &QPushButton::clicked, this, [this] { ShiftDateBy(-1); });
+    connect(minuteUp_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(1); });
+    connect(minuteDown_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(-1); });
+    connect(quitCommand_, &QAction::triggered, this, &Form1::SaveAndExit);
+    connect(realTimeCommand_, &QAction::triggered, this, [this] {
         OpenRealTimeWindow();
         program_.slots[SettingsSlots::RealTime] = 1;
     });
     // A box marked for a date or minute button that could not read it is cleared by the
     // next edit.
-    for (QLineEdit* box : {text1_, text2_}) {
+    for (QLineEdit* box : {dateBox_, timeBox_}) {
         connect(box, &QLineEdit::textEdited, this, [box] {
             box->setToolTip({});
             SetColours(box, Colour::Blue, Colour::Yellow);
@@ -66,27 +68,25 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     BuildExportActions();
-    connect(&timer1_, &QTimer::timeout, this, &Form1::MainClockTick);
-    timer1_.start(100);
+    connect(&clockTimer_, &QTimer::timeout, this, &Form1::MainClockTick);
+    clockTimer_.start(100);
 }
 
 Form1::~Form1() {
-    delete form3_.data();
-    delete chart_.data();
+    delete realTimeWindow_.data();
+    delete chartWindow_.data();
 }
 
 void Form1::RunLoadSequence() {
-    ProgramState& p = program_;
-    const SettingsLoad settings = LoadSettings(p.folder, p.slots);
+    LoadedFolder loaded = LoadProgramFolder(program_.folder, clock_.LocalNow());
+    program_.slots = loaded.slots;
+    program_.data = std::move(loaded.data);
+    startProblems_ = std::move(loaded.problems);
     PlaceMainWindow();
-    const DataFilesLoad files = LoadDataFiles(p.folder, p.data);
-    if (settings.firstStart) AdjustFirstStartStations(p.slots, p.data.StationCount);
-    startProblems_ = settings.problems;
-    startProblems_.insert(startProblems_.end(), files.problems.begin(), files.problems.end());
-    FillControls(files.frequencies);
-    InitConstants(p.ephemeris);
+    FillControls(loaded.boxes, loaded.frequencies);
+    InitConstants(program_.ephemeris);
     startError_ = CalculateTable();
-    if (p.slots[SettingsSlots::RealTime] == 1) OpenRealTimeWindow();
+    if (program_.slots[SettingsSlots::RealTime] == 1) OpenRealTimeWindow();
 }
 
 void Form1::ShowAfterLoad() {
@@ -117,22 +117,20 @@ void Form1::PlaceMainWindow() {
     PlaceWindow(this, s[SettingsSlots::Form1Left] == -1, s[SettingsSlots::Form1Left], s[SettingsSlots::Form1Top]);
 }
 
-void Form1::FillControls(const std::vector<std::string>& frequencies) {
-    const FilledControls f = FillControlsValues(program_.slots, static_cast<int>(frequencies.size()),
-                                                program_.data.StationCount, clock_.LocalNow());
-    label7_->setText(Q(f.clockText));
+void Form1::FillControls(const StartupBoxes& f, const std::vector<std::string>& frequencies) {
+    clockLabel_->setText(Q(f.clockText));
     shownClock_ = f.clockText;
-    SetBoxText(text1_, f.dateText);
-    SetBoxText(text2_, f.timeText);
+    SetBoxText(dateBox_, f.dateText);
+    SetBoxText(timeBox_, f.timeText);
     SetStepText(f.stepText);
-    for (const std::string& entry : frequencies) combo1_->addItem(Q(entry));
+    for (const std::string& entry : frequencies) frequencyBox_->addItem(Q(entry));
     for (int i = 0; i < program_.data.StationCount; ++i) {
         const QString name = Q(program_.data.StationTable[static_cast<std::size_t>(i)].name);
-        combo2_->addItem(name);
-        combo3_->addItem(name);
+        stationBox1_->addItem(name);
+        stationBox2_->addItem(name);
     }
     const std::pair<QComboBox*, int> selections[] = {
-        {combo1_, f.frequencyIndex}, {combo2_, f.station1Index}, {combo3_, f.station2Index}};
+        {frequencyBox_, f.frequencyIndex}, {stationBox1_, f.station1Index}, {stationBox2_, f.station2Index}};
     for (const auto& [box, index] : selections) {
         box->setCurrentIndex(index);
         box->setEditText(index >= 0 ? box->itemText(index) : QString());
@@ -144,36 +142,38 @@ void Form1::SetStepText(const std::string& text) {
     // number shows whole in the three-character box, and a longer one widens the limit.
     std::string shown = text;
     if (shown.size() > 3 && shown.front() == ' ') shown.erase(0, 1);
-    text3_->setMaxLength(std::max(3, static_cast<int>(shown.size())));
-    SetBoxText(text3_, shown);
+    stepBox_->setMaxLength(std::max(3, static_cast<int>(shown.size())));
+    SetBoxText(stepBox_, shown);
 }
 
 InputBoxes Form1::Boxes() const {
     InputBoxes b;
-    b.date = S(text1_->text());
-    b.time = S(text2_->text());
-    b.step = S(text3_->text());
-    b.frequency = S(combo1_->currentText());
-    b.station1 = SelectedIndex(combo2_);
-    b.station2 = SelectedIndex(combo3_);
+    b.date = S(dateBox_->text());
+    b.time = S(timeBox_->text());
+    b.step = S(stepBox_->text());
+    b.frequency = S(frequencyBox_->currentText());
+    b.station1 = SelectedIndex(stationBox1_);
+    b.station2 = SelectedIndex(stationBox2_);
     return b;
 }
 
-StationNames Form1::Names() const { return {S(combo2_->currentText()), S(combo3_->currentText())}; }
+StationNames Form1::Names() const { return {S(stationBox1_->currentText()), S(stationBox2_->currentText())}; }
 
 int Form1::SelectedIndex(const QComboBox* box) {
     const int index = box->currentIndex();
     return index >= 0 && box->itemText(index) == box->currentText() ? index : -1;
 }
 
-void Form1::UpdateCaption() { setWindowTitle(Q(CaptionText(S(combo2_->currentText()), S(combo3_->currentText())))); }
+void Form1::UpdateCaption() {
+    setWindowTitle(Q(CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()))));
+}
 
 std::optional<InputError> Form1::CalculateTable() {
     auto table = BuildPassTable(Boxes(), program_.data, program_.ephemeris);
     if (!table) return table.error();
     table_ = std::move(*table);
-    tableStation1_ = S(combo2_->currentText());
-    tableStation2_ = S(combo3_->currentText());
+    tableStation1_ = S(stationBox1_->currentText());
+    tableStation2_ = S(stationBox2_->currentText());
     UpdateCaption();
     ShowTable();
     ShowTableInChart();
@@ -184,10 +184,10 @@ void Form1::ShowTable() {
     QStringList rows;
     rows.reserve(static_cast<int>(table_.rows.size()));
     for (const PassRow& row : table_.rows) rows << Q(row.text);
-    list1_->setUpdatesEnabled(false);
-    list1_->clear();
-    list1_->addItems(rows);
-    list1_->setUpdatesEnabled(true);
+    tableList_->setUpdatesEnabled(false);
+    tableList_->clear();
+    tableList_->addItems(rows);
+    tableList_->setUpdatesEnabled(true);
     lastHighlight_ = -1;
 }
 
@@ -197,12 +197,12 @@ void Form1::Command3Click() {
 
 QWidget* Form1::BoxOf(InputBox box) const {
     switch (box) {
-        case InputBox::Date: return text1_;
-        case InputBox::Time: return text2_;
-        case InputBox::Step: return text3_;
-        case InputBox::Frequency: return combo1_;
-        case InputBox::Station1: return combo2_;
-        case InputBox::Station2: return combo3_;
+        case InputBox::Date: return dateBox_;
+        case InputBox::Time: return timeBox_;
+        case InputBox::Step: return stepBox_;
+        case InputBox::Frequency: return frequencyBox_;
+        case InputBox::Station1: return stationBox1_;
+        case InputBox::Station2: return stationBox2_;
     }
     return nullptr;
 }
@@ -223,13 +223,13 @@ void Form1::MarkBox(const InputError& error) {
 void Form1::ShiftDateBy(int days) {
     std::string text;
     if (auto error = ShiftDate(Boxes(), days, text)) return MarkBox(*error);
-    SetBoxText(text1_, text);
+    SetBoxText(dateBox_, text);
 }
 
 void Form1::ShiftMinuteBy(int minutes) {
     std::string text;
     if (auto error = ShiftMinute(Boxes(), minutes, text)) return MarkBox(*error);
-    SetBoxText(text2_, text);
+    SetBoxText(timeBox_, text);
 }
 
 void Form1::MainClockTick() {
@@ -240,42 +240,42 @@ void Form1::MainClockTick() {
     clockPattern.AssignTo(clockText, fields);
     if (clockText != shownClock_) {
         shownClock_ = clockText;
-        label7_->setText(Q(clockText));
+        clockLabel_->setText(Q(clockText));
     }
     const std::string minute = NowRowText(fields);
-    if (chart_ && minute != shownMinute_) {  // the chart's line moves once a minute
+    if (chartWindow_ && minute != shownMinute_) {  // the chart's line moves once a minute
         shownMinute_ = minute;
-        chart_->SetNow(now);
+        chartWindow_->SetNow(now);
     }
     const std::optional<int> row = CurrentRow(table_, minute);
-    if (!row || *row >= list1_->count()) return;  // nothing qualifies: the selection stays
-    QListWidgetItem* item = list1_->item(*row);
-    if (list1_->currentRow() != *row || !item->isSelected()) list1_->setCurrentRow(*row);
+    if (!row || *row >= tableList_->count()) return;  // nothing qualifies: the selection stays
+    QListWidgetItem* item = tableList_->item(*row);
+    if (tableList_->currentRow() != *row || !item->isSelected()) tableList_->setCurrentRow(*row);
     if (*row != lastHighlight_) {
         lastHighlight_ = *row;
-        list1_->scrollToItem(item);
+        tableList_->scrollToItem(item);
     }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label8_ && event->type() == QEvent::MouseButtonDblClick) {
-        SetBoxText(text2_, FormatMoment(clock_.LocalNow(), "hh:nn"));
+    if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
+        SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-Form3* Form1::RealTimeWindow() const { return form3_.data(); }
+Form3* Form1::RealTimeWindow() const { return realTimeWindow_.data(); }
 
 void Form1::OpenRealTimeWindow() {
-    if (!form3_) {
-        form3_ = new Form3(
+    if (!realTimeWindow_) {
+        realTimeWindow_ = new Form3(
             program_, clock_, [this] { return Boxes(); }, [this] { return Names(); });
-        form3_->setAttribute(Qt::WA_DeleteOnClose);
+        realTimeWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    form3_->show();
-    form3_->raise();
-    form3_->activateWindow();
+    realTimeWindow_->show();
+    realTimeWindow_->raise();
+    realTimeWindow_->activateWindow();
 }
 
 void Form1::SaveAndExit() {
@@ -285,13 +285,14 @@ void Form1::SaveAndExit() {
     const QPointF main = WindowPlaceTwips(this);
     slots[SettingsSlots::Form1Left] = ClampToInt16(main.x());
     slots[SettingsSlots::Form1Top] = ClampToInt16(main.y());
-    const QPointF realTime = form3_ ? WindowPlaceTwips(form3_) : Form3::WouldOpenAt(program_, clock_);
+    const QPointF realTime = realTimeWindow_ ? WindowPlaceTwips(realTimeWindow_) : Form3::WouldOpenAt(program_, clock_);
     slots[SettingsSlots::Form3Left] = ClampToInt16(realTime.x());
     slots[SettingsSlots::Form3Top] = ClampToInt16(realTime.y());
-    const SavedBoxes boxes{SelectedIndex(combo1_), SelectedIndex(combo2_), SelectedIndex(combo3_), S(text3_->text())};
+    const SavedBoxes boxes{SelectedIndex(frequencyBox_), SelectedIndex(stationBox1_), SelectedIndex(stationBox2_),
+                           S(stepBox_->text())};
     const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
     if (!outcome.saved) notifier_.Warn(this, Title, Q(outcome.message));
-    timer1_.stop();
+    clockTimer_.stop();
     endProgram_();
 }
 

@@ -15,6 +15,8 @@
 #include "PassTable.h"
 #include "ProgramState.h"
 #include "ReadInputs.h"
+#include "RealTimeTick.h"
+#include "StartupBoxes.h"
 
 class QAction;
 class QComboBox;
@@ -79,7 +81,7 @@ protected:
 private:
     void BuildControls();
     void PlaceMainWindow();
-    void FillControls(const std::vector<std::string>& frequencies);
+    void FillControls(const StartupBoxes& boxes, const std::vector<std::string>& frequencies);
     void UpdateCaption();
     std::optional<InputError> CalculateTable();
     void ShowTable();
@@ -97,32 +99,32 @@ private:
     Notifier& notifier_;
     std::function<void()> endProgram_;
 
-    QPushButton* command3_ = nullptr;
-    QPushButton* command5_ = nullptr;
-    QPushButton* command6_ = nullptr;
-    QPushButton* command7_ = nullptr;
-    QPushButton* command8_ = nullptr;
-    QPushButton* command9_ = nullptr;
-    QPushButton* command10_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QLabel* label8_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QComboBox* combo2_ = nullptr;
-    QComboBox* combo3_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QAction* quit_ = nullptr;
-    QAction* optionMain_ = nullptr;
+    QPushButton* calculate_ = nullptr;
+    QPushButton* stepUp_ = nullptr;
+    QPushButton* stepDown_ = nullptr;
+    QPushButton* minuteUp_ = nullptr;
+    QPushButton* minuteDown_ = nullptr;
+    QPushButton* dayUp_ = nullptr;
+    QPushButton* dayDown_ = nullptr;
+    QLabel* clockLabel_ = nullptr;
+    QLabel* nowLabel_ = nullptr;
+    QLineEdit* dateBox_ = nullptr;
+    QLineEdit* timeBox_ = nullptr;
+    QLineEdit* stepBox_ = nullptr;
+    QComboBox* frequencyBox_ = nullptr;
+    QComboBox* stationBox1_ = nullptr;
+    QComboBox* stationBox2_ = nullptr;
+    QListWidget* tableList_ = nullptr;
+    QAction* quitCommand_ = nullptr;
+    QAction* realTimeCommand_ = nullptr;
     QAction* chartCommand_ = nullptr;
-    QTimer timer1_;
+    QTimer clockTimer_;
 
     PassTable table_;
     std::vector<FileProblem> startProblems_;
     std::optional<InputError> startError_;
-    QPointer<Form3> form3_;
-    QPointer<PassChartWindow> chart_;
+    QPointer<Form3> realTimeWindow_;
+    QPointer<PassChartWindow> chartWindow_;
     std::function<QString(const QString&)> chooseCsvFile_;
     std::string tableStation1_;  // the station boxes' texts at the last table
     std::string tableStation2_;

@@ -6,9 +6,9 @@
 #include <QFileDialog>
 #include <QListWidget>
 
+#include "ClockHighlight.h"
 #include "FileAccess.h"
 #include "Form1.h"
-#include "MainWindowLogic.h"
 #include "Notifier.h"
 #include "PassChartWindow.h"
 #include "TableText.h"
@@ -16,16 +16,16 @@
 namespace velnori {
 
 void Form1::BuildExportActions() {
-    auto* copyRows = new QAction("Copy rows", list1_);
+    auto* copyRows = new QAction("Copy rows", tableList_);
     copyRows->setShortcut(QKeySequence::Copy);
     copyRows->setShortcutContext(Qt::WidgetShortcut);
-    auto* copyTable = new QAction("Copy table", list1_);
-    auto* saveCsv = new QAction("Save as CSV...", list1_);
+    auto* copyTable = new QAction("Copy table", tableList_);
+    auto* saveCsv = new QAction("Save as CSV...", tableList_);
     connect(copyRows, &QAction::triggered, this, &Form1::CopyRows);
     connect(copyTable, &QAction::triggered, this, &Form1::CopyTable);
     connect(saveCsv, &QAction::triggered, this, &Form1::SaveCsv);
-    list1_->addActions({copyRows, copyTable, saveCsv});
-    list1_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    tableList_->addActions({copyRows, copyTable, saveCsv});
+    tableList_->setContextMenuPolicy(Qt::ActionsContextMenu);
     chooseCsvFile_ = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, "Save the table as CSV", suggested, "CSV files (*.csv)");
     };
@@ -33,8 +33,8 @@ void Form1::BuildExportActions() {
 
 void Form1::CopyRows() {
     QStringList rows;
-    for (int i = 0; i < list1_->count(); ++i) {
-        if (list1_->item(i)->isSelected()) rows << list1_->item(i)->text();
+    for (int i = 0; i < tableList_->count(); ++i) {
+        if (tableList_->item(i)->isSelected()) rows << tableList_->item(i)->text();
     }
     if (!rows.isEmpty()) QApplication::clipboard()->setText(rows.join('\n') + '\n');
 }
@@ -60,26 +60,26 @@ void Form1::SaveCsv() {
     }
 }
 
-PassChartWindow* Form1::ChartWindow() const { return chart_.data(); }
+PassChartWindow* Form1::ChartWindow() const { return chartWindow_.data(); }
 
 void Form1::OpenChartWindow() {
-    if (!chart_) {
-        chart_ = new PassChartWindow;
-        chart_->setAttribute(Qt::WA_DeleteOnClose);
+    if (!chartWindow_) {
+        chartWindow_ = new PassChartWindow;
+        chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         ShowTableInChart();
     }
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
 }
 
 void Form1::ShowTableInChart() {
-    if (!chart_) return;
-    chart_->SetTable(table_, program_.data.TimeZoneOffset, QString::fromStdString(tableStation1_),
-                     QString::fromStdString(tableStation2_));
+    if (!chartWindow_) return;
+    chartWindow_->SetTable(table_, program_.data.TimeZoneOffset, QString::fromStdString(tableStation1_),
+                           QString::fromStdString(tableStation2_));
     const Moment now = clock_.LocalNow();
     shownMinute_ = NowRowText(now);
-    chart_->SetNow(now);
+    chartWindow_->SetNow(now);
 }
 
 }  // namespace velnori

@@ -88,30 +88,30 @@ void Form1::BuildControls() {
     client->setFont(PointFont("Arial", 9));
     SetColours(client, Colour::Blue, Colour::White);
 
-    command3_ = MakeButton(client, s, "Command3", {120, 105, 780, 240}, "CAL.", 9.75);
-    label8_ = MakeLabel(client, s, "Label8", {910, 75, 370, 210}, "Now", Colour::Blue, Colour::White, 9.75);
-    label7_ = MakeLabel(client, s, "Label7", {1320, 75, 735, 210}, "", Colour::Blue, Colour::Yellow, 9.75);
+    calculate_ = MakeButton(client, s, "Command3", {120, 105, 780, 240}, "CAL.", 9.75);
+    nowLabel_ = MakeLabel(client, s, "Label8", {910, 75, 370, 210}, "Now", Colour::Blue, Colour::White, 9.75);
+    clockLabel_ = MakeLabel(client, s, "Label7", {1320, 75, 735, 210}, "", Colour::Blue, Colour::Yellow, 9.75);
     MakeLabel(client, s, "Label1", {2280, 75, 495, 210}, "Start", Colour::Blue, Colour::White, 9.75);
-    text1_ = MakeBox(client, s, "Text1", {2880, 75, 975, 240}, 10);
-    text2_ = MakeBox(client, s, "Text2", {4200, 75, 510, 240}, 8);
+    dateBox_ = MakeBox(client, s, "Text1", {2880, 75, 975, 240}, 10);
+    timeBox_ = MakeBox(client, s, "Text2", {4200, 75, 510, 240}, 8);
     MakeLabel(client, s, "Label5", {5040, 75, 390, 210}, "Step", Colour::Blue, Colour::White, 9.75);
-    text3_ = MakeBox(client, s, "Text3", {5520, 75, 375, 240}, 3);
+    stepBox_ = MakeBox(client, s, "Text3", {5520, 75, 375, 240}, 3);
     // The small buttons after the boxes, so each pair stands over the edge it overlaps;
     // the upper one increases, the lower one decreases.
-    command9_ = MakeButton(client, s, "Command9", {3960, 0, 135, 225}, "", 8.25);
-    command10_ = MakeButton(client, s, "Command10", {3960, 195, 135, 225}, "", 8.25);
-    command7_ = MakeButton(client, s, "Command7", {4800, 0, 135, 225}, "", 8.25);
-    command8_ = MakeButton(client, s, "Command8", {4800, 195, 135, 225}, "", 8.25);
-    command5_ = MakeButton(client, s, "Command5", {5880, 0, 135, 225}, "", 8.25);
-    command6_ = MakeButton(client, s, "Command6", {5880, 195, 135, 225}, "", 8.25);
-    FitWidth(label8_, "Now", label7_);
-    FitWidth(label7_, "00:00:00", client->findChild<QLabel*>("Label1"));
-    FitWidth(text1_, "0000/00/00", command9_);
-    FitWidth(text2_, "00:00", command7_);
-    FitWidth(client->findChild<QLabel*>("Label5"), "Step", text3_);
-    combo1_ = MakeCombo(client, s, "Combo1", {6120, 60, 1335, 345});
-    combo2_ = MakeCombo(client, s, "Combo2", {7500, 60, 1755, 345});
-    combo3_ = MakeCombo(client, s, "Combo3", {7500, 420, 1755, 345});
+    dayUp_ = MakeButton(client, s, "Command9", {3960, 0, 135, 225}, "", 8.25);
+    dayDown_ = MakeButton(client, s, "Command10", {3960, 195, 135, 225}, "", 8.25);
+    minuteUp_ = MakeButton(client, s, "Command7", {4800, 0, 135, 225}, "", 8.25);
+    minuteDown_ = MakeButton(client, s, "Command8", {4800, 195, 135, 225}, "", 8.25);
+    stepUp_ = MakeButton(client, s, "Command5", {5880, 0, 135, 225}, "", 8.25);
+    stepDown_ = MakeButton(client, s, "Command6", {5880, 195, 135, 225}, "", 8.25);
+    FitWidth(nowLabel_, "Now", clockLabel_);
+    FitWidth(clockLabel_, "00:00:00", client->findChild<QLabel*>("Label1"));
+    FitWidth(dateBox_, "0000/00/00", dayUp_);
+    FitWidth(timeBox_, "00:00", minuteUp_);
+    FitWidth(client->findChild<QLabel*>("Label5"), "Step", stepBox_);
+    frequencyBox_ = MakeCombo(client, s, "Combo1", {6120, 60, 1335, 345});
+    stationBox1_ = MakeCombo(client, s, "Combo2", {7500, 60, 1755, 345});
+    stationBox2_ = MakeCombo(client, s, "Combo3", {7500, 420, 1755, 345});
 
     QLabel* label3 =
         MakeLabel(client, s, "Label3", {15, 405, 7455, 360}, "--  Solar --    ----------  Lunar -----------",
@@ -122,24 +122,24 @@ void Form1::BuildControls() {
                                palette().color(QPalette::WindowText), 9.75);
     label2->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    list1_ = new QListWidget(client);
-    list1_->setObjectName("List1");
-    list1_->setGeometry(s.Rect(10, 1050, 9260, 4230));
-    list1_->setFont(PointFont("Courier New", 8.25));
-    list1_->setSortingEnabled(false);
-    list1_->setUniformItemSizes(true);
-    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetColours(list1_, Colour::Cyan, Colour::Black);
+    tableList_ = new QListWidget(client);
+    tableList_->setObjectName("List1");
+    tableList_->setGeometry(s.Rect(10, 1050, 9260, 4230));
+    tableList_->setFont(PointFont("Courier New", 8.25));
+    tableList_->setSortingEnabled(false);
+    tableList_->setUniformItemSizes(true);
+    tableList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetColours(tableList_, Colour::Cyan, Colour::Black);
 
     setCentralWidget(client);
-    quit_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
-    quit_->setObjectName("quit");
-    optionMain_ = AddMenuBarCommand(menuBar(), "RealTime(&R)");
-    optionMain_->setObjectName("OPTION_MAIN");
+    quitCommand_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
+    quitCommand_->setObjectName("quit");
+    realTimeCommand_ = AddMenuBarCommand(menuBar(), "RealTime(&R)");
+    realTimeCommand_->setObjectName("OPTION_MAIN");
     chartCommand_ = AddMenuBarCommand(menuBar(), "Chart(&G)");
     chartCommand_->setObjectName("Chart");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    label8_->installEventFilter(this);
+    nowLabel_->installEventFilter(this);
 }
 
 }  // namespace velnori

@@ -9,10 +9,15 @@
 #include "DataFiles.h"
 #include "EphemerisState.h"
 
-#include "ProgramState.h"
 #include "ReadInputs.h"
 
 namespace velnori {
+
+// The station boxes' edit texts, as the real-time window shows them.
+struct StationNames {
+    std::string station1;
+    std::string station2;
+};
 
 // The real-time window's labels that change, as the tick leaves them.
 struct RealTimeLabels {

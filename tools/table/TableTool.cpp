@@ -6,8 +6,7 @@
 #include <optional>
 
 #include "DataFiles.h"
-#include "DatePattern.h"
-#include "NumberPattern.h"
+#include "LoadedFolder.h"
 #include "PassTable.h"
 #include "ReadInputs.h"
 #include "TableText.h"
@@ -108,29 +107,15 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
 
     const std::string folder = given.count("--folder") ? given["--folder"] : programFolder;
-    SettingsSlots slots;
-    const SettingsLoad settings = LoadSettings(folder, slots);
-    DataFiles data;
-    const DataFilesLoad files = LoadDataFiles(folder, data);
-    for (const FileProblem& p : files.problems) {
-        if (p.unreadable) return fail(p.text);
+    const LoadedFolder loaded = LoadProgramFolder(folder, clock.LocalNow());
+    const DataFiles& data = loaded.data;
+    for (const FileProblem& p : loaded.problems) {
+        if (p.unreadable && p.file != SettingsFileName) return fail(p.text);
     }
-    for (const auto* list : {&settings.problems, &files.problems}) {
-        for (const FileProblem& p : *list) err << "velnori-table: warning: " << p.text << "\n";
-    }
-    if (settings.firstStart) AdjustFirstStartStations(slots, data.StationCount);
+    for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
 
     // The boxes as the main window fills them at start-up, then what the options say.
-    const Moment now = clock.LocalNow();
-    InputBoxes boxes;
-    boxes.date = FormatMoment(now, "yyyy/mm/dd");
-    boxes.time = FormatMoment(now, "hh:nn");
-    boxes.step = BlankAndTwo(std::to_string(slots[SettingsSlots::Step]));
-    const int frequencyIndex = slots[SettingsSlots::Frequency];
-    if (frequencyIndex >= 0 && static_cast<std::size_t>(frequencyIndex) < files.frequencies.size())
-        boxes.frequency = files.frequencies[static_cast<std::size_t>(frequencyIndex)];
-    boxes.station1 = slots[SettingsSlots::Station1] < data.StationCount ? slots[SettingsSlots::Station1] : -1;
-    boxes.station2 = slots[SettingsSlots::Station2] < data.StationCount ? slots[SettingsSlots::Station2] : -1;
+    InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies);
 
     if (given.count("--date")) boxes.date = given["--date"];
     if (given.count("--time")) boxes.time = given["--time"];

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "DataFiles.h"
+#include "EphemerisState.h"
+
+namespace velnori {
+
+// The program's shared values while it runs: the folder of its files, what the data files
+// gave, the settings slots and the one ephemeris state that the table and the real-time
+// window drive in turn.
+struct ProgramState {
+    std::string folder;
+    DataFiles data;
+    SettingsSlots slots;
+    EphemerisState ephemeris;
+};
+
+}  // namespace velnori
