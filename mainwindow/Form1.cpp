@@ -16,9 +16,10 @@
 #include "DatePattern.h"
 #include "Form3.h"
 #include "Int16.h"
-#include "LoadedFolder.h"
+#include "LoadedProgram.h"
 #include "Notifier.h"
 #include "PassChartWindow.h"
+#include "PreferencesFile.h"
 #include "WindowKit.h"
 
 namespace velnori {
@@ -78,12 +79,13 @@ Form1::~Form1() {
 }
 
 void Form1::RunLoadSequence() {
-    LoadedFolder loaded = LoadProgramFolder(program_.folder, clock_.LocalNow());
-    program_.slots = loaded.slots;
-    program_.data = std::move(loaded.data);
-    startProblems_ = std::move(loaded.problems);
+    LoadedProgram loaded = LoadProgram(program_.folder, clock_.LocalNow());
+    program_.slots = loaded.folder.slots;
+    program_.data = std::move(loaded.folder.data);
+    program_.preferences = loaded.preferences;
+    startProblems_ = std::move(loaded.folder.problems);
     PlaceMainWindow();
-    FillControls(loaded.boxes, loaded.frequencies);
+    FillControls(loaded.folder.boxes, loaded.folder.frequencies);
     InitConstants(program_.ephemeris);
     startError_ = CalculateTable();
     if (program_.slots[SettingsSlots::RealTime] == 1) OpenRealTimeWindow();
@@ -258,6 +260,9 @@ void Form1::MainClockTick() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chartWindow_ && event->type() == QEvent::Close) {
+        program_.preferences.chartWindow = GeometryOf(chartWindow_);
+    }
     if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
         SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));
         return true;
@@ -292,6 +297,9 @@ void Form1::SaveAndExit() {
                            S(stepBox_->text())};
     const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
     if (!outcome.saved) notifier_.Warn(this, Title, Q(outcome.message));
+    if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);
+    const std::string preferencesFailure = SavePreferences(program_.folder, program_.preferences);
+    if (!preferencesFailure.empty()) notifier_.Warn(this, Title, Q(preferencesFailure));
     clockTimer_.stop();
     endProgram_();
 }

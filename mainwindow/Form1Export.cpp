@@ -12,6 +12,7 @@
 #include "Notifier.h"
 #include "PassChartWindow.h"
 #include "TableText.h"
+#include "WindowKit.h"
 
 namespace velnori {
 
@@ -66,6 +67,8 @@ void Form1::OpenChartWindow() {
     if (!chartWindow_) {
         chartWindow_ = new PassChartWindow;
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        chartWindow_->installEventFilter(this);  // its place is kept when it closes
+        ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();
     }
     chartWindow_->show();

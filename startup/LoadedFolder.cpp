@@ -12,8 +12,8 @@ LoadedFolder LoadProgramFolder(std::string_view folder, Moment localNow) {
     loaded.frequencies = std::move(files.frequencies);
     loaded.problems = std::move(settings.problems);
     loaded.problems.insert(loaded.problems.end(), files.problems.begin(), files.problems.end());
-    loaded.boxes = StartupBoxValues(loaded.slots, static_cast<int>(loaded.frequencies.size()),
-                                    loaded.data.StationCount, localNow);
+    loaded.boxes =
+        StartupBoxValues(loaded.slots, static_cast<int>(loaded.frequencies.size()), loaded.data.StationCount, localNow);
     return loaded;
 }
 

@@ -4,16 +4,18 @@
 
 #include "DataFiles.h"
 #include "EphemerisState.h"
+#include "Preferences.h"
 
 namespace velnori {
 
 // The program's shared values while it runs: the folder of its files, what the data files
-// gave, the settings slots and the one ephemeris state that the table and the real-time
-// window drive in turn.
+// gave, the settings slots, the preferences of "velnori.ini" and the one ephemeris state
+// that the table and the real-time window drive in turn.
 struct ProgramState {
     std::string folder;
     DataFiles data;
     SettingsSlots slots;
+    Preferences preferences;
     EphemerisState ephemeris;
 };
 

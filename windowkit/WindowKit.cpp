@@ -149,4 +149,16 @@ QPointF WindowPlaceTwips(const QWidget* window) {
     return QPointF(scale.TwipsX(p.x()), scale.TwipsY(p.y()));
 }
 
+WindowGeometry GeometryOf(const QWidget* window) {
+    const QPoint frame = window->frameGeometry().topLeft();
+    return {true, frame.x(), frame.y(), window->width(), window->height()};
+}
+
+void ApplyGeometry(QWidget* window, const WindowGeometry& g) {
+    if (!g.known || g.width <= 0 || g.height <= 0) return;
+    window->resize(g.width, g.height);
+    const TwipsScale scale = TwipsScale::Of(window);
+    PlaceWindow(window, false, scale.TwipsX(g.left), scale.TwipsY(g.top));
+}
+
 }  // namespace velnori

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include "Preferences.h"
+
 class QMenuBar;
 class QAction;
 class QWidget;
@@ -72,5 +74,12 @@ QPoint PlannedPlaceTwips(const QWidget* window, bool centre, double leftTwips, d
 
 // The present left and top edge of a top-level window's outer frame, in twips.
 QPointF WindowPlaceTwips(const QWidget* window);
+
+// A resizable window's place (its outer frame's left and top edge) and inner size, in
+// pixels, as "velnori.ini" keeps it.
+WindowGeometry GeometryOf(const QWidget* window);
+// Gives a window the size and place it had, kept on a screen as PlaceWindow keeps it; an
+// unknown geometry leaves the window as it is.
+void ApplyGeometry(QWidget* window, const WindowGeometry& geometry);
 
 }  // namespace velnori

@@ -23,6 +23,7 @@
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
 #include "TableText.h"
+#include "WindowKit.h"
 
 using namespace velnori;
 
@@ -72,6 +73,10 @@ protected:
 
     void SetUp() override {
         WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+        Start();
+    }
+    void Start() {
+        form.reset();
         program = std::make_unique<ProgramState>();
         program->folder = folder.path();
         form = std::make_unique<Form1>(*program, clock, notifier);
@@ -199,6 +204,31 @@ TEST_F(ChartAndExport, TheSettingsFileKeepsItsEighteenLines) {
     form->close();
     const std::string env = folder.Read("env.txt");
     EXPECT_EQ(std::count(env.begin(), env.end(), '\n'), 18);
+}
+
+TEST_F(ChartAndExport, TheChartWindowComesBackWithItsPlaceAndSize) {
+    Command("Chart")->trigger();
+    PassChartWindow* chart = form->ChartWindow();
+    chart->resize(700, 420);
+    chart->move(60, 50);
+    QApplication::processEvents();
+    const WindowGeometry left = GeometryOf(chart);
+    form->close();
+    const std::string ini = folder.Read("velnori.ini");
+    EXPECT_NE(ini.find("width=700"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("height=420"), std::string::npos) << ini;
+
+    Start();
+    Command("Chart")->trigger();
+    chart = form->ChartWindow();
+    EXPECT_EQ(chart->size(), QSize(700, 420));
+    EXPECT_EQ(chart->frameGeometry().topLeft(), QPoint(left.left, left.top));
+    // Closed by the user, the window's last place is kept for the next opening.
+    chart->resize(640, 400);
+    chart->close();
+    QApplication::processEvents();
+    Command("Chart")->trigger();
+    EXPECT_EQ(form->ChartWindow()->size(), QSize(640, 400));
 }
 
 }  // namespace

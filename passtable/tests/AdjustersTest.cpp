@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Adjusters.h"
 #include "Calendar.h"
 #include "Fixtures.h"
-#include "Adjusters.h"
 
 using namespace velnori;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Calendar.h"
-#include "Fixtures.h"
 #include "ClockHighlight.h"
+#include "Fixtures.h"
 
 using namespace velnori;
 

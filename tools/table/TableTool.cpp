@@ -6,8 +6,9 @@
 #include <optional>
 
 #include "DataFiles.h"
-#include "LoadedFolder.h"
+#include "LoadedProgram.h"
 #include "PassTable.h"
+#include "PreferencesFile.h"
 #include "ReadInputs.h"
 #include "TableText.h"
 
@@ -107,10 +108,12 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
 
     const std::string folder = given.count("--folder") ? given["--folder"] : programFolder;
-    const LoadedFolder loaded = LoadProgramFolder(folder, clock.LocalNow());
+    const LoadedProgram program = LoadProgram(folder, clock.LocalNow());
+    const LoadedFolder& loaded = program.folder;
     const DataFiles& data = loaded.data;
     for (const FileProblem& p : loaded.problems) {
-        if (p.unreadable && p.file != SettingsFileName) return fail(p.text);
+        const bool dataFile = p.file != SettingsFileName && p.file != PreferencesFileName;
+        if (p.unreadable && dataFile) return fail(p.text);
     }
     for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
 

@@ -1,0 +1,145 @@
+#include "PreferencesFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cmath>
+#include <optional>
+
+#include "FileAccess.h"
+#include "TextQuote.h"
+
+namespace velnori {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Reads the keys of one file, noting every value that cannot be used.
+class Reader {
+public:
+    Reader(QSettings& settings, std::string_view folder, std::vector<FileProblem>& problems)
+        : settings_(settings), folder_(folder), problems_(problems) {}
+
+    // A whole number within [least, most]; the default when the key is missing or unusable.
+    int Integer(const char* key, int fallback, int least, int most) {
+        const std::optional<QString> text = Text(key);
+        if (!text) return fallback;
+        bool ok = false;
+        const int value = text->trimmed().toInt(&ok);
+        if (!ok || value < least || value > most) {
+            Refuse(key, *text,
+                   "a whole number from " + std::to_string(least) + " to " + std::to_string(most),
+                   std::to_string(fallback));
+            return fallback;
+        }
+        return value;
+    }
+
+    WindowGeometry Geometry(const char* group) {
+        WindowGeometry g;
+        settings_.beginGroup(group);
+        const bool present = settings_.contains("left") || settings_.contains("top") ||
+                             settings_.contains("width") || settings_.contains("height");
+        prefix_ = std::string(group) + "/";
+        g.left = Integer("left", 0, -100000, 100000);
+        g.top = Integer("top", 0, -100000, 100000);
+        g.width = Integer("width", 0, 0, 100000);
+        g.height = Integer("height", 0, 0, 100000);
+        prefix_.clear();
+        settings_.endGroup();
+        g.known = present && g.width > 0 && g.height > 0;
+        return g;
+    }
+
+private:
+    std::optional<QString> Text(const char* key) {
+        if (!settings_.contains(key)) return std::nullopt;
+        const QVariant v = settings_.value(key);
+        // A value written as a list ("1, 2") is not a single setting.
+        if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(", ");
+        return v.toString();
+    }
+
+    void Refuse(const char* key, const QString& text, const std::string& expected, const std::string& used) {
+        problems_.push_back(MakeFileProblem(PreferencesFileName, folder_,
+                                            prefix_ + key + " holds " + QuotedStart(text.toStdString()) +
+                                                ", which is not " + expected + "; " + used + " is used."));
+    }
+
+    QSettings& settings_;
+    std::string folder_;
+    std::vector<FileProblem>& problems_;
+    std::string prefix_;
+};
+
+void WriteGeometry(QSettings& s, const char* group, const WindowGeometry& g) {
+    if (!g.known) return;
+    s.beginGroup(group);
+    s.setValue("left", g.left);
+    s.setValue("top", g.top);
+    s.setValue("width", g.width);
+    s.setValue("height", g.height);
+    s.endGroup();
+}
+
+}  // namespace
+
+PreferencesLoad LoadPreferences(std::string_view folder) {
+    PreferencesLoad load;
+    const std::string path = FilePath(folder, PreferencesFileName);
+    const QFileInfo info(Q(path));
+    load.existed = info.exists();
+    if (!load.existed) return load;
+    auto problem = [&](const std::string& what) {
+        load.problems.push_back(MakeFileProblem(PreferencesFileName, folder, what, true));
+    };
+    if (info.isDir() || !info.isReadable()) {
+        problem("the file cannot be read; the defaults are used for the sky model, the windows' places and the "
+                "station's links.");
+        return load;
+    }
+    QSettings settings(Q(path), QSettings::IniFormat);
+    settings.allKeys();  // reads the file
+    if (settings.status() == QSettings::AccessError) {
+        problem("the file cannot be read; the defaults are used.");
+        return load;
+    }
+    if (settings.status() == QSettings::FormatError) {
+        load.problems.push_back(MakeFileProblem(
+            PreferencesFileName, folder,
+            "some lines are not INI settings and are passed over; the settings that could be read are used."));
+    }
+    Reader read(settings, folder, load.problems);
+    load.preferences.chartWindow = read.Geometry("chart");
+    return load;
+}
+
+std::string SavePreferences(std::string_view folder, const Preferences& p) {
+    const std::string path = FilePath(folder, PreferencesFileName);
+    auto failed = [&](const std::string& reason) {
+        return "The settings could not be saved to \"" + std::string(PreferencesFileName) + "\" in " +
+               std::string(folder) + ": " + reason + ". The file keeps the settings it had.";
+    };
+    // QSettings writes into a scratch folder of its own; its text then replaces the file in
+    // one step, so a failure leaves the old file whole.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return failed("no scratch folder (" + scratch.errorString().toStdString() + ")");
+    const QString scratchPath = scratch.filePath("velnori.ini");
+    {
+        QSettings s(scratchPath, QSettings::IniFormat);
+        WriteGeometry(s, "chart", p.chartWindow);
+        s.sync();
+        if (s.status() != QSettings::NoError) return failed("the settings could not be written out");
+    }
+    QFile written(scratchPath);
+    std::string text;
+    if (written.exists()) {
+        if (!written.open(QIODevice::ReadOnly)) return failed(written.errorString().toStdString());
+        text = written.readAll().toStdString();
+    }
+    const std::string reason = ReplaceFileAtomically(path, text);
+    return reason.empty() ? std::string() : failed(reason);
+}
+
+}  // namespace velnori
