@@ -28,8 +28,7 @@ public:
         bool ok = false;
         const int value = text->trimmed().toInt(&ok);
         if (!ok || value < least || value > most) {
-            Refuse(key, *text,
-                   "a whole number from " + std::to_string(least) + " to " + std::to_string(most),
+            Refuse(key, *text, "a whole number from " + std::to_string(least) + " to " + std::to_string(most),
                    std::to_string(fallback));
             return fallback;
         }
@@ -39,8 +38,8 @@ public:
     WindowGeometry Geometry(const char* group) {
         WindowGeometry g;
         settings_.beginGroup(group);
-        const bool present = settings_.contains("left") || settings_.contains("top") ||
-                             settings_.contains("width") || settings_.contains("height");
+        const bool present = settings_.contains("left") || settings_.contains("top") || settings_.contains("width") ||
+                             settings_.contains("height");
         prefix_ = std::string(group) + "/";
         g.left = Integer("left", 0, -100000, 100000);
         g.top = Integer("top", 0, -100000, 100000);
@@ -95,8 +94,9 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
         load.problems.push_back(MakeFileProblem(PreferencesFileName, folder, what, true));
     };
     if (info.isDir() || !info.isReadable()) {
-        problem("the file cannot be read; the defaults are used for the sky model, the windows' places and the "
-                "station's links.");
+        problem(
+            "the file cannot be read; the defaults are used for the sky model, the windows' places and the "
+            "station's links.");
         return load;
     }
     QSettings settings(Q(path), QSettings::IniFormat);
