@@ -1,15 +1,15 @@
 #include "TableTool.h"
 
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <optional>
+#include <charconv>
+#include <cmath>
 
 #include "DataFiles.h"
 #include "LoadedProgram.h"
+#include "Options.h"
 #include "PassTable.h"
 #include "PreferencesFile.h"
 #include "ReadInputs.h"
+#include "StationArgument.h"
 #include "TableText.h"
 
 namespace velnori {
@@ -25,35 +25,28 @@ constexpr const char* Usage =
     "  --time TIME       start time, hh:nn or hh:nn:ss (default: now)\n"
     "  --step MINUTES    minutes between rows (default: the saved step)\n"
     "  --freq MHZ        frequency in MHz (default: the saved entry of freq.txt)\n"
-    "  --station1 NAME   station 1 by its name in myqth.txt, or #N for the N-th (from 0)\n"
-    "  --station2 NAME   station 2 the same way (defaults: the saved stations)\n"
+    "  --station1 S      station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+    "                    geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)\n"
+    "  --station2 S      station 2 the same way (defaults: the saved stations)\n"
     "  --header          print the title line and the column header first\n"
     "  --csv             print CSV with a header row instead of the fixed-pitch rows\n"
     "  --help            print this text\n";
 
-struct ToolError {
-    std::string text;
-};
-
-// The list index of a station given by name or as #N, or an error.
-std::optional<ToolError> FindStation(const std::string& option, const std::string& given, const DataFiles& data,
-                                     int& index) {
-    if (given.size() > 1 && given[0] == '#') {
-        const std::string digits = given.substr(1);
-        if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6) {
-            index = std::stoi(digits);
-            if (index < data.StationCount) return std::nullopt;
-        }
-        return ToolError{option + " " + given + ": myqth.txt lists stations #0 to #" +
-                         std::to_string(data.StationCount - 1)};
-    }
-    for (int i = 0; i < data.StationCount; ++i) {
-        if (data.StationTable[static_cast<std::size_t>(i)].name == given) {
-            index = i;
-            return std::nullopt;
-        }
-    }
-    return ToolError{option + " \"" + given + "\": no station of that name in myqth.txt"};
+// A station given by place joins a copy of the list, after its last record, so the table
+// reads it as it reads a picked station: its position as degrees and minutes.
+int AddPlace(DataFiles& data, const GivenStation& station) {
+    auto degreesMinutes = [](double degrees) {
+        const double whole = std::trunc(degrees);
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, whole + (degrees - whole) * 60.0 / 100.0);
+        return std::string(buf, r.ptr);
+    };
+    const int index = data.StationCount;
+    if (data.StationTable.size() <= static_cast<std::size_t>(index)) data.StationTable.resize(index + 1);
+    data.StationTable[static_cast<std::size_t>(index)] = {station.name, degreesMinutes(station.place.latitudeDeg),
+                                                          degreesMinutes(station.place.longitudeDeg)};
+    ++data.StationCount;
+    return index;
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
@@ -70,47 +63,22 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return 2;
     };
 
-    static const std::vector<std::string> valued = {"--folder", "--date",     "--time",    "--step",
-                                                    "--freq",   "--station1", "--station2"};
-    std::map<std::string, std::string> given;
-    bool header = false;
-    bool csv = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            out << Usage;
-            return 0;
-        }
-        if (arg == "--header") {
-            header = true;
-            continue;
-        }
-        if (arg == "--csv") {
-            csv = true;
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
-        if (std::find(valued.begin(), valued.end(), arg) == valued.end()) {
-            return fail("unknown option \"" + args[i] + "\"; see --help");
-        }
-        if (!hasValue) {
-            if (i + 1 >= args.size()) return fail(arg + " needs a value; see --help");
-            value = args[++i];
-        }
-        given[arg] = value;
+    const auto options =
+        Options::Parse(args, {"--header", "--csv", "--help", "-h"},
+                       {"--folder", "--date", "--time", "--step", "--freq", "--station1", "--station2"});
+    if (!options) return fail(options.error());
+    if (options->Has("--help") || options->Has("-h")) {
+        out << Usage;
+        return 0;
     }
+    const bool header = options->Has("--header");
+    const bool csv = options->Has("--csv");
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
 
-    const std::string folder = given.count("--folder") ? given["--folder"] : programFolder;
+    const std::string folder = options->Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock.LocalNow());
     const LoadedFolder& loaded = program.folder;
-    const DataFiles& data = loaded.data;
+    DataFiles data = loaded.data;
     for (const FileProblem& p : loaded.problems) {
         const bool dataFile = p.file != SettingsFileName && p.file != PreferencesFileName;
         if (p.unreadable && dataFile) return fail(p.text);
@@ -120,14 +88,17 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     // The boxes as the main window fills them at start-up, then what the options say.
     InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies);
 
-    if (given.count("--date")) boxes.date = given["--date"];
-    if (given.count("--time")) boxes.time = given["--time"];
-    if (given.count("--step")) boxes.step = given["--step"];
-    if (given.count("--freq")) boxes.frequency = given["--freq"];
+    for (const auto& [option, box] : {std::pair{"--date", &boxes.date}, std::pair{"--time", &boxes.time},
+                                      std::pair{"--step", &boxes.step}, std::pair{"--freq", &boxes.frequency}}) {
+        if (const auto value = options->Value(option)) *box = *value;
+    }
     for (const auto& [option, index] :
          {std::pair{"--station1", &boxes.station1}, std::pair{"--station2", &boxes.station2}}) {
-        if (!given.count(option)) continue;
-        if (auto error = FindStation(option, given[option], data, *index)) return fail(error->text);
+        const auto given = options->Value(option);
+        if (!given) continue;
+        const auto station = ResolveStation(option, *given, data);
+        if (!station) return fail(station.error());
+        *index = station->listIndex >= 0 ? station->listIndex : AddPlace(data, *station);
     }
 
     EphemerisState state;

@@ -113,6 +113,26 @@ TEST(TableTool, BadInputIsOneLineAndStatus2) {
     EXPECT_NE(r.err.find("missing"), std::string::npos);
 }
 
+TEST(TableTool, AStationGivenByPlaceOrLocator) {
+    TempFolder f;
+    WriteExample(f);
+    // Remote of the list is 33 deg 52' S, 151 deg 12' E: the same place as decimal degrees.
+    const ToolRun byPlace = Tool({"--folder", f.path(), "--date", "2024/06/02", "--time", "07:00", "--station2",
+                                  "geo:-33.86666666666667,151.2", "--header"},
+                                 "");
+    EXPECT_EQ(byPlace.status, 0) << byPlace.err;
+    const std::string rows = byPlace.out.substr(byPlace.out.find('\n', byPlace.out.find('\n') + 1) + 1);
+    EXPECT_EQ(rows, Expected("2024/06/02", "07:00"));
+    EXPECT_EQ(byPlace.out.rfind("Velnori Ver.2 For Win95  Home / geo:-33.86666666666667,151.2\n", 0), 0u);
+
+    const ToolRun byLocator = Tool({"--folder", f.path(), "--station1", "@qf56od", "--header"}, "");
+    EXPECT_EQ(byLocator.status, 0) << byLocator.err;
+    EXPECT_NE(byLocator.out.find("QF56OD / Remote"), std::string::npos) << byLocator.out.substr(0, 80);
+    const ToolRun bad = Tool({"--folder", f.path(), "--station1", "@QF5"}, "");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("4, 6 or 8 characters"), std::string::npos) << bad.err;
+}
+
 TEST(TableTool, HelpAndNoFileWritten) {
     TempFolder f;
     WriteExample(f);

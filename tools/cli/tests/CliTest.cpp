@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "ExampleStations.h"
+#include "Options.h"
+#include "StationArgument.h"
+
+using namespace velnori;
+
+namespace {
+
+const std::set<std::string, std::less<>> Flags = {"--json", "--now"};
+const std::set<std::string, std::less<>> Valued = {"--utc", "--station1"};
+
+TEST(Options, FlagsAndValuesInBothForms) {
+    const auto o = Options::Parse({"--json", "--utc=2027-01-05", "--station1", "#0"}, Flags, Valued);
+    ASSERT_TRUE(o) << o.error();
+    EXPECT_TRUE(o->Has("--json"));
+    EXPECT_FALSE(o->Has("--now"));
+    EXPECT_EQ(o->Value("--utc"), "2027-01-05");
+    EXPECT_EQ(o->Value("--station1"), "#0");
+    EXPECT_EQ(o->Value("--now"), std::nullopt);
+    EXPECT_TRUE(Options::Parse({"--station1="}, Flags, Valued)) << "an empty value is a value";
+}
+
+TEST(Options, WhatIsRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    for (const Case& c : {Case{{"--jsn"}, "unknown option \"--jsn\""}, Case{{"json"}, "unknown option \"json\""},
+                          Case{{"--json=1"}, "--json takes no value"}, Case{{"--utc"}, "--utc needs a value"},
+                          Case{{"--utc", "a", "--utc=b"}, "--utc is given twice"}}) {
+        const auto o = Options::Parse(c.args, Flags, Valued);
+        ASSERT_FALSE(o) << c.says;
+        EXPECT_NE(o.error().find(c.says), std::string::npos) << o.error();
+    }
+    EXPECT_TRUE(NumberOption("--freq", " 1296.5"));
+    for (const char* bad : {"", "12x", "x", "1e999", "1 2"}) EXPECT_FALSE(NumberOption("--freq", bad)) << bad;
+}
+
+TEST(ResolveStation, ByNameNumberPlaceOrLocator) {
+    const DataFiles data = ExampleStations();
+    struct Case {
+        const char* given;
+        const char* name;
+        double latitude, longitude, height;
+        int index;
+    };
+    const Case cases[] = {
+        {"Home", "Home", 35.0 + 40 / 60.0, 139.75, 0, 0},
+        {"#1", "Remote", -(33.0 + 52 / 60.0), 151.2, 0, 1},
+        {"geo:-33.87,151.21", "geo:-33.87,151.21", -33.87, 151.21, 0, -1},
+        {"geo:64.1,-21.9,37;u=10", "geo:64.1,-21.9,37;u=10", 64.1, -21.9, 37, -1},
+        {"@jo65mr", "JO65MR", 55.0 + 43.75 / 60.0, 13.0 + 2.5 / 60.0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const auto s = ResolveStation("--station1", c.given, data);
+        ASSERT_TRUE(s) << s.error();
+        EXPECT_EQ(s->name, c.name);
+        EXPECT_NEAR(s->place.latitudeDeg, c.latitude, 1e-9);
+        EXPECT_NEAR(s->place.longitudeDeg, c.longitude, 1e-9);
+        EXPECT_EQ(s->heightM, c.height);
+        EXPECT_EQ(s->listIndex, c.index);
+    }
+}
+
+TEST(ResolveStation, WhatIsRefused) {
+    const DataFiles data = ExampleStations();
+    struct Case {
+        const char* given;
+        const char* says;
+    };
+    for (const Case& c : {Case{"Nowhere", "no station of that name"}, Case{"home", "no station of that name"},
+                          Case{"#3", "stations #0 to #2"}, Case{"#-1", "stations #0 to #2"},
+                          Case{"geo:91,0", "geo:LAT,LON"}, Case{"geo:35", "geo:LAT,LON"},
+                          Case{"geo:a,b", "geo:LAT,LON"}, Case{"@JO6", "4, 6 or 8 characters"}}) {
+        const auto s = ResolveStation("--station2", c.given, data);
+        ASSERT_FALSE(s) << c.given;
+        EXPECT_NE(s.error().find("--station2"), std::string::npos) << s.error();
+        EXPECT_NE(s.error().find(c.says), std::string::npos) << s.error();
+    }
+}
+
+}  // namespace
