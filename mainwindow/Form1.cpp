@@ -190,7 +190,17 @@ void Form1::ShowTable() {
     tableList_->clear();
     tableList_->addItems(rows);
     tableList_->setUpdatesEnabled(true);
-    lastHighlight_ = -1;
+    rowMinutes_ = RowMinutes(table_, program_.data.TimeZoneOffset);
+    highlighted_ = -1;
+}
+
+void Form1::PaintHighlight(int row, bool on) {
+    QListWidgetItem* item = tableList_->item(row);
+    if (!item) return;
+    // The present row wears the selection's colours, painted on the row itself, so the
+    // user's own selection stays the user's.
+    item->setBackground(on ? palette().brush(QPalette::Highlight) : QBrush());
+    item->setForeground(on ? palette().brush(QPalette::HighlightedText) : QBrush());
 }
 
 void Form1::Command3Click() {
@@ -249,14 +259,13 @@ void Form1::MainClockTick() {
         shownMinute_ = minute;
         chartWindow_->SetNow(now);
     }
-    const std::optional<int> row = CurrentRow(table_, minute);
-    if (!row || *row >= tableList_->count()) return;  // nothing qualifies: the selection stays
-    QListWidgetItem* item = tableList_->item(*row);
-    if (tableList_->currentRow() != *row || !item->isSelected()) tableList_->setCurrentRow(*row);
-    if (*row != lastHighlight_) {
-        lastHighlight_ = *row;
-        tableList_->scrollToItem(item);
-    }
+    const std::optional<int> row = CurrentRow(rowMinutes_, MinuteOf(fields));
+    if (!row || *row >= tableList_->count() || *row == highlighted_) return;  // nothing new to draw
+    if (highlighted_ >= 0) PaintHighlight(highlighted_, false);
+    highlighted_ = *row;
+    PaintHighlight(highlighted_, true);
+    // The view follows the present row only when it moves to another row.
+    tableList_->scrollToItem(tableList_->item(highlighted_));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

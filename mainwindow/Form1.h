@@ -66,6 +66,8 @@ public:
 
     Form3* RealTimeWindow() const;
     const PassTable& Table() const { return table_; }
+    // The row drawn as the present minute's, -1 for none.
+    int HighlightedRow() const { return highlighted_; }
 
     // The pass chart and the export of the table.
     void OpenChartWindow();
@@ -85,6 +87,7 @@ private:
     void UpdateCaption();
     std::optional<InputError> CalculateTable();
     void ShowTable();
+    void PaintHighlight(int row, bool on);
     void ShowInputError(const InputError& error);
     QWidget* BoxOf(InputBox box) const;
     void MarkBox(const InputError& error);
@@ -130,7 +133,8 @@ private:
     std::string tableStation2_;
     std::string shownMinute_;  // the present minute the chart last saw
     std::string shownClock_;
-    int lastHighlight_ = -1;
+    std::vector<std::int64_t> rowMinutes_;  // each row's local minute, for the highlight
+    int highlighted_ = -1;                  // the row of the present minute, -1 for none
     bool saved_ = false;
 };
 

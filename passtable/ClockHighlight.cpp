@@ -13,11 +13,22 @@ std::string NowRowText(const CalendarFields& localNow) {
     return text;
 }
 
-std::optional<int> CurrentRow(const PassTable& table, std::string_view nowText) {
-    for (int n = static_cast<int>(table.rows.size()) - 1; n >= 0; --n) {
-        const std::string_view row = table.rows[static_cast<std::size_t>(n)].text;
-        // A shorter row compares by what it has, as text does.
-        if (row.substr(std::min<std::size_t>(1, row.size()), 14) <= nowText) return n;
+std::int64_t MinuteOf(Moment moment) { return MinuteOf(FieldsOf(moment)); }
+
+std::int64_t MinuteOf(const CalendarFields& f) {
+    return DayNumber(f.year, f.month, f.day) * 1440 + f.hour * 60 + f.minute;
+}
+
+std::vector<std::int64_t> RowMinutes(const PassTable& table, double timeZoneOffset) {
+    std::vector<std::int64_t> minutes;
+    minutes.reserve(table.rows.size());
+    for (const PassRow& row : table.rows) minutes.push_back(MinuteOf(row.utc - timeZoneOffset));
+    return minutes;
+}
+
+std::optional<int> CurrentRow(const std::vector<std::int64_t>& rowMinutes, std::int64_t nowMinute) {
+    for (int n = static_cast<int>(rowMinutes.size()) - 1; n >= 0; --n) {
+        if (rowMinutes[static_cast<std::size_t>(n)] <= nowMinute) return n;
     }
     return std::nullopt;
 }

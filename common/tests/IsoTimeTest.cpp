@@ -21,8 +21,8 @@ TEST(IsoTime, TheFormsTheToolsTake) {
         ASSERT_TRUE(m) << m.error();
         EXPECT_NEAR(*m, c.utc, 1e-9);
     }
-    for (const char* bad : {"", "2027-01-05T06:00:00", "2027-01-05T06:00:00+01:00", "2027/01/05T06:00Z",
-                            "2023-02-29", "2027-01-05T24:00Z", "2027-1-5", "2027-01-05T6:00Z", "now"}) {
+    for (const char* bad : {"", "2027-01-05T06:00:00", "2027-01-05T06:00:00+01:00", "2027/01/05T06:00Z", "2023-02-29",
+                            "2027-01-05T24:00Z", "2027-1-5", "2027-01-05T6:00Z", "now"}) {
         SCOPED_TRACE(bad);
         const auto m = ReadIsoUtc(bad);
         ASSERT_FALSE(m);

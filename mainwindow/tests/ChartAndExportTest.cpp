@@ -158,9 +158,19 @@ TEST_F(ChartAndExport, CopyTablePutsTheTitleTheHeaderAndTheRows) {
 TEST_F(ChartAndExport, CopyRowsPutsTheSelectedRows) {
     clock.Set(*MomentOfDate(2024, 6, 2) + 9.0 / 24.0);
     form->MainClockTick();  // the table starts at 08:00: 09:00 is row 6
-    ASSERT_EQ(List()->currentRow(), 6);
+    ASSERT_EQ(form->HighlightedRow(), 6);
+    QApplication::clipboard()->setText("kept");
     ListAction("Copy rows")->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), List()->item(6)->text() + "\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept") << "nothing picked, nothing copied";
+    // The user's rows, not the present one, also after the clock ticked on.
+    List()->setCurrentRow(30);
+    form->MainClockTick();
+    ListAction("Copy rows")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), List()->item(30)->text() + "\n");
+    QTest::keyClick(List(), Qt::Key_Down);
+    form->MainClockTick();
+    ListAction("Copy rows")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), List()->item(31)->text() + "\n");
     EXPECT_EQ(ListAction("Copy rows")->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -104,7 +105,7 @@ TEST_F(MainWindow, StartUpFillsTheBoxesTheTitleAndTheTable) {
     EXPECT_EQ(Child<QLabel>("Label3")->text(), "--  Solar --    ----------  Lunar -----------");
     EXPECT_TRUE(form->isVisible());
     form->MainClockTick();
-    EXPECT_EQ(List()->currentRow(), 0) << "the present minute is the first row";
+    EXPECT_EQ(form->HighlightedRow(), 0) << "the present minute is the first row";
 }
 
 TEST_F(MainWindow, TheLayoutInTwips) {
@@ -321,21 +322,33 @@ TEST_F(MainWindow, TheClockHighlightsThePresentRow) {
     clock.Set(Local(2024, 6, 2, 8, 5, 0));
     form->MainClockTick();
     EXPECT_EQ(Child<QLabel>("Label7")->text(), "08:05:00");
-    EXPECT_EQ(List()->currentRow(), 6);
+    EXPECT_EQ(form->HighlightedRow(), 6);
+    const QColor highlight = List()->palette().color(QPalette::Highlight);
+    EXPECT_EQ(List()->item(6)->background().color(), highlight);
     clock.Set(Local(2024, 6, 2, 8, 10, 0));
     form->MainClockTick();
-    EXPECT_EQ(List()->currentRow(), 7);
-    List()->setCurrentRow(20);  // a row the user picked loses the highlight at the next tick
-    form->MainClockTick();
-    EXPECT_EQ(List()->currentRow(), 7);
+    EXPECT_EQ(form->HighlightedRow(), 7);
+    EXPECT_EQ(List()->item(7)->background().color(), highlight);
+    EXPECT_EQ(List()->item(6)->background().style(), Qt::NoBrush) << "the old row is drawn plain again";
+    // A row the user picks stays picked, the view stays where the user put it, and the
+    // present row keeps its colours.
+    List()->setCurrentRow(20);
+    List()->scrollToItem(List()->item(100));
+    const int scrolled = List()->verticalScrollBar()->value();
+    for (int tick = 0; tick < 5; ++tick) form->MainClockTick();
+    EXPECT_EQ(List()->currentRow(), 20);
+    EXPECT_TRUE(List()->item(20)->isSelected());
+    EXPECT_EQ(List()->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(form->HighlightedRow(), 7);
     clock.Set(Local(2024, 6, 12, 0, 0, 0));
     form->MainClockTick();
-    EXPECT_EQ(List()->currentRow(), 143);
-    // Before the table: nothing qualifies and the user's row stays.
+    EXPECT_EQ(form->HighlightedRow(), 143);
+    // Before the table nothing qualifies.
+    Click("Command3");
     clock.Set(Local(2024, 6, 2, 6, 0, 0));
-    List()->setCurrentRow(20);
     form->MainClockTick();
-    EXPECT_EQ(List()->currentRow(), 20);
+    EXPECT_EQ(form->HighlightedRow(), -1);
+    EXPECT_EQ(List()->currentRow(), -1) << "a new table has no row picked";
 }
 
 TEST_F(MainWindow, StepButtonsStartFromTheLastComputedStep) {

@@ -34,8 +34,9 @@ Expected<GivenStation, std::string> ResolveStation(std::string_view option, std:
         std::vector<double> n;
         if (!GeoNumbers(given.substr(4), n) || n.size() < 2 || n.size() > 3 || std::fabs(n[0]) > 90.0 ||
             std::fabs(n[1]) > 180.0) {
-            return quoted + ": write a place as geo:LAT,LON in decimal degrees, north and east positive, for "
-                            "example geo:35.6667,139.75";
+            return quoted +
+                   ": write a place as geo:LAT,LON in decimal degrees, north and east positive, for "
+                   "example geo:35.6667,139.75";
         }
         station.name = std::string(given);
         station.place = {n[0], n[1]};

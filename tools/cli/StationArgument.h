@@ -11,8 +11,8 @@ namespace velnori {
 
 // A station as the tools take it from their command line.
 struct GivenStation {
-    std::string name;   // the list's name, the locator in capitals, or the geo text
-    GeoPoint place;     // decimal degrees, north and east positive
+    std::string name;      // the list's name, the locator in capitals, or the geo text
+    GeoPoint place;        // decimal degrees, north and east positive
     double heightM = 0.0;  // metres above the ellipsoid, from a geo URI's altitude
     int listIndex = -1;    // the station's index in myqth.txt, -1 for one given by place
 };

@@ -71,10 +71,10 @@ TEST(ResolveStation, WhatIsRefused) {
         const char* given;
         const char* says;
     };
-    for (const Case& c : {Case{"Nowhere", "no station of that name"}, Case{"home", "no station of that name"},
-                          Case{"#3", "stations #0 to #2"}, Case{"#-1", "stations #0 to #2"},
-                          Case{"geo:91,0", "geo:LAT,LON"}, Case{"geo:35", "geo:LAT,LON"},
-                          Case{"geo:a,b", "geo:LAT,LON"}, Case{"@JO6", "4, 6 or 8 characters"}}) {
+    for (const Case& c :
+         {Case{"Nowhere", "no station of that name"}, Case{"home", "no station of that name"},
+          Case{"#3", "stations #0 to #2"}, Case{"#-1", "stations #0 to #2"}, Case{"geo:91,0", "geo:LAT,LON"},
+          Case{"geo:35", "geo:LAT,LON"}, Case{"geo:a,b", "geo:LAT,LON"}, Case{"@JO6", "4, 6 or 8 characters"}}) {
         const auto s = ResolveStation("--station2", c.given, data);
         ASSERT_FALSE(s) << c.given;
         EXPECT_NE(s.error().find("--station2"), std::string::npos) << s.error();
