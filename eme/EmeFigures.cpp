@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "AngularDistance.h"
 #include "EchoTiming.h"
@@ -48,7 +49,7 @@ std::string_view Expectation(Allowed allowed) {
 }
 
 // The shortest text that reads back as the value: "0", "-91.5", "nan", "inf".
-std::string NumberText(double value) {
+std::string ShortestText(double value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
@@ -64,7 +65,7 @@ std::optional<EmeInputError> FirstRefused(std::string_view owner, const Input (&
         if (!owner.empty()) message += ": ";
         message += in.name;
         message += " is ";
-        message += NumberText(in.value);
+        message += ShortestText(in.value);
         message += ' ';
         message += in.unit;
         message += "; expected ";
