@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "Expected.h"
+
+namespace velnori {
+
+// What the sky gives for one station at one moment.
+struct StationSky {
+    double moonAzimuthDeg = 0.0;      // degrees from north through east
+    double moonElevationDeg = 0.0;    // degrees, geometric (no refraction), -90 to 90
+    double moonRangeKm = 0.0;         // km, topocentric
+    double moonRangeRateMps = 0.0;    // m/s, positive while the range grows
+    double moonDeclinationDeg = 0.0;  // degrees, topocentric
+    double moonHourAngleDeg = 0.0;    // degrees, topocentric, positive west of the meridian
+    double sunAzimuthDeg = 0.0;       // degrees from north through east
+    double sunElevationDeg = 0.0;     // degrees, geometric, -90 to 90
+};
+
+// What the sky gives for a moment, the same for every station.
+struct MomentSky {
+    double moonDeclinationDeg = 0.0;         // degrees, geocentric
+    double moonGreenwichHourAngleDeg = 0.0;  // degrees, geocentric, positive west of Greenwich
+};
+
+// One station of a contact: where it is, the lowest Moon it works, and its sky.
+struct EmeStation {
+    double latitudeDeg = 0.0;          // degrees, geodetic, north positive
+    double minimumElevationDeg = 0.0;  // degrees; the station works the Moon only above it
+    StationSky sky;
+};
+
+// The figures of one station.
+struct StationFigures {
+    double echoDopplerHz = 0.0;        // Hz, the own echo's shift, positive while the Moon approaches
+    double echoDelaySeconds = 0.0;     // seconds, from sending to hearing the own echo
+    double parallacticAngleDeg = 0.0;  // degrees in (-180, 180], of the Moon
+    double sunDistanceDeg = 0.0;       // degrees in [0, 180], the Sun from the Moon
+    bool sunNearMoon = false;          // the Sun within SunNearMoonDeg of the Moon
+};
+
+// The figures of a contact between two stations at one moment.
+struct PairFigures {
+    StationFigures station1;
+    StationFigures station2;
+    double dxDopplerHz = 0.0;                  // Hz, the other station's signal as heard, both ways the same
+    double polarisationOffsetDeg = 0.0;        // degrees in (-90, 90], q1 - q2 folded
+    double polarisationLossDb = 0.0;           // dB, 0 to PolarisationLossCapDb, between linear antennas
+    double pathLossDb = 0.0;                   // dB, the way from station 1 by the Moon to station 2
+    double pathLossOverPerigeeDb = 0.0;        // dB, the path loss less its value with both ranges at perigee
+    double moonDeclinationDeg = 0.0;           // degrees, geocentric, as given
+    double moonGreenwichHourAngleDeg = 0.0;    // degrees, geocentric, as given
+    bool moonSeenByBoth = false;               // both Moon elevations above 0 degrees
+    bool moonSeenByBothAboveMinimums = false;  // both above their stations' minimum elevations
+};
+
+// An input the figures cannot be made from, with a sentence naming it and what it must be.
+struct EmeInputError {
+    std::string message;
+};
+
+// Whether both stations see the Moon: both elevations (degrees) above 0.
+bool MoonSeenByBoth(double moonElevation1Deg, double moonElevation2Deg);
+
+// Whether both stations see the Moon above their own minimum elevations (degrees): each
+// elevation strictly above its minimum. A NaN anywhere gives false.
+bool MoonSeenByBoth(double moonElevation1Deg, double moonElevation2Deg, double minimumElevation1Deg,
+                    double minimumElevation2Deg);
+
+// The figures of one station at the frequency f (Hz): the own echo's Doppler and delay, the
+// Moon's parallactic angle from the topocentric hour angle and declination, the Sun's
+// distance from the Moon and whether it is near. The station's values are not checked: an
+// input out of its range gives NaN in the figures made from it (see the single figures'
+// operations). EmeFiguresOfPair checks first.
+StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz);
+
+// All EME figures of a contact between two stations at one moment, at the frequency f (Hz)
+// on which both send: each station's figures (EmeFiguresOfStation), the Doppler of the other
+// station's signal, the polarisation offset and its loss, the path loss and its excess over
+// perigee, the Moon's geocentric declination and Greenwich hour angle passed through, and
+// whether both see the Moon. Every input is checked first: the frequency must be above 0 Hz
+// and at most MaxFrequencyHz; latitudes, elevations, minimum elevations and declinations
+// within -90 to 90 degrees; ranges finite and above 0 km; range rates below the speed of
+// light; azimuths and hour angles finite. The first input that is not gives an error naming
+// it, its station and what was expected; otherwise every figure is finite.
+Expected<PairFigures, EmeInputError> EmeFiguresOfPair(const EmeStation& station1, const EmeStation& station2,
+                                                      const MomentSky& moment, double frequencyHz);
+
+}  // namespace velnori

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "EchoTiming.h"
+#include "EmeConstants.h"
+
+using namespace velnori;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+// Worked by hand (bc -l, 40 digits), c = 299792458 m/s, f = 10368 MHz:
+//   own echo, rdot = +250 m/s: -2 * 10368e6 * 250 / c = -5.184e12 / c = -17291.96269507220 Hz
+//   the other's signal, rdot1 = +250, rdot2 = -130 m/s: -10368e6 * 120 / c = -4150.071046817329 Hz
+TEST(EchoDoppler, WorkedAt10368MHz) {
+    EXPECT_NEAR(EchoDopplerHz(10368e6, 250.0), -17291.96269507220, 1e-9);
+    EXPECT_NEAR(EchoDopplerHz(10368e6, -250.0), 17291.96269507220, 1e-9);  // approaching: up in frequency
+    EXPECT_NEAR(DxDopplerHz(10368e6, 250.0, -130.0), -4150.071046817329, 1e-9);
+    EXPECT_EQ(DxDopplerHz(10368e6, 250.0, -130.0), DxDopplerHz(10368e6, -130.0, 250.0));
+}
+
+TEST(EchoDoppler, TheSameStationTwiceHearsItsOwnEcho) {
+    struct Case {
+        double frequencyHz, rangeRate;  // m/s
+    };
+    const Case cases[] = {{144e6, 312.5}, {1296e6, -47.25}, {10368e6, 1234.5678}, {24048e6, -0.001}};
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(DxDopplerHz(c.frequencyHz, c.rangeRate, c.rangeRate),
+                         EchoDopplerHz(c.frequencyHz, c.rangeRate))
+            << c.frequencyHz << " Hz, " << c.rangeRate << " m/s";
+    }
+}
+
+TEST(EchoDoppler, NoMotionGivesPlusZero) {
+    EXPECT_FALSE(std::signbit(EchoDopplerHz(144e6, 0.0)));
+    EXPECT_FALSE(std::signbit(DxDopplerHz(144e6, 120.0, -120.0)));
+}
+
+// 2 * 384400 km / 299792.458 km/s = 2.564440763883393 s (bc -l).
+TEST(EchoDelay, WorkedAtTheMeanRange) {
+    EXPECT_NEAR(EchoDelaySeconds(384400.0), 2.564440763883393, 1e-12);
+    EXPECT_EQ(EchoDelaySeconds(0.0), 0.0);
+}
+
+TEST(EchoTiming, OutsideTheDomainGivesNaN) {
+    const double c = SpeedOfLightMetresPerSecond;
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(0.0, 100.0)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(-144e6, 100.0)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(NaN, 100.0)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(Inf, 100.0)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(MaxFrequencyHz * 1.01, 100.0)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(144e6, NaN)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(144e6, -Inf)));
+    EXPECT_TRUE(std::isnan(EchoDopplerHz(144e6, c)));
+    EXPECT_TRUE(std::isnan(DxDopplerHz(144e6, 100.0, -c)));
+    EXPECT_TRUE(std::isnan(DxDopplerHz(0.0, 100.0, 100.0)));
+    EXPECT_TRUE(std::isnan(EchoDelaySeconds(-1.0)));
+    EXPECT_TRUE(std::isnan(EchoDelaySeconds(NaN)));
+    EXPECT_TRUE(std::isnan(EchoDelaySeconds(Inf)));
+
+    // The edges themselves are inside, and stay finite.
+    EXPECT_TRUE(std::isfinite(DxDopplerHz(MaxFrequencyHz, std::nextafter(c, 0.0), std::nextafter(c, 0.0))));
+    EXPECT_TRUE(std::isfinite(EchoDelaySeconds(std::numeric_limits<double>::max())));
+}
+
+}  // namespace
