@@ -30,9 +30,18 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 const char* const Title = "Velnori";
 
-// A text the program writes into a box, shown from its start: where "hh:nn:00" is wider
-// than the time box, the hour and minute stay in view.
+// The red mark of a box that a small button could not read, and its reason in the tooltip;
+// whatever sets the box's text anew takes the mark away.
+const char* const OwnToolTip = "velnoriOwnToolTip";
+
+void ClearMark(QLineEdit* box) {
+    box->setToolTip(box->property(OwnToolTip).toString());
+    SetColours(box, Colour::Blue, Colour::Yellow);
+}
+
+// A text the program writes into a box, shown from its start.
 void SetBoxText(QLineEdit* box, const std::string& text) {
+    ClearMark(box);
     box->setText(Q(text));
     box->setCursorPosition(0);
 }
@@ -62,10 +71,13 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     // A box marked for a date or minute button that could not read it is cleared by the
     // next edit.
     for (QLineEdit* box : {dateBox_, timeBox_}) {
-        connect(box, &QLineEdit::textEdited, this, [box] {
-            box->setToolTip({});
-            SetColours(box, Colour::Blue, Colour::Yellow);
-        });
+        box->setProperty(OwnToolTip, box->toolTip());
+        connect(box, &QLineEdit::textEdited, this, [box] { ClearMark(box); });
+    }
+    // Return in any box computes the table, as CAL. does.
+    for (QLineEdit* box : {dateBox_, timeBox_, stepBox_, frequencyBox_->lineEdit(), stationBox1_->lineEdit(),
+                           stationBox2_->lineEdit()}) {
+        connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     BuildExportActions();
@@ -107,9 +119,7 @@ void Form1::ShowAfterLoad() {
             text += "The table could not be computed. " + Q(startError_->message);
         }
         notifier_.Warn(this, Title, text);
-        if (startError_) {
-            if (QWidget* box = BoxOf(startError_->box)) box->setFocus(Qt::OtherFocusReason);
-        }
+        if (startError_) FocusWholeText(BoxOf(startError_->box));
     });
 }
 
@@ -156,6 +166,8 @@ InputBoxes Form1::Boxes() const {
     b.frequency = S(frequencyBox_->currentText());
     b.station1 = SelectedIndex(stationBox1_);
     b.station2 = SelectedIndex(stationBox2_);
+    b.station1Text = S(stationBox1_->currentText());
+    b.station2Text = S(stationBox2_->currentText());
     return b;
 }
 
@@ -221,7 +233,15 @@ QWidget* Form1::BoxOf(InputBox box) const {
 
 void Form1::ShowInputError(const InputError& error) {
     notifier_.Warn(this, Title, Q(error.message) + "\n\nThe table was not computed anew.");
-    if (QWidget* box = BoxOf(error.box)) box->setFocus(Qt::OtherFocusReason);
+    FocusWholeText(BoxOf(error.box));
+}
+
+void Form1::FocusWholeText(QWidget* box) {
+    if (!box) return;
+    box->setFocus(Qt::OtherFocusReason);
+    // The whole text selected, so what the user types replaces it.
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
 }
 
 void Form1::MarkBox(const InputError& error) {

@@ -89,6 +89,7 @@ private:
     void ShowTable();
     void PaintHighlight(int row, bool on);
     void ShowInputError(const InputError& error);
+    void FocusWholeText(QWidget* box);
     QWidget* BoxOf(InputBox box) const;
     void MarkBox(const InputError& error);
     void SetStepText(const std::string& text);

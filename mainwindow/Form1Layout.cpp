@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include "Form1.h"
@@ -45,9 +47,45 @@ QLineEdit* MakeBox(QWidget* parent, const TwipsScale& s, const char* name, Place
     return box;
 }
 
+// A button that shows a focus frame whenever it has the focus, also after a click, so the
+// user sees where Return and the space bar act.
+class FramedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(3, 3, -3, -3);
+        frame.backgroundColor = palette().color(QPalette::Button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
+// Keeps a box's whole text in view: the largest size up to `points` at which the text fits
+// the box, so "hh:nn:00" of the minute buttons shows whole in the time box.
+void KeepTextInView(QLineEdit* box, double points) {
+    auto fit = [box, points](const QString& text) {
+        const int room = box->contentsRect().width() - 4;  // the cursor's room at the end
+        double size = points;
+        QFont font = box->font();
+        for (; size > 6.0; size -= 0.25) {
+            font.setPointSizeF(size);
+            if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+        }
+        font.setPointSizeF(size);
+        if (font != box->font()) box->setFont(font);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, fit);
+}
+
 QPushButton* MakeButton(QWidget* parent, const TwipsScale& s, const char* name, Place p, const QString& text,
                         double points) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = text.isEmpty() ? new QPushButton(parent) : new FramedButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(s.Rect(p.left, p.top, p.width, p.height));
     button->setFont(PointFont("Arial", points));
@@ -63,7 +101,6 @@ QComboBox* MakeCombo(QWidget* parent, const TwipsScale& s, const char* name, Pla
     combo->setInsertPolicy(QComboBox::NoInsert);  // what is typed stays typed
     combo->setGeometry(s.Rect(p.left, p.top, p.width, p.height));
     combo->setFont(PointFont("Arial", 9));
-    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     SetColours(combo, Colour::Cyan, Colour::Black);
     return combo;
 }
@@ -107,11 +144,20 @@ void Form1::BuildControls() {
     FitWidth(nowLabel_, "Now", clockLabel_);
     FitWidth(clockLabel_, "00:00:00", client->findChild<QLabel*>("Label1"));
     FitWidth(dateBox_, "0000/00/00", dayUp_);
-    FitWidth(timeBox_, "00:00", minuteUp_);
+    FitWidth(timeBox_, "00:00:00", minuteUp_);
+    KeepTextInView(timeBox_, 9.75);
     FitWidth(client->findChild<QLabel*>("Label5"), "Step", stepBox_);
     frequencyBox_ = MakeCombo(client, s, "Combo1", {6120, 60, 1335, 345});
     stationBox1_ = MakeCombo(client, s, "Combo2", {7500, 60, 1755, 345});
     stationBox2_ = MakeCombo(client, s, "Combo3", {7500, 420, 1755, 345});
+    // A typed frequency is used as typed: no completion. A station is found by any part
+    // of its name, in a list of matches under the box, whatever the letter case.
+    frequencyBox_->setCompleter(nullptr);
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        box->completer()->setFilterMode(Qt::MatchContains);
+        box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    }
 
     QLabel* label3 =
         MakeLabel(client, s, "Label3", {15, 405, 7455, 360}, "--  Solar --    ----------  Lunar -----------",

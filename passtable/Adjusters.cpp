@@ -24,6 +24,15 @@ std::optional<InputError> ShiftDate(const InputBoxes& boxes, int days, std::stri
     Moment m = 0.0;
     if (auto error = ReadLocalMoment(boxes, m)) return error;
     m = m + days;
+    // The date box holds years 0001 to 9999: a day past either end is refused, not written
+    // as a year the box would cut or the reader would refuse.
+    const std::int64_t year = FieldsOf(m).year;
+    if (year < 1 || year > 9999) {
+        return InputError{InputBox::Date, days > 0 ? "The start date is the calendar's last day, 9999/12/31; "
+                                                     "there is no later day to step to."
+                                                   : "The start date is the calendar's first day, 0001/01/01; "
+                                                     "there is no earlier day to step to."};
+    }
     dateText = FormatMoment(m, "yyyy/mm/dd");
     return std::nullopt;
 }

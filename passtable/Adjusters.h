@@ -14,7 +14,8 @@ std::string StepUp(double& stepMinutes);
 std::string StepDown(double& stepMinutes);
 
 // The date buttons: the date and time boxes' moment moved by whole days, as "yyyy/mm/dd".
-// The time box must hold a time, but only the date box changes.
+// The time box must hold a time, but only the date box changes. A step past 9999/12/31 or
+// before 0001/01/01 is refused, naming the date box.
 std::optional<InputError> ShiftDate(const InputBoxes& boxes, int days, std::string& dateText);
 
 // The minute buttons: the boxes' moment moved by whole minutes, as "hh:nn:00" (the seconds

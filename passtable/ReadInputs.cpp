@@ -37,34 +37,32 @@ std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local
     return std::nullopt;
 }
 
-std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                                     CalcInputs& out) {
-    CalcInputs in;
-    Moment local = 0.0;
-    if (auto error = ReadLocalMoment(boxes, local)) return error;
-    in.moment = local + data.TimeZoneOffset;
+namespace {
 
-    const auto step = ToInt16(NumberValue(boxes.step));
-    if (!step || *step == 0) {
-        return InputError{InputBox::Step, "The step " + Shown(boxes.step) +
-                                              ". Type the minutes between two rows, a whole number other than 0 "
-                                              "(negative runs the table backward)."};
-    }
-    in.step = *step;
-
+std::optional<InputError> ReadFrequency(const InputBoxes& boxes, CalcInputs& in) {
     in.frequency = NumberValue(boxes.frequency);
     if (in.frequency == 0.0 || !std::isfinite(in.frequency)) {
         return InputError{InputBox::Frequency, "The frequency " + Shown(boxes.frequency) +
                                                    ". Pick a frequency from the list or type one in MHz, "
                                                    "for example 1296."};
     }
+    return std::nullopt;
+}
 
+std::optional<InputError> ReadStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                      CalcInputs& in) {
     const bool first = stationBox == InputBox::Station1;
     const int index = first ? boxes.station1 : boxes.station2;
+    const std::string& text = first ? boxes.station1Text : boxes.station2Text;
     const std::string which = first ? "station 1" : "station 2";
     if (index < 0 || index >= data.StationCount) {
-        return InputError{stationBox,
-                          "No " + which + " is picked. Pick " + which + " from the list of the stations in myqth.txt."};
+        if (text.empty()) {
+            return InputError{stationBox, "No " + which + " is picked. Pick " + which +
+                                              " from the list of the stations in myqth.txt."};
+        }
+        return InputError{stationBox, "The " + which + " box " + Shown(text) +
+                                          ", which matches no station of the list in myqth.txt. Pick " + which +
+                                          " from the list, or type its name as the list writes it."};
     }
     const StationRecord& station = data.StationTable[static_cast<std::size_t>(index)];
     const double latitude = NumberValue(station.latitude);
@@ -75,6 +73,39 @@ std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBo
     }
     in.latitude = DegreesFromDegreesMinutes(latitude);
     in.longitude = DegreesFromDegreesMinutes(longitude);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                     CalcInputs& out) {
+    CalcInputs in;
+    Moment local = 0.0;
+    if (auto error = ReadLocalMoment(boxes, local)) return error;
+    in.moment = local + data.TimeZoneOffset;
+
+    const auto step = ToInt16(NumberValue(boxes.step));
+    if (!step || *step == 0) {
+        return InputError{InputBox::Step, "The step " + Shown(boxes.step) +
+                                              ". Type the minutes between two rows: a number from -32768 to 32767 "
+                                              "other than 0, rounded to whole minutes (negative runs the table "
+                                              "backward)."};
+    }
+    in.step = *step;
+    if (auto error = ReadFrequency(boxes, in)) return error;
+    if (auto error = ReadStation(boxes, stationBox, data, in)) return error;
+    out = in;
+    return std::nullopt;
+}
+
+std::optional<InputError> ReadStationInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                            CalcInputs& out) {
+    CalcInputs in = out;
+    const auto step = ToInt16(NumberValue(boxes.step));
+    if (step && *step != 0) in.step = *step;
+    if (auto error = ReadFrequency(boxes, in)) return error;
+    if (auto error = ReadStation(boxes, stationBox, data, in)) return error;
     out = in;
     return std::nullopt;
 }

@@ -11,12 +11,14 @@ namespace velnori {
 
 // The main window's boxes as the table and the real-time window read them.
 struct InputBoxes {
-    std::string date;       // Text1, "yyyy/mm/dd"
-    std::string time;       // Text2, "hh:nn" or "hh:nn:ss"
-    std::string step;       // Text3, minutes
-    std::string frequency;  // Combo1's text, MHz: what is typed counts, not the selection
-    int station1 = -1;      // Combo2's selected list index, -1 when none is selected
-    int station2 = -1;      // Combo3's selected list index
+    std::string date;          // Text1, "yyyy/mm/dd"
+    std::string time;          // Text2, "hh:nn" or "hh:nn:ss"
+    std::string step;          // Text3, minutes
+    std::string frequency;     // Combo1's text, MHz: what is typed counts, not the selection
+    int station1 = -1;         // Combo2's selected list index, -1 when none is selected
+    int station2 = -1;         // Combo3's selected list index
+    std::string station1Text;  // Combo2's edit text, for a message when it selects nothing
+    std::string station2Text;  // Combo3's edit text
 };
 
 enum class InputBox { Date, Time, Step, Frequency, Station1, Station2 };
@@ -47,5 +49,12 @@ std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local
 // error `out` is left as it was.
 std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                      CalcInputs& out);
+
+// What the real-time window needs of the boxes: the frequency and the station of the given
+// box, read and refused as ReadInputs reads them; the date and time boxes play no part.
+// The step box is read when it can be, else `out` keeps its step; the moment is left as it
+// was. On an error `out` is left as it was.
+std::optional<InputError> ReadStationInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                            CalcInputs& out);
 
 }  // namespace velnori

@@ -44,7 +44,8 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffse
 
 StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
                              CalcInputs& inputs, const Clock& clock) {
-    if (ReadInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
+    if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
+    if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
     SetObserver(state, inputs);
     EphemerisStep(state, clock.LocalNow() + data.TimeZoneOffset, data.TimeZoneOffset);
     return {state.Texts.MoonAzimuthText, state.Texts.MoonElevationText};

@@ -60,10 +60,12 @@ struct StationMoon {
     std::string elevation;  // MoonElevationText, or "---"
 };
 
-// Reads the station's inputs from the main window's boxes into the window's own inputs,
-// sets the observer (which leaves the step of the step box in StepMinutes) and steps the
-// ephemeris at the present moment in UTC. A box that cannot be read gives "---" for both
-// texts and changes nothing.
+// Reads the station's inputs from the main window's boxes into the window's own inputs
+// (only the frequency and the station box count: a half-typed date or time does not blank
+// the window), sets the observer (which leaves the step of the step box in StepMinutes, or
+// the step it had when that box cannot be read) and steps the ephemeris at the present
+// moment in UTC. A frequency or station that cannot be read gives "---" for both texts and
+// changes nothing.
 StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
                              CalcInputs& inputs, const Clock& clock);
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,7 +101,7 @@ TEST_F(MainWindow, StartUpFillsTheBoxesTheTitleAndTheTable) {
     EXPECT_EQ(Combo("Combo1")->count(), 4);
     EXPECT_EQ(Combo("Combo2")->count(), 4);
     ASSERT_EQ(List()->count(), 144);
-    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "1296", 0, 1}));
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "", ""}));
     EXPECT_EQ(Child<QLabel>("Label2")->text().toStdString(), std::string(ColumnHeaderText));
     EXPECT_EQ(Child<QLabel>("Label3")->text(), "--  Solar --    ----------  Lunar -----------");
     EXPECT_TRUE(form->isVisible());
@@ -158,14 +159,14 @@ TEST_F(MainWindow, APickedStationCountsOnlyAfterCal) {
     EXPECT_EQ(ListRows(), before);
     Click("Command3");
     EXPECT_EQ(form->windowTitle(), "Velnori Ver.2 For Win95  Reykjavik / Remote");
-    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "1296", 2, 1}));
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "1296", 2, 1, "", ""}));
 }
 
 TEST_F(MainWindow, ATypedFrequencyIsUsed) {
     Start();
     Combo("Combo1")->setEditText("10368.1");
     Click("Command3");
-    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "10368.1", 0, 1}));
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "10368.1", 0, 1, "", ""}));
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
@@ -404,6 +405,83 @@ TEST_F(MainWindow, AButtonThatCannotReadABoxMarksIt) {
     EXPECT_TRUE(notifier.messages.isEmpty()) << "no dialog for a button";
     QTest::keyClick(Box("Text1"), Qt::Key_Backspace);
     EXPECT_TRUE(Box("Text1")->toolTip().isEmpty()) << "the next edit clears the mark";
+}
+
+TEST_F(MainWindow, TheMarkGoesWhenTheBoxIsWrittenAnew) {
+    Start();
+    const QString ownTip = Box("Text2")->toolTip();
+    Box("Text1")->setText("2024/02/30");
+    Click("Command7");  // cannot read the date: the date box is marked
+    ASSERT_NE(Box("Text1")->toolTip(), Box("Text1")->property("velnoriOwnToolTip").toString());
+    Box("Text2")->setText("7 o'clock");
+    Box("Text1")->setText("2024/06/02");
+    Click("Command9");  // cannot read the time: the time box is marked
+    EXPECT_EQ(Box("Text2")->palette().color(QPalette::Base), QColor(160, 0, 0));
+    QTest::mouseDClick(Child<QLabel>("Label8"), Qt::LeftButton);  // "Now" writes the time box
+    EXPECT_EQ(Box("Text2")->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(Box("Text2")->toolTip(), ownTip);
+    // The same after a minute button that succeeds.
+    Box("Text1")->setText("2024/02/30");
+    Click("Command7");
+    Box("Text1")->setText("2024/06/02");
+    Click("Command9");  // writes the date box
+    EXPECT_EQ(Box("Text1")->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(Box("Text1")->toolTip(), Box("Text1")->property("velnoriOwnToolTip").toString());
+    // The date buttons stop at the calendar's ends, with the mark.
+    Box("Text1")->setText("9999/12/31");
+    Click("Command9");
+    EXPECT_EQ(Box("Text1")->text(), "9999/12/31");
+    EXPECT_EQ(Box("Text1")->palette().color(QPalette::Base), QColor(160, 0, 0));
+}
+
+TEST_F(MainWindow, TypedTextStaysAsTypedAndAStationIsFoundByAnyPartOfItsName) {
+    Start();
+    QLineEdit* frequency = Combo("Combo1")->lineEdit();
+    frequency->clear();
+    QTest::keyClicks(frequency, "432");
+    EXPECT_EQ(Combo("Combo1")->currentText(), "432") << "no completion to 432.1";
+    QTest::keyClick(frequency, Qt::Key_Return);  // Return computes the table, as CAL. does
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "432", 0, 1, "", ""}));
+
+    QLineEdit* station = Combo("Combo3")->lineEdit();
+    station->clear();
+    QTest::keyClicks(station, "kjav");
+    EXPECT_EQ(Combo("Combo3")->currentText(), "kjav");
+    QCompleter* completer = Combo("Combo3")->completer();
+    ASSERT_NE(completer, nullptr);
+    EXPECT_EQ(completer->completionCount(), 1);
+    EXPECT_EQ(completer->currentCompletion(), "Reykjavik");
+}
+
+TEST_F(MainWindow, AfterAMessageTheBoxsWholeTextIsSelected) {
+    for (const char* name : {"Text3", "Combo2"}) {
+        Start();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        notifier.messages.clear();
+        QLineEdit* box = std::string(name) == "Text3" ? Box("Text3") : Combo("Combo2")->lineEdit();
+        box->setText("x15");
+        Click("Command3");
+        ASSERT_EQ(notifier.messages.size(), 1) << name;
+        EXPECT_EQ(box->selectedText(), "x15") << name;
+        QTest::keyClicks(box, "15");
+        EXPECT_EQ(box->text(), "15") << "typing replaces the text";
+    }
+}
+
+TEST_F(MainWindow, TheTimeBoxShowsWhatTheMinuteButtonsWriteWhole) {
+    Start();
+    for (const char* text : {"07:00", "23:58:00"}) {
+        Box("Text2")->setText(text);
+        Click("Command7");
+        QLineEdit* box = Box("Text2");
+        const int shown = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        EXPECT_LE(shown, box->contentsRect().width()) << box->text().toStdString();
+    }
+    EXPECT_EQ(Box("Text2")->text(), "23:59:00") << "what the table reads stays the same";
+    Box("Text2")->setText("07:00");
+    EXPECT_EQ(Box("Text2")->font().pointSizeF(), 9.75) << "a short text keeps the window's size";
 }
 
 TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {

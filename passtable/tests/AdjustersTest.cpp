@@ -67,6 +67,25 @@ TEST(MinuteButtons, MoveByAMinuteDroppingTheSeconds) {
     }
 }
 
+TEST(DateButtons, StopAtTheCalendarsEnds) {
+    const struct {
+        const char* date;
+        int days;
+        const char* says;
+    } cases[] = {{"9999/12/31", 1, "last day, 9999/12/31"}, {"0001/01/01", -1, "first day, 0001/01/01"}};
+    for (const auto& c : cases) {
+        InputBoxes boxes = ExampleBoxes();
+        boxes.date = c.date;
+        std::string text = "kept";
+        const auto error = ShiftDate(boxes, c.days, text);
+        ASSERT_TRUE(error) << c.date;
+        EXPECT_EQ(error->box, InputBox::Date);
+        EXPECT_NE(error->message.find(c.says), std::string::npos) << error->message;
+        EXPECT_EQ(text, "kept");
+        ASSERT_FALSE(ShiftDate(boxes, -c.days, text)) << "the other way is open";
+    }
+}
+
 TEST(DateAndMinuteButtons, NeedBothBoxes) {
     InputBoxes boxes = ExampleBoxes();
     boxes.time = "7 o'clock";

@@ -51,8 +51,7 @@ TEST(CurrentRow, ARowsMinuteIsWhatItsTextShows) {
     const PassTable table = ExampleTable("2024/06/02", "07:00");
     const auto minutes = RowMinutes(table, -0.375);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        EXPECT_EQ(NowRowText(static_cast<double>(minutes[i]) / 1440.0),
-                  std::string(table.rows[i].text.substr(1, 14)));
+        EXPECT_EQ(NowRowText(static_cast<double>(minutes[i]) / 1440.0), std::string(table.rows[i].text.substr(1, 14)));
     }
 }
 

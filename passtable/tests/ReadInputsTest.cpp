@@ -92,6 +92,7 @@ struct BadCase {
     const char* name;
     void (*spoil)(InputBoxes&, DataFiles&);
     InputBox box;
+    const char* says = "";  // a piece of the message
 };
 
 class BadBox : public testing::TestWithParam<BadCase> {};
@@ -106,6 +107,7 @@ TEST_P(BadBox, IsNamedAndNothingIsFilled) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->box, GetParam().box);
     EXPECT_FALSE(error->message.empty());
+    EXPECT_NE(error->message.find(GetParam().says), std::string::npos) << error->message;
     EXPECT_EQ(in.step, 77);
 }
 
@@ -119,12 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"StepZero", [](InputBoxes& b, DataFiles&) { b.step = "0"; }, InputBox::Step},
         BadCase{"StepRoundsToZero", [](InputBoxes& b, DataFiles&) { b.step = "0.5"; }, InputBox::Step},
         BadCase{"StepNotANumber", [](InputBoxes& b, DataFiles&) { b.step = "ten"; }, InputBox::Step},
-        BadCase{"StepBeyond16Bits", [](InputBoxes& b, DataFiles&) { b.step = "40000"; }, InputBox::Step},
+        BadCase{"StepBeyond16Bits", [](InputBoxes& b, DataFiles&) { b.step = "40000"; }, InputBox::Step,
+                "a number from -32768 to 32767 other than 0, rounded to whole minutes"},
         BadCase{"FrequencyZero", [](InputBoxes& b, DataFiles&) { b.frequency = "0"; }, InputBox::Frequency},
         BadCase{"FrequencyEmpty", [](InputBoxes& b, DataFiles&) { b.frequency = ""; }, InputBox::Frequency},
         BadCase{"FrequencyTooLarge", [](InputBoxes& b, DataFiles&) { b.frequency = std::string(400, '9'); },
                 InputBox::Frequency},
-        BadCase{"NoStationSelected", [](InputBoxes& b, DataFiles&) { b.station1 = -1; }, InputBox::Station1},
+        BadCase{"NoStationSelected", [](InputBoxes& b, DataFiles&) { b.station1 = -1; }, InputBox::Station1,
+                "No station 1 is picked"},
+        BadCase{"TypedNameMatchesNoStation",
+                [](InputBoxes& b, DataFiles&) {
+                    b.station1 = -1;
+                    b.station1Text = "Anchorage ";
+                },
+                InputBox::Station1, "The station 1 box holds \"Anchorage \", which matches no station of the list"},
         BadCase{"IndexPastTheList", [](InputBoxes& b, DataFiles&) { b.station1 = 3; }, InputBox::Station1},
         BadCase{"PositionTooLarge",
                 [](InputBoxes&, DataFiles& d) { d.StationTable[0].longitude = std::string(400, '9'); },

@@ -18,7 +18,7 @@ namespace {
 struct Fixture {
     ProgramState program;
     SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0};
-    InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1};
+    InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
     StationNames names{"Home", "Remote"};
 
     Fixture() {
@@ -93,6 +93,26 @@ TEST(Form3, ClosingKeepsThePlaceAndClearsSlot12) {
     EXPECT_EQ(f.program.slots[SettingsSlots::Form3Left], 1800);
     EXPECT_EQ(f.program.slots[SettingsSlots::Form3Top], 1350);
     EXPECT_EQ(f.program.slots[SettingsSlots::RealTime], 0);
+}
+
+// The window shows the present Moon: only the station boxes and the frequency count, so a
+// half-typed date, time or step in the main window does not blank it.
+TEST(Form3, OnlyTheStationsAndTheFrequencyCount) {
+    struct Case {
+        void (*spoil)(InputBoxes&);
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{[](InputBoxes& b) { b.date = "2024/06/0"; }, true}, Case{[](InputBoxes& b) { b.time = "07:"; }, true},
+          Case{[](InputBoxes& b) { b.step = ""; }, true}, Case{[](InputBoxes& b) { b.frequency = "0"; }, false},
+          Case{[](InputBoxes& b) { b.station2 = -1; }, false}}) {
+        Fixture f;
+        c.spoil(f.boxes);
+        auto w = f.Open();
+        w->RealTimeTick();
+        EXPECT_EQ(w->Label(4)->text().trimmed(), "162.2");
+        EXPECT_EQ(w->Label(7)->text().trimmed(), c.shown ? "51.3" : "---");
+    }
 }
 
 }  // namespace

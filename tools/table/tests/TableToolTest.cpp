@@ -45,7 +45,7 @@ std::string Expected(const std::string& date, const std::string& time) {
     data.StationTable[1] = {"Remote", "-33.52", "151.12"};
     data.StationCount = 2;
     data.TimeZoneOffset = -0.375;
-    InputBoxes boxes{date, time, " 10", "1296", 0, 1};
+    InputBoxes boxes{date, time, " 10", "1296", 0, 1, "", ""};
     EphemerisState state;
     InitConstants(state);
     const auto table = BuildPassTable(boxes, data, state);
