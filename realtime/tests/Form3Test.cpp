@@ -100,18 +100,21 @@ TEST(Form3, ClosingKeepsThePlaceAndClearsSlot12) {
 TEST(Form3, OnlyTheStationsAndTheFrequencyCount) {
     struct Case {
         void (*spoil)(InputBoxes&);
-        bool shown;
+        bool station1Shown, station2Shown;
     };
-    for (const Case& c :
-         {Case{[](InputBoxes& b) { b.date = "2024/06/0"; }, true}, Case{[](InputBoxes& b) { b.time = "07:"; }, true},
-          Case{[](InputBoxes& b) { b.step = ""; }, true}, Case{[](InputBoxes& b) { b.frequency = "0"; }, false},
-          Case{[](InputBoxes& b) { b.station2 = -1; }, false}}) {
+    const Case cases[] = {{[](InputBoxes& b) { b.date = "2024/06/0"; }, true, true},
+                          {[](InputBoxes& b) { b.time = "07:"; }, true, true},
+                          {[](InputBoxes& b) { b.step = ""; }, true, true},
+                          {[](InputBoxes& b) { b.frequency = "0"; }, false, false},
+                          {[](InputBoxes& b) { b.station2 = -1; }, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
         Fixture f;
         c.spoil(f.boxes);
         auto w = f.Open();
         w->RealTimeTick();
-        EXPECT_EQ(w->Label(4)->text().trimmed(), "162.2");
-        EXPECT_EQ(w->Label(7)->text().trimmed(), c.shown ? "51.3" : "---");
+        EXPECT_EQ(w->Label(4)->text().trimmed(), c.station1Shown ? "162.2" : "---");
+        EXPECT_EQ(w->Label(7)->text().trimmed(), c.station2Shown ? "51.3" : "---");
     }
 }
 
