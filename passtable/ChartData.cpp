@@ -91,10 +91,14 @@ std::optional<int> NearestRow(const ChartData& chart, double x) {
 
 std::string RowSummary(const PassRow& row, std::string_view station1, std::string_view station2) {
     auto f = [&](Column c) { return std::string(row.Field(c)); };
+    const std::string degree = "\xC2\xB0";
+    auto place = [&](Column azimuth, Column elevation) {
+        return "az " + f(azimuth) + degree + ", el " + f(elevation) + degree;
+    };
     return f(Column::Local) + " local, " + f(Column::Utc) + " UTC" + (row.marked ? "  *" : "") + "\nSun at " +
-           std::string(station1) + ": " + f(Column::SunAzimuth) + " / " + f(Column::SunElevation) + "\nMoon at " +
-           std::string(station1) + ": " + f(Column::Moon1Azimuth) + " / " + f(Column::Moon1Elevation) + "\nMoon at " +
-           std::string(station2) + ": " + f(Column::Moon2Azimuth) + " / " + f(Column::Moon2Elevation) + "\nRange " +
+           std::string(station1) + ": " + place(Column::SunAzimuth, Column::SunElevation) + "\nMoon at " +
+           std::string(station1) + ": " + place(Column::Moon1Azimuth, Column::Moon1Elevation) + "\nMoon at " +
+           std::string(station2) + ": " + place(Column::Moon2Azimuth, Column::Moon2Elevation) + "\nRange " +
            f(Column::Range) + " km, flux " + f(Column::Flux) + ", Doppler " + f(Column::Doppler) + " kHz";
 }
 

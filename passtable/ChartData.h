@@ -46,8 +46,8 @@ std::optional<double> PresentX(const ChartData& chart, Moment localNow);
 // The row nearest to a position, or nothing for an empty chart.
 std::optional<int> NearestRow(const ChartData& chart, double x);
 
-// A row's values for the tooltip: local and UTC time, the Sun, the Moon at each station,
-// range, flux and Doppler.
+// A row's values for the tooltip, each labelled: local and UTC time, the Sun and the Moon
+// at each station ("az 282.0°, el -22.4°"), range, flux and Doppler.
 std::string RowSummary(const PassRow& row, std::string_view station1, std::string_view station2);
 
 // The local time of a chart position as "hh:nn", and as "mmdd" for the day.

@@ -1,5 +1,7 @@
 #include "TableText.h"
 
+#include "IsoTime.h"
+
 namespace velnori {
 
 std::string TableRowsText(const PassTable& table) {
@@ -15,7 +17,9 @@ std::string TableRowsText(const PassTable& table) {
 std::string TableWithHeaderText(const PassTable& table, std::string_view caption) {
     std::string out(caption);
     out += '\n';
-    out += ColumnHeaderText;
+    out += TableGroupLine;
+    out += '\n';
+    out += TableColumnLine;
     out += '\n';
     out += TableRowsText(table);
     return out;
@@ -33,8 +37,12 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name) {
-    const std::string one(station1Name);
-    const std::string two(station2Name);
+    std::string one(station1Name);
+    std::string two(station2Name);
+    if (one == two) {
+        one += " (station 1)";
+        two += " (station 2)";
+    }
     const std::string header[] = {"Mark",
                                   "Local",
                                   "UTC",
@@ -46,7 +54,8 @@ std::string TableCsv(const PassTable& table, std::string_view station1Name, std:
                                   "Moon EL at " + two,
                                   "Range km",
                                   "Flux",
-                                  "Doppler kHz"};
+                                  "Doppler kHz",
+                                  "UTC ISO 8601"};
     std::string out;
     for (std::size_t i = 0; i < std::size(header); ++i) {
         if (i > 0) out += ',';
@@ -59,6 +68,8 @@ std::string TableCsv(const PassTable& table, std::string_view station1Name, std:
             out += ',';
             out += CsvField(row.Field(static_cast<Column>(c)));
         }
+        out += ',';
+        out += IsoUtcMinuteText(row.utc);
         out += '\n';
     }
     return out;

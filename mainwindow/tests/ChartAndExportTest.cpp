@@ -149,10 +149,11 @@ TEST_F(ChartAndExport, CalRedrawsTheChartAndTheLineFollowsTheClock) {
 TEST_F(ChartAndExport, CopyTablePutsTheTitleTheHeaderAndTheRows) {
     ListAction("Copy table")->trigger();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 146);
+    ASSERT_EQ(lines.size(), 147);
     EXPECT_EQ(lines[0], "Velnori Ver.2 For Win95  Home / Remote");
-    EXPECT_EQ(lines[1].toStdString(), std::string(ColumnHeaderText));
-    for (int i = 0; i < 144; ++i) EXPECT_EQ(lines[i + 2], List()->item(i)->text()) << i;
+    EXPECT_EQ(lines[1].toStdString(), std::string(TableGroupLine));
+    EXPECT_EQ(lines[2].toStdString(), std::string(TableColumnLine));
+    for (int i = 0; i < 144; ++i) EXPECT_EQ(lines[i + 3], List()->item(i)->text()) << i;
 }
 
 TEST_F(ChartAndExport, CopyRowsPutsTheSelectedRows) {
@@ -181,12 +182,12 @@ TEST_F(ChartAndExport, TheCsvReadsBackToTheTablesValues) {
     EXPECT_TRUE(notifier.messages.isEmpty());
     const auto records = ReadCsv(folder.Read("table.csv"));
     ASSERT_EQ(records.size(), 145u);
-    EXPECT_EQ(records[0].size(), 12u);
+    EXPECT_EQ(records[0].size(), 13u);
     EXPECT_EQ(records[0][0], "Mark");
     EXPECT_EQ(records[0][5], "Moon AZ at Home");
     const PassTable& table = form->Table();
     for (std::size_t r = 0; r < 144; ++r) {
-        ASSERT_EQ(records[r + 1].size(), 12u);
+        ASSERT_EQ(records[r + 1].size(), 13u);
         EXPECT_EQ(records[r + 1][0], table.rows[r].marked ? "*" : "");
         for (std::size_t c = 0; c < ColumnCount; ++c) {
             EXPECT_EQ(records[r + 1][c + 1], table.rows[r].Field(static_cast<Column>(c))) << r << "," << c;

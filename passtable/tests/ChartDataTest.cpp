@@ -107,9 +107,9 @@ TEST(ChartData, TheTooltipGivesTheRowsValues) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     EXPECT_EQ(RowSummary(table.rows[0], "Home", "Remote"),
               "0602 Sun 07:00 local, 0601 22:00 UTC  *\n"
-              "Sun at Home: 82.1 / 28.7\n"
-              "Moon at Home: 162.2 / 56.7\n"
-              "Moon at Remote: 356.8 / 51.3\n"
+              "Sun at Home: az 82.1\xC2\xB0, el 28.7\xC2\xB0\n"
+              "Moon at Home: az 162.2\xC2\xB0, el 56.7\xC2\xB0\n"
+              "Moon at Remote: az 356.8\xC2\xB0, el 51.3\xC2\xB0\n"
               "Range 362363 km, flux 1.12, Doppler 0.66 kHz");
 }
 

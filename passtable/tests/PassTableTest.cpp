@@ -164,12 +164,12 @@ TEST(TableText, CaptionHeaderAndCsv) {
     const std::string firstLines = csv.substr(0, csv.find('\n', csv.find('\n') + 1));
     EXPECT_EQ(firstLines,
               "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
-              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz\n"
-              "*,0602 Sun 07:00,0601 22:00,82.1,28.7,162.2,56.7,356.8,51.3,362363,1.12,0.66");
+              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601\n"
+              "*,0602 Sun 07:00,0601 22:00,82.1,28.7,162.2,56.7,356.8,51.3,362363,1.12,0.66,2024-06-01T22:00Z");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145);
     const std::string text = TableWithHeaderText(c.table, CaptionText("Home", "Remote"));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 146);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 147);
 }
 
 }  // namespace

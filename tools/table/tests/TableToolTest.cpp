@@ -81,13 +81,14 @@ TEST(TableTool, HeaderAndCsv) {
     ToolRun r = Tool({"--folder", f.path(), "--header"}, "");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
-    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 110), ColumnHeaderText);
+    const std::size_t second = r.out.find('\n') + 1;
+    EXPECT_EQ(r.out.substr(second, r.out.find('\n', second) - second), TableGroupLine);
 
     r = Tool({"--folder", f.path(), "--csv", "--station2", "Sydney, NSW"}, "");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
-              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz");
+              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601");
 }
 
 TEST(TableTool, BadInputIsOneLineAndStatus2) {
@@ -121,7 +122,9 @@ TEST(TableTool, AStationGivenByPlaceOrLocator) {
                                   "geo:-33.86666666666667,151.2", "--header"},
                                  "");
     EXPECT_EQ(byPlace.status, 0) << byPlace.err;
-    const std::string rows = byPlace.out.substr(byPlace.out.find('\n', byPlace.out.find('\n') + 1) + 1);
+    std::size_t afterHeader = 0;
+    for (int line = 0; line < 3; ++line) afterHeader = byPlace.out.find('\n', afterHeader) + 1;
+    const std::string rows = byPlace.out.substr(afterHeader);
     EXPECT_EQ(rows, Expected("2024/06/02", "07:00"));
     EXPECT_EQ(byPlace.out.rfind("Velnori Ver.2 For Win95  Home / geo:-33.86666666666667,151.2\n", 0), 0u);
 
