@@ -35,7 +35,8 @@ const char* const Title = "Velnori";
 const char* const OwnToolTip = "velnoriOwnToolTip";
 
 void ClearMark(QLineEdit* box) {
-    box->setToolTip(box->property(OwnToolTip).toString());
+    const QVariant own = box->property(OwnToolTip);
+    if (own.isValid()) box->setToolTip(own.toString());
     SetColours(box, Colour::Blue, Colour::Yellow);
 }
 
@@ -70,8 +71,8 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     });
     // A box marked for a date or minute button that could not read it is cleared by the
     // next edit.
+    for (QLineEdit* box : {dateBox_, timeBox_, stepBox_}) box->setProperty(OwnToolTip, box->toolTip());
     for (QLineEdit* box : {dateBox_, timeBox_}) {
-        box->setProperty(OwnToolTip, box->toolTip());
         connect(box, &QLineEdit::textEdited, this, [box] { ClearMark(box); });
     }
     // Return in any box computes the table, as CAL. does.
@@ -81,6 +82,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     BuildExportActions();
+    BuildHelpMenu();
     connect(&clockTimer_, &QTimer::timeout, this, &Form1::MainClockTick);
     clockTimer_.start(100);
 }
@@ -322,8 +324,14 @@ void Form1::SaveAndExit() {
     const QPointF realTime = realTimeWindow_ ? WindowPlaceTwips(realTimeWindow_) : Form3::WouldOpenAt(program_, clock_);
     slots[SettingsSlots::Form3Left] = ClampToInt16(realTime.x());
     slots[SettingsSlots::Form3Top] = ClampToInt16(realTime.y());
-    const SavedBoxes boxes{SelectedIndex(frequencyBox_), SelectedIndex(stationBox1_), SelectedIndex(stationBox2_),
-                           S(stepBox_->text())};
+    // A box that had no list to select from (its file was missing) keeps the selection
+    // env.txt gave, so the next start with the file finds it again.
+    auto selection = [&](const QComboBox* box, std::size_t slot) {
+        return box->count() == 0 ? static_cast<int>(slots[slot]) : SelectedIndex(box);
+    };
+    const SavedBoxes boxes{selection(frequencyBox_, SettingsSlots::Frequency),
+                           selection(stationBox1_, SettingsSlots::Station1),
+                           selection(stationBox2_, SettingsSlots::Station2), S(stepBox_->text())};
     const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
     if (!outcome.saved) notifier_.Warn(this, Title, Q(outcome.message));
     if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);

@@ -73,6 +73,9 @@ public:
     void OpenChartWindow();
     PassChartWindow* ChartWindow() const;
     void CopyRows();
+    // The Help menu's guide and About box, each in a window of its own.
+    void ShowGuide();
+    void ShowAbout();
     void CopyTable();
     void SaveCsv();
 
@@ -82,6 +85,8 @@ protected:
 
 private:
     void BuildControls();
+    void AddToolTips(QWidget* client);
+    void BuildHelpMenu();
     void PlaceMainWindow();
     void FillControls(const StartupBoxes& boxes, const std::vector<std::string>& frequencies);
     void UpdateCaption();

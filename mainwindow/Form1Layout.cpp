@@ -60,6 +60,7 @@ protected:
         QStylePainter painter(this);
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
+        frame.state |= QStyle::State_KeyboardFocusChange;  // styles draw it only for the keyboard's focus
         frame.rect = rect().adjusted(3, 3, -3, -3);
         frame.backgroundColor = palette().color(QPalette::Button);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
@@ -174,9 +175,10 @@ void Form1::BuildControls() {
     tableList_->setFont(PointFont("Courier New", 8.25));
     tableList_->setSortingEnabled(false);
     tableList_->setUniformItemSizes(true);
-    tableList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetColours(tableList_, Colour::Cyan, Colour::Black);
 
+    AddToolTips(client);
     setCentralWidget(client);
     quitCommand_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
     quitCommand_->setObjectName("quit");
@@ -186,6 +188,46 @@ void Form1::BuildControls() {
     chartCommand_->setObjectName("Chart");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     nowLabel_->installEventFilter(this);
+}
+
+void Form1::AddToolTips(QWidget* client) {
+    const struct {
+        const char* name;
+        const char* tip;
+    } tips[] = {
+        {"Command3", "Compute the table from the boxes (Return in any box does the same)."},
+        {"Label8", "Double-click to put the present time into the start time."},
+        {"Label7", "The present local time."},
+        {"Text1", "The start date of the table, yyyy/mm/dd (2024/06/02 or 2024-06-02), local time."},
+        {"Command9", "Start date one day later."},
+        {"Command10", "Start date one day earlier."},
+        {"Text2", "The start time of the table, hh:nn or hh:nn:ss, local time."},
+        {"Command7", "Start time one minute later (seconds dropped)."},
+        {"Command8", "Start time one minute earlier (seconds dropped)."},
+        {"Text3",
+         "Minutes between two rows: -32768 to 32767 other than 0, rounded to whole minutes; "
+         "negative runs the table backward."},
+        {"Command5", "Step one minute longer (up to 60)."},
+        {"Command6", "Step one minute shorter (down to 1)."},
+        {"Combo1", "The frequency in MHz: pick one of freq.txt or type one; it is used as typed."},
+        {"Combo2",
+         "Station 1, whose Sun, Moon, range, flux and Doppler the table shows: pick one, or type any "
+         "part of its name and pick from the matches."},
+        {"Combo3",
+         "Station 2, whose Moon the table shows beside station 1's: pick one, or type any part of its "
+         "name and pick from the matches."},
+        {"Label3", "The columns below: the Sun at station 1, then the Moon at station 1 and at station 2."},
+        {"Label2",
+         "Local and UTC date and time; Sun azimuth and elevation; the Moon's azimuth and elevation at "
+         "station 1 and at station 2 (degrees); range from station 1 (km); flux; Doppler of "
+         "station 1's echo (kHz)."},
+        {"List1",
+         "144 rows from the start; * marks the rows in which both stations see the Moon. The present "
+         "minute's row is highlighted. Right-click to copy rows, copy the table or save it as CSV."},
+    };
+    for (const auto& t : tips) {
+        if (QWidget* w = client->findChild<QWidget*>(t.name)) w->setToolTip(QString::fromUtf8(t.tip));
+    }
 }
 
 }  // namespace velnori

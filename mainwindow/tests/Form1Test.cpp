@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
 #include <memory>
 
@@ -404,7 +406,8 @@ TEST_F(MainWindow, AButtonThatCannotReadABoxMarksIt) {
     EXPECT_FALSE(Box("Text1")->toolTip().isEmpty());
     EXPECT_TRUE(notifier.messages.isEmpty()) << "no dialog for a button";
     QTest::keyClick(Box("Text1"), Qt::Key_Backspace);
-    EXPECT_TRUE(Box("Text1")->toolTip().isEmpty()) << "the next edit clears the mark";
+    EXPECT_EQ(Box("Text1")->toolTip(), Box("Text1")->property("velnoriOwnToolTip").toString())
+        << "the next edit clears the mark";
 }
 
 TEST_F(MainWindow, TheMarkGoesWhenTheBoxIsWrittenAnew) {
@@ -482,6 +485,61 @@ TEST_F(MainWindow, TheTimeBoxShowsWhatTheMinuteButtonsWriteWhole) {
     EXPECT_EQ(Box("Text2")->text(), "23:59:00") << "what the table reads stays the same";
     Box("Text2")->setText("07:00");
     EXPECT_EQ(Box("Text2")->font().pointSizeF(), 9.75) << "a short text keeps the window's size";
+}
+
+TEST_F(MainWindow, AMissingListKeepsItsSavedSelection) {
+    WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 2, 3, 1, 10, 0));
+    std::remove((folder.path() + "/myqth.txt").c_str());
+    std::remove((folder.path() + "/freq.txt").c_str());
+    Start(EnvText(0, 0, -1, 0, 2, 3, 1, 10, 0), false);
+    form->close();
+    const std::string env = EnvAfter();
+    EXPECT_NE(env.find("[FREQ]\r\n2\r\n"), std::string::npos) << env;
+    EXPECT_NE(env.find("[STN1]\r\n3\r\n"), std::string::npos) << env;
+    EXPECT_NE(env.find("[STN2]\r\n1\r\n"), std::string::npos) << env;
+}
+
+TEST_F(MainWindow, EveryControlSaysWhatItDoes) {
+    Start();
+    for (const char* name :
+         {"Command3", "Label8", "Label7", "Text1", "Command9", "Command10", "Text2", "Command7", "Command8", "Text3",
+          "Command5", "Command6", "Combo1", "Combo2", "Combo3", "Label3", "Label2", "List1"}) {
+        EXPECT_FALSE(Child<QWidget>(name)->toolTip().isEmpty()) << name;
+    }
+    EXPECT_TRUE(Child<QWidget>("Label8")->toolTip().contains("Double-click"));
+    EXPECT_TRUE(Child<QWidget>("Text3")->toolTip().contains("minutes"));
+    EXPECT_TRUE(Child<QWidget>("Combo1")->toolTip().contains("MHz"));
+}
+
+TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
+    Start();
+    QAction* guide = Action("Guide");
+    QAction* about = Action("About");
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(form->menuBar()->findChild<QMenu*>("Help")->title(), "Help(&H)");
+    guide->trigger();
+    auto* text = form->findChild<QTextBrowser*>("GuideText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains("CAL.")) << "the README's guide";
+    about->trigger();
+    auto* aboutText = form->findChild<QLabel*>("AboutText");
+    ASSERT_NE(aboutText, nullptr);
+    EXPECT_TRUE(aboutText->text().contains("2.0"));
+    EXPECT_TRUE(aboutText->text().contains("MIT"));
+    EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path())));
+}
+
+TEST_F(MainWindow, CalShowsAFocusFrame) {
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* cal = Child<QPushButton>("Command3");
+    Box("Text1")->setFocus();
+    const QImage plain = cal->grab().toImage();
+    cal->setFocus();
+    ASSERT_TRUE(cal->hasFocus());
+    EXPECT_NE(cal->grab().toImage(), plain);
 }
 
 TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {

@@ -19,10 +19,10 @@ TEST(TableText, TheHeaderLinesUpWithTheColumns) {
     const struct {
         Column column;
         const char* heading;
-    } headings[] = {{Column::Local, "DATE Local"},   {Column::Utc, "DATE UTC"},      {Column::SunAzimuth, "AZ"},
-                    {Column::SunElevation, "EL"},    {Column::Moon1Azimuth, "AZ"},   {Column::Moon1Elevation, "EL"},
-                    {Column::Moon2Azimuth, "AZ"},    {Column::Moon2Elevation, "EL"}, {Column::Range, "RANG"},
-                    {Column::Flux, "FLUX"},          {Column::Doppler, "DOP"}};
+    } headings[] = {{Column::Local, "DATE Local"}, {Column::Utc, "DATE UTC"},      {Column::SunAzimuth, "AZ"},
+                    {Column::SunElevation, "EL"},  {Column::Moon1Azimuth, "AZ"},   {Column::Moon1Elevation, "EL"},
+                    {Column::Moon2Azimuth, "AZ"},  {Column::Moon2Elevation, "EL"}, {Column::Range, "RANG"},
+                    {Column::Flux, "FLUX"},        {Column::Doppler, "DOP"}};
     for (const auto& h : headings) {
         const auto c = static_cast<std::size_t>(h.column);
         const std::string_view field = TableColumnLine.substr(row.starts[c], row.starts[c + 1] - row.starts[c]);

@@ -1,0 +1,74 @@
+// The main window's Help menu: a short guide to the program (the README's "Using it") and
+// the About box.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "AppIcon.h"
+#include "Form1.h"
+#include "GuideText.h"
+
+namespace velnori {
+namespace {
+
+QDialog* MakeWindow(QWidget* parent, const char* name, const QString& title) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->setWindowIcon(AppIcon());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
+}  // namespace
+
+void Form1::BuildHelpMenu() {
+    QMenu* help = menuBar()->addMenu("Help(&H)");
+    help->setObjectName("Help");
+    QAction* guide = help->addAction("Guide(&G)");
+    guide->setObjectName("Guide");
+    QAction* about = help->addAction("About Velnori(&A)");
+    about->setObjectName("About");
+    connect(guide, &QAction::triggered, this, &Form1::ShowGuide);
+    connect(about, &QAction::triggered, this, &Form1::ShowAbout);
+}
+
+void Form1::ShowGuide() {
+    QDialog* dialog = MakeWindow(this, "GuideWindow", "Velnori: using it");
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName("GuideText");
+    text->setMarkdown(QString::fromUtf8(GuideMarkdown));
+    text->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    layout->addWidget(buttons);
+    dialog->resize(640, 520);
+    dialog->show();
+}
+
+void Form1::ShowAbout() {
+    QDialog* dialog = MakeWindow(this, "AboutWindow", "About Velnori");
+    auto* text = new QLabel(dialog);
+    text->setObjectName("AboutText");
+    text->setTextFormat(Qt::RichText);
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    text->setText(QString("<h3>Velnori %1</h3>"
+                          "<p>Moon-bounce pass tables, the Moon at two stations now, and the figures of a contact.</p>"
+                          "<p>Released under the MIT licence.</p>"
+                          "<p>Data files (myqth.txt, time-zone.txt, freq.txt, env.txt, velnori.ini) in:<br>%2</p>")
+                      .arg(VELNORI_VERSION, QString::fromStdString(program_.folder).toHtmlEscaped()));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    layout->addWidget(buttons);
+    dialog->show();
+}
+
+}  // namespace velnori
