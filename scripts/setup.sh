@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   # headless display, a window manager and the tools of the whole-program check and screenshots
   xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
+  # the zone database that named time zones are read from
+  tzdata
   # fonts: Liberation stands in for Arial and Courier New, IPA Gothic gives Japanese glyphs
   fonts-liberation fonts-ipafont-gothic fontconfig
 )
