@@ -25,14 +25,22 @@ Vector3 Turned(const double r[3][3], const Vector3& v) {
 
 CelestialState CelestialAt(double tt) {
     CelestialState state;
+    SetMoonAt(tt, state);
+    SetSunAt(tt, state);
+    SetPoleAt(tt, state);
+    return state;
+}
 
+void SetMoonAt(double tt, CelestialState& state) {
     double moon[2][3];
     eraMoon98(MomentEpochJd, tt, moon);
     for (int i = 0; i < 3; ++i) {
         state.moonKm[i] = moon[0][i] * KmPerAu;
         state.moonVelocityKmps[i] = moon[1][i] * KmpsPerAuPerDay;
     }
+}
 
+void SetSunAt(double tt, CelestialState& state) {
     // The Earth about the Sun and about the barycentre, au and au/day; the status only
     // says whether the moment lies within 1900 to 2100.
     double heliocentric[2][3];
@@ -59,9 +67,10 @@ CelestialState CelestialAt(double tt) {
     double apparent[3];
     eraAb(direction, earthVelocityC, distanceAu, std::sqrt(1.0 - v2), apparent);
     for (int i = 0; i < 3; ++i) state.sunKm[i] = apparent[i] * sunDistanceAu * KmPerAu;
+}
 
+void SetPoleAt(double tt, CelestialState& state) {
     eraXys00b(MomentEpochJd, tt, &state.cipX, &state.cipY, &state.cioLocator);
-    return state;
 }
 
 GeocentricSky ToGeocentricSky(Moment utc, const SkyTimes& times, const CelestialState& state) {

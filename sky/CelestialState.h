@@ -20,6 +20,12 @@ struct CelestialState {
 // describes it: eraMoon98, eraEpv00 with light time and eraAb, eraXys00b.
 CelestialState CelestialAt(double tt);
 
+// Its parts one by one, for SkySpan, which samples them at different moments: the Moon's
+// position and velocity (about 4 us), the Sun (about 48 us), the pole's X, Y and s (5 us).
+void SetMoonAt(double tt, CelestialState& state);
+void SetSunAt(double tt, CelestialState& state);
+void SetPoleAt(double tt, CelestialState& state);
+
 // The geocentric sky of a UTC moment from its times and celestial state: the celestial
 // to terrestrial rotation from the pole's X, Y and s (eraC2ixys) and the Earth rotation
 // angle of UT1, the vectors turned into terrestrial axes, and the Moon's geocentric

@@ -104,7 +104,7 @@ inline constexpr Moment EndSkyMoment = 401769.0;
 std::optional<SkyError> CheckSkyOptions(const SkyOptions& options);
 
 // The observer-free sky at a UTC moment (days since 1899-12-30 00:00), evaluated in full
-// (about 60 us, most of it the Sun's eraEpv00).
+// (about 45 us, most of it the Sun's eraEpv00).
 // Time: TAI - UTC from ERFA's leap-second table (eraDat) for the moment's UTC day, so a
 // moment on a day that ends with a leap second is read as the clock shows it; before
 // 1960, where there is no UTC, TAI - UTC is taken as 0, so TT = UTC + 32.184 s; after the

@@ -39,7 +39,8 @@ Expected<SkySpan, SkyError> SkySpan::Over(Moment firstUtc, Moment lastUtc, const
 
         std::array<std::array<double, MoonTerms>, 6> moonValues{};
         for (std::size_t k = 0; k < MoonTerms; ++k) {
-            const CelestialState state = CelestialAt(ttAt(ChebyshevSeries<MoonTerms>::Node(k)));
+            CelestialState state;
+            SetMoonAt(ttAt(ChebyshevSeries<MoonTerms>::Node(k)), state);
             for (std::size_t i = 0; i < 3; ++i) {
                 moonValues[i][k] = state.moonKm[i];
                 moonValues[3 + i][k] = state.moonVelocityKmps[i];
@@ -52,7 +53,10 @@ Expected<SkySpan, SkyError> SkySpan::Over(Moment firstUtc, Moment lastUtc, const
 
         std::array<std::array<double, SlowTerms>, 6> slowValues{};
         for (std::size_t k = 0; k < SlowTerms; ++k) {
-            const CelestialState state = CelestialAt(ttAt(ChebyshevSeries<SlowTerms>::Node(k)));
+            const double tt = ttAt(ChebyshevSeries<SlowTerms>::Node(k));
+            CelestialState state;
+            SetSunAt(tt, state);
+            SetPoleAt(tt, state);
             for (std::size_t i = 0; i < 3; ++i) slowValues[i][k] = state.sunKm[i];
             slowValues[3][k] = state.cipX;
             slowValues[4][k] = state.cipY;
