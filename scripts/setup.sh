@@ -9,6 +9,8 @@ packages=(
   g++ make cmake ninja-build pkg-config
   # the windows
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+  # the precise sky model
+  liberfa-dev
   # tests and benchmarks, and the formatting check
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)

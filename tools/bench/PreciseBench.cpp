@@ -1,0 +1,103 @@
+// Benchmarks of the precise sky model and of the table in it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "Calendar.h"
+#include "ExampleStations.h"
+#include "PassTable.h"
+#include "PreciseTable.h"
+#include "SkyModel.h"
+#include "SkySpan.h"
+
+using namespace velnori;
+
+namespace {
+
+const Moment TableStart = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
+
+// The whole 144-row table of the example boxes in the precise model, as CAL. computes it.
+void BM_PrecisePassTable(benchmark::State& state) {
+    const DataFiles data = ExampleStations();
+    const InputBoxes boxes = ExampleBoxes();
+    for (auto _ : state) {
+        const auto table = BuildPrecisePassTable(boxes, data, {});
+        benchmark::DoNotOptimize(table->rows.back().text.data());
+    }
+}
+BENCHMARK(BM_PrecisePassTable)->Name("PrecisePassTable")->Unit(benchmark::kMicrosecond);
+
+// The precise and the classic table in alternating rounds, the fastest of each counting;
+// counter ratio = precise / classic.
+void BM_PreciseToClassicRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const DataFiles data = ExampleStations();
+    const InputBoxes boxes = ExampleBoxes();
+    EphemerisState ephemeris;
+    InitConstants(ephemeris);
+    double bestPrecise = 1e30;
+    double bestClassic = 1e30;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const auto precise = BuildPrecisePassTable(boxes, data, {});
+        const auto t1 = Clock::now();
+        const auto classic = BuildPassTable(boxes, data, ephemeris);
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(precise->rows.back().text.data());
+        benchmark::DoNotOptimize(classic->rows.back().text.data());
+        bestPrecise = std::min(bestPrecise, std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bestClassic = std::min(bestClassic, std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    state.counters["precise_us"] = bestPrecise;
+    state.counters["classic_us"] = bestClassic;
+    state.counters["ratio"] = bestPrecise / bestClassic;
+}
+BENCHMARK(BM_PreciseToClassicRatio)->Name("PreciseToClassicRatio")->Iterations(300);
+
+// The full model at successive minutes.
+void BM_GeocentricAt(benchmark::State& state) {
+    Moment utc = TableStart;
+    for (auto _ : state) {
+        const auto sky = GeocentricAt(utc, {});
+        benchmark::DoNotOptimize(sky->moonKm[0]);
+        utc += 1.0 / MinutesPerDay;
+    }
+}
+BENCHMARK(BM_GeocentricAt)->Name("GeocentricAt")->Unit(benchmark::kMicrosecond);
+
+// One station's Sun and Moon from a geocentric sky.
+void BM_SeenFrom(benchmark::State& state) {
+    const auto sky = GeocentricAt(TableStart, {});
+    const auto site = PrepareSite({35.0 + 40.0 / 60.0, 139.75, 30.0});
+    for (auto _ : state) {
+        const SkyAtSite seen = SeenFrom(*sky, *site);
+        benchmark::DoNotOptimize(seen.moon.rangeRateMps);
+    }
+}
+BENCHMARK(BM_SeenFrom)->Name("SeenFrom");
+
+// Building a span: one day (one segment), thirty days (eight).
+void BM_SkySpanOver(benchmark::State& state) {
+    const double days = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        const auto span = SkySpan::Over(TableStart, TableStart + days, {});
+        benchmark::DoNotOptimize(span->SegmentCount());
+    }
+}
+BENCHMARK(BM_SkySpanOver)->Name("SkySpanOver")->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// The geocentric sky interpolated within a span, successive minutes.
+void BM_SkySpanAt(benchmark::State& state) {
+    const auto span = SkySpan::Over(TableStart, TableStart + 1.0, {});
+    Moment utc = TableStart;
+    for (auto _ : state) {
+        const auto sky = span->At(utc);
+        benchmark::DoNotOptimize(sky->moonKm[0]);
+        utc += 1.0 / MinutesPerDay;
+        if (utc > TableStart + 1.0) utc = TableStart;
+    }
+}
+BENCHMARK(BM_SkySpanAt)->Name("SkySpanAt");
+
+}  // namespace
