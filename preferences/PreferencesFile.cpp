@@ -35,6 +35,62 @@ public:
         return value;
     }
 
+    // A decimal number within [least, most].
+    double Number(const char* key, double fallback, double least, double most) {
+        const std::optional<QString> text = Text(key);
+        if (!text) return fallback;
+        bool ok = false;
+        const double value = text->trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value < least || value > most) {
+            Refuse(key, *text, "a number from " + Shown(least) + " to " + Shown(most), Shown(fallback));
+            return fallback;
+        }
+        return value;
+    }
+
+    bool Flag(const char* key, bool fallback) {
+        const std::optional<QString> text = Text(key);
+        if (!text) return fallback;
+        const QString t = text->trimmed().toLower();
+        if (t == "true" || t == "1") return true;
+        if (t == "false" || t == "0") return false;
+        Refuse(key, *text, "true or false", fallback ? "true" : "false");
+        return fallback;
+    }
+
+    // One of the given words; the index of the word, or of the fallback.
+    int Choice(const char* key, std::initializer_list<const char*> words, int fallback) {
+        const std::optional<QString> text = Text(key);
+        if (!text) return fallback;
+        int i = 0;
+        std::string list;
+        for (const char* w : words) {
+            if (text->trimmed().compare(QString::fromUtf8(w), Qt::CaseInsensitive) == 0) return i;
+            list += (i == 0 ? "" : " or ") + std::string(w);
+            ++i;
+        }
+        Refuse(key, *text, list, *(words.begin() + fallback));
+        return fallback;
+    }
+
+    std::string Words(const char* key) {
+        const std::optional<QString> text = Text(key);
+        return text ? text->trimmed().toStdString() : std::string();
+    }
+
+    void Enter(const std::string& group) {
+        settings_.beginGroup(QString::fromStdString(group));
+        prefix_ = group + "/";
+    }
+    void EnterItem(const char* array, int index) {
+        settings_.setArrayIndex(index);
+        prefix_ = std::string(array) + "/" + std::to_string(index + 1) + "/";
+    }
+    void Leave() {
+        settings_.endGroup();
+        prefix_.clear();
+    }
+
     WindowGeometry Geometry(const char* group) {
         WindowGeometry g;
         settings_.beginGroup(group);
@@ -52,6 +108,11 @@ public:
     }
 
 private:
+    static std::string Shown(double v) {
+        QString s = QString::number(v, 'g', 12);
+        return s.toStdString();
+    }
+
     std::optional<QString> Text(const char* key) {
         if (!settings_.contains(key)) return std::nullopt;
         const QVariant v = settings_.value(key);
@@ -111,7 +172,33 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
             "some lines are not INI settings and are passed over; the settings that could be read are used."));
     }
     Reader read(settings, folder, load.problems);
-    load.preferences.chartWindow = read.Geometry("chart");
+    Preferences& p = load.preferences;
+    read.Enter("sky");
+    p.skyModel =
+        read.Choice("model", {"classic", "precise"}, 0) == 1 ? SkyModelChoice::Precise : SkyModelChoice::Classic;
+    p.sky.ut1MinusUtcSeconds = read.Number("ut1_minus_utc_s", 0.0, -0.9, 0.9);
+    read.Leave();
+    read.Enter("realtime");
+    p.emePanelShown = read.Flag("eme_panel", false);
+    read.Leave();
+    read.Enter("outlook");
+    p.outlook.days = read.Integer("days", 30, 1, 366);
+    read.Leave();
+    p.chartWindow = read.Geometry("chart");
+    p.outlookWindow = read.Geometry("outlook_window");
+    p.trackingWindow = read.Geometry("tracking_window");
+    const int stations = settings.beginReadArray("stations");
+    for (int i = 0; i < stations; ++i) {
+        read.EnterItem("stations", i);
+        const std::string name = read.Words("name");
+        StationExtras extras;
+        extras.locator = read.Words("locator");
+        extras.minimumElevationDeg =
+            read.Number("min_elevation_deg", 0.0, LeastMinimumElevationDeg, MostMinimumElevationDeg);
+        extras.zone = read.Words("zone");
+        if (!name.empty()) p.stations[name] = extras;
+    }
+    settings.endArray();
     return load;
 }
 
@@ -128,7 +215,29 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
     const QString scratchPath = scratch.filePath("velnori.ini");
     {
         QSettings s(scratchPath, QSettings::IniFormat);
+        s.beginGroup("sky");
+        s.setValue("model", p.skyModel == SkyModelChoice::Precise ? "precise" : "classic");
+        s.setValue("ut1_minus_utc_s", p.sky.ut1MinusUtcSeconds);
+        s.endGroup();
+        s.beginGroup("realtime");
+        s.setValue("eme_panel", p.emePanelShown);
+        s.endGroup();
+        s.beginGroup("outlook");
+        s.setValue("days", p.outlook.days);
+        s.endGroup();
         WriteGeometry(s, "chart", p.chartWindow);
+        WriteGeometry(s, "outlook_window", p.outlookWindow);
+        WriteGeometry(s, "tracking_window", p.trackingWindow);
+        s.beginWriteArray("stations", static_cast<int>(p.stations.size()));
+        int i = 0;
+        for (const auto& [name, extras] : p.stations) {
+            s.setArrayIndex(i++);
+            s.setValue("name", QString::fromStdString(name));
+            if (!extras.locator.empty()) s.setValue("locator", QString::fromStdString(extras.locator));
+            s.setValue("min_elevation_deg", extras.minimumElevationDeg);
+            if (!extras.zone.empty()) s.setValue("zone", QString::fromStdString(extras.zone));
+        }
+        s.endArray();
         s.sync();
         if (s.status() != QSettings::NoError) return failed("the settings could not be written out");
     }

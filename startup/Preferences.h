@@ -1,5 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "SkyModel.h"
+
 namespace velnori {
 
 // A window's place and size on the screen, in pixels, as the window system last gave it.
@@ -11,11 +17,40 @@ struct WindowGeometry {
     int height = 0;
 };
 
+// Which sky the table, the chart and the live window are computed in: the classic
+// formulas of the table (the default, exact to the character), or the precise model.
+enum class SkyModelChoice { Classic, Precise };
+
+// What the station list cannot hold, kept under the station's name.
+struct StationExtras {
+    std::string locator;               // the grid locator the user gave, empty for none
+    double minimumElevationDeg = 0.0;  // degrees, -5 to 90: the Moon must stand at least this high
+    std::string zone;                  // the station's time zone (an IANA name), empty for none
+};
+
+inline constexpr double LeastMinimumElevationDeg = -5.0;
+inline constexpr double MostMinimumElevationDeg = 90.0;
+
+// What the outlook window starts from.
+struct OutlookOptions {
+    int days = 30;  // 1 to 366
+};
+
 // What the program remembers beside "env.txt" (whose 18 lines stay as they are): the
 // choices and places that the newer windows and tools need. "velnori.ini" holds them; the
 // window layer reads and writes it and hands these plain values down.
 struct Preferences {
-    WindowGeometry chartWindow;  // the pass chart
+    SkyModelChoice skyModel = SkyModelChoice::Classic;
+    SkyOptions sky;                                 // the precise model's UT1 - UTC
+    bool emePanelShown = false;                     // the real-time window's EME figures
+    WindowGeometry chartWindow;                     // the pass chart
+    WindowGeometry outlookWindow;                   // the outlook
+    WindowGeometry trackingWindow;                  // tracking
+    std::map<std::string, StationExtras> stations;  // by station name
+    OutlookOptions outlook;
 };
+
+// The extras of a station, or the defaults when none are kept for its name.
+StationExtras ExtrasOf(const Preferences& preferences, std::string_view stationName);
 
 }  // namespace velnori

@@ -37,6 +37,35 @@ TEST(Preferences, WhatIsSavedIsReadBack) {
     EXPECT_NE(f.Read("velnori.ini").find("[chart]"), std::string::npos);
 }
 
+TEST(Preferences, EveryChoiceComesBack) {
+    TempFolder f;
+    Preferences p;
+    p.skyModel = SkyModelChoice::Precise;
+    p.sky.ut1MinusUtcSeconds = -0.125;
+    p.emePanelShown = true;
+    p.outlook.days = 45;
+    p.outlookWindow = {true, 1, 2, 300, 200};
+    p.stations["Home"] = {"PM95vq", 12.5, "Asia/Tokyo"};
+    p.stations["Sydney, NSW / 2"] = {"", -5.0, ""};  // any name, commas and slashes included
+    p.stations["\xE5\xA4\xA7\xE9\x98\xAA"] = {"PM74", 3.0, ""};
+    ASSERT_EQ(SavePreferences(f.path(), p), "");
+    const PreferencesLoad l = LoadPreferences(f.path());
+    ASSERT_TRUE(l.problems.empty()) << l.problems[0].text;
+    const Preferences& q = l.preferences;
+    EXPECT_EQ(q.skyModel, SkyModelChoice::Precise);
+    EXPECT_EQ(q.sky.ut1MinusUtcSeconds, -0.125);
+    EXPECT_TRUE(q.emePanelShown);
+    EXPECT_EQ(q.outlook.days, 45);
+    EXPECT_EQ(q.outlookWindow.width, 300);
+    ASSERT_EQ(q.stations.size(), 3u);
+    EXPECT_EQ(q.stations.at("Home").locator, "PM95vq");
+    EXPECT_EQ(q.stations.at("Home").minimumElevationDeg, 12.5);
+    EXPECT_EQ(q.stations.at("Home").zone, "Asia/Tokyo");
+    EXPECT_EQ(q.stations.at("Sydney, NSW / 2").minimumElevationDeg, -5.0);
+    EXPECT_EQ(q.stations.at("\xE5\xA4\xA7\xE9\x98\xAA").locator, "PM74");
+    EXPECT_EQ(ExtrasOf(q, "Nowhere").minimumElevationDeg, 0.0);
+}
+
 TEST(Preferences, AValueThatCannotBeUsedIsNamedAndTheDefaultStands) {
     TempFolder f;
     f.Write("velnori.ini", "[chart]\nleft=ten\ntop=5\nwidth=-3\nheight=400\n");
@@ -48,6 +77,22 @@ TEST(Preferences, AValueThatCannotBeUsedIsNamedAndTheDefaultStands) {
     EXPECT_TRUE(Names(l.problems[1], "chart/width")) << l.problems[1].text;
     EXPECT_EQ(l.preferences.chartWindow.top, 5);
     EXPECT_FALSE(l.preferences.chartWindow.known) << "no usable width";
+}
+
+TEST(Preferences, ChoicesOutsideTheirRangeAreNamed) {
+    TempFolder f;
+    f.Write("velnori.ini",
+            "[sky]\nmodel=exact\nut1_minus_utc_s=2\n[realtime]\neme_panel=maybe\n[outlook]\ndays=400\n"
+            "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=95\n");
+    const PreferencesLoad l = LoadPreferences(f.path());
+    ASSERT_EQ(l.problems.size(), 5u);
+    const char* keys[] = {"sky/model holds \"exact\", which is not classic or precise; classic is used",
+                          "sky/ut1_minus_utc_s", "realtime/eme_panel", "outlook/days",
+                          "stations/1/min_elevation_deg holds \"95\""};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Names(l.problems[i], keys[i])) << l.problems[i].text;
+    EXPECT_EQ(l.preferences.skyModel, SkyModelChoice::Classic);
+    EXPECT_EQ(l.preferences.outlook.days, 30);
+    EXPECT_EQ(l.preferences.stations.at("Home").minimumElevationDeg, 0.0);
 }
 
 TEST(Preferences, ADamagedFileIsReadAsFarAsItGoes) {

@@ -28,13 +28,20 @@ struct OffsetCase {
 // first Sunday of April at 03:00 local (16:00 UTC the day before), forward on the first
 // Sunday of October at 02:00 local (16:00 UTC the day before).
 const OffsetCase Offsets[] = {
-    {"Europe/London", At(2027, 3, 28, 0, 59), 0.0},     {"Europe/London", At(2027, 3, 28, 1, 0), -1.0},
-    {"Europe/London", At(2027, 10, 31, 0, 59), -1.0},   {"Europe/London", At(2027, 10, 31, 1, 0), 0.0},
-    {"America/New_York", At(2027, 3, 14, 6, 59), 5.0},  {"America/New_York", At(2027, 3, 14, 7, 0), 4.0},
-    {"America/New_York", At(2027, 11, 7, 5, 59), 4.0},  {"America/New_York", At(2027, 11, 7, 6, 0), 5.0},
-    {"Australia/Sydney", At(2027, 4, 3, 15, 59), -11.0}, {"Australia/Sydney", At(2027, 4, 3, 16, 0), -10.0},
-    {"Australia/Sydney", At(2027, 10, 2, 15, 59), -10.0}, {"Australia/Sydney", At(2027, 10, 2, 16, 0), -11.0},
-    {"UTC", At(2027, 7, 1, 12, 0), 0.0},                 {"Asia/Tokyo", At(2027, 7, 1, 12, 0), -9.0},
+    {"Europe/London", At(2027, 3, 28, 0, 59), 0.0},
+    {"Europe/London", At(2027, 3, 28, 1, 0), -1.0},
+    {"Europe/London", At(2027, 10, 31, 0, 59), -1.0},
+    {"Europe/London", At(2027, 10, 31, 1, 0), 0.0},
+    {"America/New_York", At(2027, 3, 14, 6, 59), 5.0},
+    {"America/New_York", At(2027, 3, 14, 7, 0), 4.0},
+    {"America/New_York", At(2027, 11, 7, 5, 59), 4.0},
+    {"America/New_York", At(2027, 11, 7, 6, 0), 5.0},
+    {"Australia/Sydney", At(2027, 4, 3, 15, 59), -11.0},
+    {"Australia/Sydney", At(2027, 4, 3, 16, 0), -10.0},
+    {"Australia/Sydney", At(2027, 10, 2, 15, 59), -10.0},
+    {"Australia/Sydney", At(2027, 10, 2, 16, 0), -11.0},
+    {"UTC", At(2027, 7, 1, 12, 0), 0.0},
+    {"Asia/Tokyo", At(2027, 7, 1, 12, 0), -9.0},
 };
 
 TEST(DatabaseZone, TheOffsetInForceAcrossBothChangesOfAYear) {
@@ -69,7 +76,10 @@ TEST(DatabaseZone, TheSystemZoneFollowsTz) {
     ::setenv("TZ", "America/New_York", 1);
     ::tzset();
     const auto zone = ZoneNamed("system");
-    if (before) ::setenv("TZ", kept.c_str(), 1); else ::unsetenv("TZ");
+    if (before)
+        ::setenv("TZ", kept.c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->Name(), "system (America/New_York)");
