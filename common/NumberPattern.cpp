@@ -133,24 +133,29 @@ void AppendFixed(std::string& out, double value, int decimals) {
     out.append(buf, FormatFixedTo(buf, value, decimals));
 }
 
-void AssignFixedRightAligned(std::string& out, double value, int decimals, std::size_t width) {
+char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width) {
     std::uint64_t units = 0;
     if (std::isfinite(value) && RoundedUnits(std::fabs(value), decimals, units)) {
-        // Straight into the text's own storage, which keeps its capacity from row to row:
-        // the length is counted first, then the digits are written from the end.
+        // The length is counted first, then the digits are written from the end.
         std::size_t digits = DigitCount(units);
         const auto d = static_cast<std::size_t>(decimals);
         if (digits <= d) digits = d + 1;  // at least one digit before the point
         const std::size_t needed = (value < 0 ? 1 : 0) + digits + (d > 0 ? 1 : 0);
-        out.resize(needed < width ? width : needed);
-        char* end = out.data() + out.size();
-        PutUnitsBackward(end, value < 0, units, decimals, out.size());
-        return;
+        char* const end = out + (needed < width ? width : needed);
+        PutUnitsBackward(end, value < 0, units, decimals, width);
+        return end;
     }
     char text[FixedTextCapacity];
     const std::size_t n = FormatFixedTo(text, value, decimals);
-    out.assign(n < width ? width - n : 0, ' ');
-    out.append(text, n);
+    const std::size_t blanks = n < width ? width - n : 0;
+    std::memset(out, ' ', blanks);
+    std::memcpy(out + blanks, text, n);
+    return out + blanks + n;
+}
+
+void AssignFixedRightAligned(std::string& out, double value, int decimals, std::size_t width) {
+    char text[FixedTextCapacity];
+    out.assign(text, WriteFixedRightAligned(text, value, decimals, width));
 }
 
 std::string FormatFixed(double value, int decimals) {

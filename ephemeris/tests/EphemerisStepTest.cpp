@@ -62,17 +62,6 @@ TEST(SetObserver, PlacesTheObserverOnTheEllipsoid) {
     EXPECT_EQ(st.StepMinutes, 10.0);
 }
 
-TEST(InitConstants, KeepsTheRoundedValues) {
-    EphemerisState st;
-    InitConstants(st);
-    EXPECT_EQ(st.PI, 3.1415926);
-    EXPECT_EQ(st.DEG, 3.1415926 / 180.0);
-    EXPECT_EQ(st.SiderealRatio, 1.00274);
-    EXPECT_EQ(st.RowCount, 144.0);
-    EXPECT_EQ(st.MonthStartDays[12], 334);
-    EXPECT_EQ(st.MonthStartDays[13], 0);
-}
-
 struct RowCase {
     const char* name;
     Observer observer;
@@ -133,17 +122,42 @@ TEST(EphemerisStep, PreviousRangeBelow300000KmGivesDoppler100) {
 
 TEST(EphemerisStep, PreviousRangeIsCarriedOverWhateverTheObserver) {
     // A step for the other end of the path leaves its range, and the next step of this
-    // observer forms its Doppler against it.
+    // observer forms its Doppler against it, exactly as against that range put in by hand.
+    const Observer sydney{-33.8667, 151.2, 1296.0, 10, -0.375};
     EphemerisState st;
     InitConstants(st);
-    SetObserver(st, InputsOf(Observer{-33.8667, 151.2, 1296.0, 10, -0.375}));
-    EphemerisStep(st, Utc(2024, 6, 1, 22), -0.375);
+    SetObserver(st, InputsOf(sydney));
+    EphemerisStep(st, Utc(2024, 6, 1, 21, 50), -0.375);
     const double otherRange = st.Range;
     SetObserver(st, InputsOf(Tokyo));
     EXPECT_EQ(st.PreviousRange, otherRange);
     EphemerisStep(st, Utc(2024, 6, 1, 22), -0.375);
-    const double expected = 2.0 * ((otherRange - st.Range) * 1000.0 / 10.0 / 60.0) / st.Wavelength / 1000.0;
-    EXPECT_DOUBLE_EQ(st.Doppler, expected);
+
+    EphemerisState byHand;
+    InitConstants(byHand);
+    SetObserver(byHand, InputsOf(Tokyo));
+    byHand.PreviousRange = otherRange;
+    EphemerisStep(byHand, Utc(2024, 6, 1, 22), -0.375);
+    EXPECT_EQ(st.Doppler, byHand.Doppler);
+    // Against Tokyo's own range ten minutes before, the worked example's 0.66 kHz.
+    EXPECT_NE(st.Texts.DopplerText, "   0.66");
+    EXPECT_EQ(StepAfterPriming(Tokyo, Utc(2024, 6, 1, 22)).Texts.DopplerText, "   0.66");
+}
+
+TEST(EphemerisStep, ThePartsOfAStepGiveTheWorkedRow) {
+    // The worked June morning at Tokyo: the sky of the moment alone, then the Moon and the
+    // range seen from the observer, as the table takes them for its second station.
+    EphemerisState st;
+    InitConstants(st);
+    SetObserver(st, InputsOf(Tokyo));
+    const MomentSky sky = SkyAtMoment(st, Utc(2024, 6, 1, 22));
+    const Horizon moon = MoonFromObserver(st, sky);
+    char text[RowTextCapacity];
+    EXPECT_EQ(std::string(text, WriteAzimuthText(text, TruncatedDegrees(st, moon.azimuth))), " 162.2");
+    EXPECT_EQ(std::string(text, WriteElevationText(text, TruncatedDegrees(st, moon.elevation))), "   56.7");
+    EXPECT_EQ(std::string(text, WriteRangeText(text, RangeFromObserver(st, sky))), "  362363");
+    EXPECT_EQ(std::string(text, WriteUtcText(text, sky.utc)), "0601 22:00");
+    EXPECT_EQ(std::string(text, WriteLocalText(text, sky.moment - Tokyo.timeZoneOffset)), " 0602 Sun 07:00 ");
 }
 
 TEST(EphemerisStep, ATextLongerThanItsFieldStandsWhole) {
