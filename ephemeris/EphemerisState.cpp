@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Calendar.h"
-#include "DatePattern.h"
 #include "NumberPattern.h"
 
 namespace velnori {
@@ -37,14 +36,11 @@ double AngleOfSine(double s, double pi) {
     return std::atan(s / root);
 }
 
-const DatePattern& LocalPattern() {
-    static const DatePattern pattern(" mmdd ddd hh:nn ");
-    return pattern;
-}
-
-const DatePattern& UtcPattern() {
-    static const DatePattern pattern("mmdd hh:nn");
-    return pattern;
+// The last two digits of a field that is not negative.
+char* PutTwo(char* p, int v) {
+    p[0] = static_cast<char>('0' + v / 10 % 10);
+    p[1] = static_cast<char>('0' + v % 10);
+    return p + 2;
 }
 
 void AssignText(std::string& text, const char* begin, const char* end) {
@@ -278,8 +274,35 @@ void ObserverStep(EphemerisState& st, const MomentSky& sky) {
     st.MoonElevation = TruncatedDegrees(st, moon.elevation);
 }
 
-char* WriteLocalText(char* out, Moment localMoment) { return LocalPattern().Write(out, FieldsOf(localMoment)); }
-char* WriteUtcText(char* out, const CalendarFields& utc) { return UtcPattern().Write(out, utc); }
+// The date patterns " mmdd ddd hh:nn " and "mmdd hh:nn" written field by field: every
+// field has its fixed width, so the texts are always 16 and 10 characters.
+char* WriteLocalText(char* out, Moment localMoment) {
+    const CalendarFields f = FieldsOf(localMoment);
+    char* p = out;
+    *p++ = ' ';
+    p = PutTwo(p, f.month);
+    p = PutTwo(p, f.day);
+    *p++ = ' ';
+    const std::string_view weekday = WeekdayName(f.weekday);
+    *p++ = weekday[0];
+    *p++ = weekday[1];
+    *p++ = weekday[2];
+    *p++ = ' ';
+    p = PutTwo(p, f.hour);
+    *p++ = ':';
+    p = PutTwo(p, f.minute);
+    *p++ = ' ';
+    return p;
+}
+
+char* WriteUtcText(char* out, const CalendarFields& utc) {
+    char* p = PutTwo(out, utc.month);
+    p = PutTwo(p, utc.day);
+    *p++ = ' ';
+    p = PutTwo(p, utc.hour);
+    *p++ = ':';
+    return PutTwo(p, utc.minute);
+}
 char* WriteAzimuthText(char* out, double degrees) { return WriteFixedRightAligned(out, degrees, 1, 6); }
 char* WriteElevationText(char* out, double degrees) { return WriteFixedRightAligned(out, degrees, 1, 7); }
 char* WriteRangeText(char* out, double km) { return WriteFixedRightAligned(out, km, 0, 8); }

@@ -143,7 +143,9 @@ Horizon HorizonFromEquatorial(const EphemerisState& state, double hourAngle, dou
 
 // The row texts written into a buffer, each at its nominal width (a longer value stands
 // whole), giving the end of what was written. The buffer must hold RowTextCapacity
-// characters. The same texts as BuildRowTexts writes into RowTexts.
+// characters. The same texts as BuildRowTexts writes into RowTexts. The local text takes
+// the local moment (rounded to the second, as FieldsOf rounds it), the UTC text the fields
+// as FieldsOf gives them.
 inline constexpr std::size_t RowTextCapacity = FixedTextCapacity;
 char* WriteLocalText(char* out, Moment localMoment);       // " mmdd ddd hh:nn "
 char* WriteUtcText(char* out, const CalendarFields& utc);  // "mmdd hh:nn"

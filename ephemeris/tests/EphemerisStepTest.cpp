@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Calendar.h"
+#include "DatePattern.h"
 #include "EphemerisState.h"
 #include "NumberText.h"
 
@@ -170,6 +171,41 @@ TEST(EphemerisStep, ATextLongerThanItsFieldStandsWhole) {
     EXPECT_GT(st.Texts.DopplerText.size(), 7u);
     EXPECT_NE(st.Texts.DopplerText.front(), ' ');
     EXPECT_NEAR(NumberValue(st.Texts.DopplerText), st.Doppler, 0.005);
+}
+
+TEST(RowTexts, TheDateTextsFollowTheirPatterns) {
+    // Written field by field, as the date patterns " mmdd ddd hh:nn " and "mmdd hh:nn"
+    // write them: at midnight, at the end of a year and of a leap February, a second before
+    // a minute that rounding carries into, every weekday, and far from our years.
+    const Moment moments[] = {Utc(2024, 6, 1, 22),  Utc(2023, 12, 31, 23, 59, 59.6), Utc(2024, 2, 29, 23, 59, 30),
+                              Utc(2024, 3, 1, 0),   Utc(1, 1, 1, 0, 0, 1),           Utc(9999, 12, 31, 23, 59),
+                              Utc(1899, 12, 30, 0), Utc(2100, 2, 28, 12, 34, 29.4)};
+    char text[RowTextCapacity];
+    for (const Moment m : moments) {
+        for (int day = 0; day < 7; ++day) {
+            EXPECT_EQ(std::string(text, WriteLocalText(text, m + day)), FormatMoment(m + day, " mmdd ddd hh:nn "));
+            EXPECT_EQ(std::string(text, WriteUtcText(text, FieldsOf(m + day))), FormatMoment(m + day, "mmdd hh:nn"));
+        }
+    }
+}
+
+TEST(RowTexts, NumbersAtTheEdgeOfTheirFields) {
+    // Decimal rounding worked by hand: a carry that fills the field exactly, one that makes
+    // the text one longer than its field, small negatives that keep their sign.
+    const struct {
+        char* (*write)(char*, double);
+        double value;
+        const char* text;
+    } cases[] = {
+        {WriteAzimuthText, 359.9, " 359.9"},      {WriteAzimuthText, 0.0, "   0.0"},
+        {WriteElevationText, -90.0, "  -90.0"},   {WriteElevationText, -0.1, "   -0.1"},
+        {WriteRangeText, 99999999.4, "99999999"}, {WriteRangeText, 99999999.5, "100000000"},
+        {WriteFluxText, 9.999, "10.00"},          {WriteFluxText, 99.999, "100.00"},
+        {WriteDopplerText, -99.999, "-100.00"},   {WriteDopplerText, -999.999, "-1000.00"},
+        {WriteDopplerText, -0.004, "  -0.00"},    {WriteDopplerText, 100.0, " 100.00"},
+    };
+    char text[RowTextCapacity];
+    for (const auto& c : cases) EXPECT_EQ(std::string(text, c.write(text, c.value)), c.text) << c.value;
 }
 
 TEST(DayCount, EveryFourthYearIsALeapYear) {
