@@ -37,8 +37,8 @@ __attribute__((noinline)) double Step40(double d) {
                       0.0009 * std::sin(2 * D + Mm) + 0.0008 * std::sin(2 * D - Ms) - 0.0007 * std::sin(Ms - Mm) -
                       0.0006 * std::sin(D);
     // Moon latitude series: 4 sines
-    const double b = 0.0895 * std::sin(F) + 0.0049 * std::sin(Mm + F) + 0.0048 * std::sin(Mm - F) +
-                     0.0030 * std::sin(2 * D - F);
+    const double b =
+        0.0895 * std::sin(F) + 0.0049 * std::sin(Mm + F) + 0.0048 * std::sin(Mm - F) + 0.0030 * std::sin(2 * D - F);
     // Moon distance series, Earth radii: 3 cosines
     const double r = 60.36 - 3.28 * std::cos(Mm) - 0.58 * std::cos(2 * D - Mm) - 0.46 * std::cos(2 * D);
     // Sun: 3 sines; nutation: 1 sine
@@ -51,7 +51,7 @@ __attribute__((noinline)) double Step40(double d) {
     const double theta = Wrap(4.8949613 + 6.3003880990 * d) + 2.4390;  // + east longitude
     const double st = std::sin(theta), ct = std::cos(theta);
     static const double se = 0.3977772, ce = 0.9174821;  // obliquity
-    static const double sp = 0.5831, cp = 0.8124;         // observer latitude 35.67 N
+    static const double sp = 0.5831, cp = 0.8124;        // observer latitude 35.67 N
 
     double sum = 0;
     // Moon: sines and cosines of longitude and latitude, the frame rotations, topocentric
