@@ -94,7 +94,7 @@ struct MomentSky {
     Moment moment = 0.0;             // UTC
     CalendarFields utc;              // the moment's calendar fields, rounded to the second
     double siderealTime = 0.0;       // radians, Greenwich sidereal time, not brought into one turn
-    double sunRightAscension = 0.0;  // radians, 0 to 2 PI
+    double sunRightAscension = 0.0;  // radians, in the quadrant of the Sun's ecliptic longitude
     double sunDeclination = 0.0;     // radians
     double moonX = 0.0;              // Earth radii from the Earth's centre, toward latitude 0, longitude 0
     double moonY = 0.0;              // Earth radii, toward latitude 0, longitude 90 E
@@ -104,9 +104,10 @@ struct MomentSky {
 // The observer-free part of a step at the given UTC moment: the calendar split, the time
 // of day and day count, the sidereal time, the Sun's right ascension and declination
 // (geocentric) and the Moon's place in the Earth-fixed frame from its low-precision
-// series (Astronomical Almanac). Takes only the constants of the state (InitConstants).
-// Any moment gives an answer: a moment that is not finite reads as day 0 for the calendar
-// (see FieldsOf) and leaves the Moon and the Sun not finite.
+// series (Astronomical Almanac, low-precision formulas). Takes only the constants of the
+// state (InitConstants). The sky is that of the moment rounded to the second, the seconds
+// then dropped: the time of day counts in whole minutes. Any moment gives finite values; one
+// that is not finite reads as day 0, 1899-12-30 00:00 (see FieldsOf).
 MomentSky SkyAtMoment(const EphemerisState& state, Moment moment);
 
 // The Moon's range from the current observer, km (6373 km per Earth radius, not 6378),
@@ -117,11 +118,13 @@ double RangeFromObserver(const EphemerisState& state, const MomentSky& sky);
 // observer (topocentric) for the sky of a moment. Nothing of the state changes.
 Horizon MoonFromObserver(const EphemerisState& state, const MomentSky& sky);
 
-// The observer's part of a step: sets CurrentMoment to the sky's moment, Range, Flux, the
-// Doppler of the observer's echo over one StepMinutes against PreviousRange (100 when
-// PreviousRange is below 300000 km, 0 when it has no finite value), then PreviousRange to
-// the new range, and the Sun and the Moon in azimuth and elevation truncated to a tenth of
-// a degree. The texts are left as they were (BuildRowTexts writes them).
+// The observer's part of a step (Astronomical Almanac, low-precision formulas): sets
+// CurrentMoment to the sky's moment, Range (km), Flux, the Doppler (kHz) of the observer's
+// echo from the range rate over one StepMinutes against PreviousRange, then PreviousRange
+// to the new range, and the Sun and the Moon in azimuth and elevation (degrees, truncated
+// to a tenth). The Doppler is 100 when PreviousRange is below 300000 km (as at the
+// program's first step), and 0 over a step of 0 minutes or when it has no finite value (a
+// frequency of 0). The texts are left as they were (BuildRowTexts writes them).
 void ObserverStep(EphemerisState& state, const MomentSky& sky);
 
 // The nine texts of the state's last step into Texts: the local text shows
@@ -145,7 +148,7 @@ Horizon HorizonFromEquatorial(const EphemerisState& state, double hourAngle, dou
 // whole), giving the end of what was written. The buffer must hold RowTextCapacity
 // characters. The same texts as BuildRowTexts writes into RowTexts. The local text takes
 // the local moment (rounded to the second, as FieldsOf rounds it), the UTC text the fields
-// as FieldsOf gives them.
+// as FieldsOf gives them; a number that is not finite is written "---".
 inline constexpr std::size_t RowTextCapacity = FixedTextCapacity;
 char* WriteLocalText(char* out, Moment localMoment);       // " mmdd ddd hh:nn "
 char* WriteUtcText(char* out, const CalendarFields& utc);  // "mmdd hh:nn"
