@@ -167,6 +167,10 @@ TEST(TableText, CaptionHeaderAndCsv) {
               "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601\n"
               "*,0602 Sun 07:00,0601 22:00,82.1,28.7,162.2,56.7,356.8,51.3,362363,1.12,0.66,2024-06-01T22:00Z");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145);
+    // A station name with a line end of an old file in it, or with quotes, is quoted whole.
+    EXPECT_EQ(CsvField("Old\rName"), "\"Old\rName\"");
+    EXPECT_EQ(CsvField("The \"Hill\""), "\"The \"\"Hill\"\"\"");
+    EXPECT_EQ(CsvField("Hill 2"), "Hill 2");
     const std::string text = TableWithHeaderText(c.table, CaptionText("Home", "Remote"));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 147);
