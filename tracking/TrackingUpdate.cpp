@@ -93,7 +93,6 @@ RadioStatus TrackingUpdater::UpdateRadio(Moment utc, const MoonForTracking& moon
     };
     const auto refused = [&](const std::string& what, const DeviceError& e) {
         st.error = radio_->Name() + " refused " + what + ": " + e.message;
-        st.noSplit = memory_.radio.noSplit;
         return st;
     };
     if (!radio_->IsOpen()) {
@@ -103,6 +102,7 @@ RadioStatus TrackingUpdater::UpdateRadio(Moment utc, const MoonForTracking& moon
     const DeviceResult<bool> ptt = radio_->GetPtt();
     if (!ptt && ptt.error().fault == DeviceFault::Unreachable) return lost(ptt.error());
     st.connected = true;
+    st.noSplit = memory_.radio.noSplit;
     if (!ptt && ptt.error().fault == DeviceFault::Refused) {
         st.error = radio_->Name() + " did not say whether it transmits: " + ptt.error().message;
         return st;
