@@ -60,7 +60,7 @@ struct FakeRadio final : velnori::Radio {
     bool split = false;
     bool transmitting = false;
     bool hasSplit = true;                          // without it SetSplit is Unsupported
-    bool tellsPtt = true;                          // without it GetPtt is Unsupported
+    std::optional<velnori::DeviceError> pttFails;  // GetPtt fails with it
     std::vector<std::string> calls;                // "rx 10368093083", "split on", "tx 10368100000"
     std::optional<velnori::DeviceError> down;      // every call fails with it, Open included
     std::optional<velnori::DeviceError> refusing;  // SetFrequency fails with it
@@ -118,7 +118,7 @@ struct FakeRadio final : velnori::Radio {
     velnori::DeviceResult<bool> GetPtt() override {
         std::lock_guard lock(mutex);
         if (down) return *down;
-        if (!tellsPtt) return velnori::DeviceError{velnori::DeviceFault::Unsupported, "Feature not available"};
+        if (pttFails) return *pttFails;
         return transmitting;
     }
 };

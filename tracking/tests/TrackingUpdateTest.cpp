@@ -97,12 +97,27 @@ TEST(TrackingUpdater, LeavesTheRadioAloneWhileTransmitting) {
     EXPECT_FALSE(r.radio.transmitting);
 }
 
-TEST(TrackingUpdater, ARadioThatCannotTellItsPttCountsAsReceiving) {
-    Station s;
-    s.radio.tellsPtt = false;
-    const TrackingReport r = s.Update(123.4, 23.4);
-    EXPECT_EQ(s.radio.calls, (Calls{"rx 10368093083", "split on", "tx 10368100000"}));
-    EXPECT_EQ(r.radio.error, "");
+TEST(TrackingUpdater, APttThatCannotBeRead) {
+    // A radio without the function counts as receiving; one that answers with an error is
+    // left alone for this update, since it might be transmitting.
+    struct Case {
+        DeviceError answer;
+        Calls calls;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{DeviceFault::Unsupported, "Feature not available"}, {"rx 10368093083", "split on", "tx 10368100000"}, ""},
+        {InvalidParameter, {}, "radio at fake:4532 did not say whether it transmits: Invalid parameter"},
+    };
+    for (const Case& c : cases) {
+        Station s;
+        s.radio.pttFails = c.answer;
+        const TrackingReport r = s.Update(123.4, 23.4);
+        EXPECT_EQ(s.radio.calls, c.calls) << c.answer.message;
+        EXPECT_EQ(r.radio.error, c.error);
+        EXPECT_TRUE(r.radio.connected);
+        EXPECT_FALSE(r.radio.transmitting);
+    }
 }
 
 TEST(TrackingUpdater, ARadioWithoutSplitGetsTheReceiveFrequencyOnly) {
