@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "FrequencyText.h"
 #include "HamlibPort.h"
 
 namespace velnori {
@@ -53,14 +54,6 @@ std::string Place(const GivenStation& s) {
 }
 
 }  // namespace
-
-std::string MegahertzText(std::int64_t hz) {
-    const std::int64_t whole = hz / 1'000'000;
-    const std::int64_t part = std::llabs(hz % 1'000'000);
-    std::string digits = std::to_string(part);
-    digits.insert(0, 6 - digits.size(), '0');
-    return (hz < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." + digits;
-}
 
 std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath) {
     const TrackingSettings& s = run.settings;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,6 @@
 #include "TrackingReport.h"
 
 namespace velnori {
-
-// A frequency in hertz as megahertz with all six decimals: 10368093083 as "10368.093083".
-std::string MegahertzText(std::int64_t hz);
 
 // The first line velnori-track prints for people: the station, the devices with their
 // settings, the interval and where the log goes.

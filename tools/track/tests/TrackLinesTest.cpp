@@ -10,14 +10,6 @@ using namespace velnori;
 
 namespace {
 
-TEST(MegahertzText, SixDecimalsOfWholeHertz) {
-    EXPECT_EQ(MegahertzText(10'368'093'083), "10368.093083");
-    EXPECT_EQ(MegahertzText(1'296'000'000), "1296.000000");
-    EXPECT_EQ(MegahertzText(144'000'001), "144.000001");
-    EXPECT_EQ(MegahertzText(999'999), "0.999999");
-    EXPECT_EQ(MegahertzText(-1), "-0.000001");
-}
-
 TrackingReport Report() {
     TrackingReport r;
     r.utc = *MomentOfDate(2027, 1, 5) + 0.25;
