@@ -82,6 +82,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     BuildExportActions();
+    BuildSettingsMenu();
     BuildHelpMenu();
     connect(&clockTimer_, &QTimer::timeout, this, &Form1::MainClockTick);
     clockTimer_.start(100);
@@ -98,6 +99,7 @@ void Form1::RunLoadSequence() {
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
     startProblems_ = std::move(loaded.folder.problems);
+    ShowSkyModelChoice();
     PlaceMainWindow();
     FillControls(loaded.folder.boxes, loaded.folder.frequencies);
     InitConstants(program_.ephemeris);
@@ -181,11 +183,14 @@ int Form1::SelectedIndex(const QComboBox* box) {
 }
 
 void Form1::UpdateCaption() {
-    setWindowTitle(Q(CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()))));
+    std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
+    if (program_.preferences.skyModel == SkyModelChoice::Precise) caption += "  [precise sky]";
+    setWindowTitle(Q(caption));
 }
 
 std::optional<InputError> Form1::CalculateTable() {
-    auto table = BuildPassTable(Boxes(), program_.data, program_.ephemeris);
+    auto table = BuildTableInModel(program_.preferences.skyModel, Boxes(), program_.data, program_.ephemeris,
+                                   program_.preferences.sky);
     if (!table) return table.error();
     table_ = std::move(*table);
     tableStation1_ = S(stationBox1_->currentText());
