@@ -16,6 +16,7 @@
 #include "DatePattern.h"
 #include "Form3.h"
 #include "Int16.h"
+#include "LimitMarks.h"
 #include "LoadedProgram.h"
 #include "Notifier.h"
 #include "PassChartWindow.h"
@@ -208,6 +209,14 @@ void Form1::ShowTable() {
     tableList_->setUpdatesEnabled(false);
     tableList_->clear();
     tableList_->addItems(rows);
+    // Each row's tooltip says whether both stations see the Moon above their own limits,
+    // which the "*" (both above 0 degrees) does not tell.
+    const double limit1 = ExtrasOf(program_.preferences, tableStation1_).minimumElevationDeg;
+    const double limit2 = ExtrasOf(program_.preferences, tableStation2_).minimumElevationDeg;
+    for (int i = 0; i < tableList_->count(); ++i) {
+        tableList_->item(i)->setToolTip(
+            Q(RowLimitsText(table_.rows[static_cast<std::size_t>(i)], tableStation1_, limit1, tableStation2_, limit2)));
+    }
     tableList_->setUpdatesEnabled(true);
     rowMinutes_ = RowMinutes(table_, program_.data.TimeZoneOffset);
     highlighted_ = -1;

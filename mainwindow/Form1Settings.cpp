@@ -47,7 +47,8 @@ void Form1::BuildSettingsMenu() {
 
 void Form1::ShowSkyModelChoice() {
     const bool precise = program_.preferences.skyModel == SkyModelChoice::Precise;
-    for (QAction* action : skyModelMenu_->actions()) action->setChecked((action->objectName() == "SkyPrecise") == precise);
+    for (QAction* action : skyModelMenu_->actions())
+        action->setChecked((action->objectName() == "SkyPrecise") == precise);
 }
 
 void Form1::ChooseSkyModel(SkyModelChoice model) {

@@ -577,6 +577,14 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     EXPECT_FALSE(form->windowTitle().contains("precise"));
 }
 
+TEST_F(MainWindow, ARowsTooltipTellsTheStationsOwnLimits) {
+    folder.Write("velnori.ini", "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=60\n");
+    Start();
+    EXPECT_TRUE(List()->item(0)->toolTip().contains("below the limit of Home"))
+        << List()->item(0)->toolTip().toStdString();
+    EXPECT_TRUE(List()->item(0)->toolTip().contains("Home 60")) << List()->item(0)->toolTip().toStdString();
+}
+
 TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {
     Start();
     clock.Set(Local(2024, 6, 2, 7, 5, 40));
