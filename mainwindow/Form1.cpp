@@ -12,6 +12,7 @@
 
 #include "Adjusters.h"
 #include "AppIcon.h"
+#include "BoxText.h"
 #include "ClockHighlight.h"
 #include "DatePattern.h"
 #include "Form3.h"
@@ -24,31 +25,6 @@
 #include "WindowKit.h"
 
 namespace velnori {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-const char* const Title = "Velnori";
-
-// The red mark of a box that a small button could not read, and its reason in the tooltip;
-// whatever sets the box's text anew takes the mark away.
-const char* const OwnToolTip = "velnoriOwnToolTip";
-
-void ClearMark(QLineEdit* box) {
-    const QVariant own = box->property(OwnToolTip);
-    if (own.isValid()) box->setToolTip(own.toString());
-    SetColours(box, Colour::Blue, Colour::Yellow);
-}
-
-// A text the program writes into a box, shown from its start.
-void SetBoxText(QLineEdit* box, const std::string& text) {
-    ClearMark(box);
-    box->setText(Q(text));
-    box->setCursorPosition(0);
-}
-
-}  // namespace
 
 Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     : program_(program), clock_(clock), notifier_(notifier), endProgram_([] { QCoreApplication::quit(); }) {
@@ -123,7 +99,7 @@ void Form1::ShowAfterLoad() {
             if (!text.isEmpty()) text += "\n\n";
             text += "The table could not be computed. " + Q(startError_->message);
         }
-        notifier_.Warn(this, Title, text);
+        notifier_.Warn(this, MessageTitle, text);
         if (startError_) FocusWholeText(BoxOf(startError_->box));
     });
 }
@@ -222,15 +198,6 @@ void Form1::ShowTable() {
     highlighted_ = -1;
 }
 
-void Form1::PaintHighlight(int row, bool on) {
-    QListWidgetItem* item = tableList_->item(row);
-    if (!item) return;
-    // The present row wears the selection's colours, painted on the row itself, so the
-    // user's own selection stays the user's.
-    item->setBackground(on ? palette().brush(QPalette::Highlight) : QBrush());
-    item->setForeground(on ? palette().brush(QPalette::HighlightedText) : QBrush());
-}
-
 void Form1::Command3Click() {
     if (auto error = CalculateTable()) ShowInputError(*error);
 }
@@ -248,7 +215,7 @@ QWidget* Form1::BoxOf(InputBox box) const {
 }
 
 void Form1::ShowInputError(const InputError& error) {
-    notifier_.Warn(this, Title, Q(error.message) + "\n\nThe table was not computed anew.");
+    notifier_.Warn(this, MessageTitle, Q(error.message) + "\n\nThe table was not computed anew.");
     FocusWholeText(BoxOf(error.box));
 }
 
@@ -258,106 +225,6 @@ void Form1::FocusWholeText(QWidget* box) {
     // The whole text selected, so what the user types replaces it.
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
-}
-
-void Form1::MarkBox(const InputError& error) {
-    auto* box = qobject_cast<QLineEdit*>(BoxOf(error.box));
-    if (!box) return;
-    SetColours(box, QColor(160, 0, 0), Colour::Yellow);
-    box->setToolTip(Q(error.message));
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), Q(error.message), box);
-}
-
-void Form1::ShiftDateBy(int days) {
-    std::string text;
-    if (auto error = ShiftDate(Boxes(), days, text)) return MarkBox(*error);
-    SetBoxText(dateBox_, text);
-}
-
-void Form1::ShiftMinuteBy(int minutes) {
-    std::string text;
-    if (auto error = ShiftMinute(Boxes(), minutes, text)) return MarkBox(*error);
-    SetBoxText(timeBox_, text);
-}
-
-void Form1::MainClockTick() {
-    const Moment now = clock_.LocalNow();
-    const CalendarFields fields = FieldsOf(now);
-    static const DatePattern clockPattern("hh:nn:ss");
-    std::string clockText;
-    clockPattern.AssignTo(clockText, fields);
-    if (clockText != shownClock_) {
-        shownClock_ = clockText;
-        clockLabel_->setText(Q(clockText));
-    }
-    const std::string minute = NowRowText(fields);
-    if (chartWindow_ && minute != shownMinute_) {  // the chart's line moves once a minute
-        shownMinute_ = minute;
-        chartWindow_->SetNow(now);
-    }
-    const std::optional<int> row = CurrentRow(rowMinutes_, MinuteOf(fields));
-    if (!row || *row >= tableList_->count() || *row == highlighted_) return;  // nothing new to draw
-    if (highlighted_ >= 0) PaintHighlight(highlighted_, false);
-    highlighted_ = *row;
-    PaintHighlight(highlighted_, true);
-    // The view follows the present row only when it moves to another row.
-    tableList_->scrollToItem(tableList_->item(highlighted_));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == chartWindow_ && event->type() == QEvent::Close) {
-        program_.preferences.chartWindow = GeometryOf(chartWindow_);
-    }
-    if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
-        SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-Form3* Form1::RealTimeWindow() const { return realTimeWindow_.data(); }
-
-void Form1::OpenRealTimeWindow() {
-    if (!realTimeWindow_) {
-        realTimeWindow_ = new Form3(
-            program_, clock_, [this] { return Boxes(); }, [this] { return Names(); });
-        realTimeWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    realTimeWindow_->show();
-    realTimeWindow_->raise();
-    realTimeWindow_->activateWindow();
-}
-
-void Form1::SaveAndExit() {
-    if (saved_) return;
-    saved_ = true;
-    SettingsSlots& slots = program_.slots;
-    const QPointF main = WindowPlaceTwips(this);
-    slots[SettingsSlots::Form1Left] = ClampToInt16(main.x());
-    slots[SettingsSlots::Form1Top] = ClampToInt16(main.y());
-    const QPointF realTime = realTimeWindow_ ? WindowPlaceTwips(realTimeWindow_) : Form3::WouldOpenAt(program_, clock_);
-    slots[SettingsSlots::Form3Left] = ClampToInt16(realTime.x());
-    slots[SettingsSlots::Form3Top] = ClampToInt16(realTime.y());
-    // A box that had no list to select from (its file was missing) keeps the selection
-    // env.txt gave, so the next start with the file finds it again.
-    auto selection = [&](const QComboBox* box, std::size_t slot) {
-        return box->count() == 0 ? static_cast<int>(slots[slot]) : SelectedIndex(box);
-    };
-    const SavedBoxes boxes{selection(frequencyBox_, SettingsSlots::Frequency),
-                           selection(stationBox1_, SettingsSlots::Station1),
-                           selection(stationBox2_, SettingsSlots::Station2), S(stepBox_->text())};
-    const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
-    if (!outcome.saved) notifier_.Warn(this, Title, Q(outcome.message));
-    if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);
-    const std::string preferencesFailure = SavePreferences(program_.folder, program_.preferences);
-    if (!preferencesFailure.empty()) notifier_.Warn(this, Title, Q(preferencesFailure));
-    clockTimer_.stop();
-    endProgram_();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-    SaveAndExit();
-    event->accept();
 }
 
 }  // namespace velnori

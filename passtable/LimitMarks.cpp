@@ -23,8 +23,8 @@ bool AboveBothLimits(const PassRow& row, double minimumElevation1Deg, double min
 
 std::string RowLimitsText(const PassRow& row, const std::string& station1, double minimumElevation1Deg,
                           const std::string& station2, double minimumElevation2Deg) {
-    std::string text = std::string(row.Field(Column::Local)) + " local, " + std::string(row.Field(Column::Utc)) +
-                       " UTC";
+    std::string text =
+        std::string(row.Field(Column::Local)) + " local, " + std::string(row.Field(Column::Utc)) + " UTC";
     const std::string limits = "(" + station1 + " " + Degrees(minimumElevation1Deg) + ", " + station2 + " " +
                                Degrees(minimumElevation2Deg) + ")";
     if (AboveBothLimits(row, minimumElevation1Deg, minimumElevation2Deg)) {
@@ -33,8 +33,10 @@ std::string RowLimitsText(const PassRow& row, const std::string& station1, doubl
         const bool first = Elevation(row, Column::Moon1Elevation) < minimumElevation1Deg;
         const bool second = Elevation(row, Column::Moon2Elevation) < minimumElevation2Deg;
         text += "\nThe Moon is up at both stations, but below the limit of " +
-                (first && second ? station1 + " and " + station2 : first ? station1 : station2) + " " + limits +
-                ".";
+                (first && second ? station1 + " and " + station2
+                 : first         ? station1
+                                 : station2) +
+                " " + limits + ".";
     }
     return text;
 }

@@ -17,7 +17,8 @@ TEST(LimitMarks, AtOrAboveEachStationsOwnLimit) {
         double limit1, limit2;
         bool above;
     } cases[] = {{0, 0, true}, {56.7, 51.3, true}, {56.8, 0, false}, {0, 51.4, false}, {-5, 90, false}};
-    for (const auto& c : cases) EXPECT_EQ(AboveBothLimits(row, c.limit1, c.limit2), c.above) << c.limit1 << " " << c.limit2;
+    for (const auto& c : cases)
+        EXPECT_EQ(AboveBothLimits(row, c.limit1, c.limit2), c.above) << c.limit1 << " " << c.limit2;
 }
 
 TEST(LimitMarks, TheRowsTooltipSaysWhatTheMarkDoesNot) {
