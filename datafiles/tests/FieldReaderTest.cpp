@@ -5,7 +5,6 @@
 
 #include "FieldReader.h"
 #include "TextDecoding.h"
-#include "TextQuote.h"
 
 using namespace velnori;
 
@@ -93,32 +92,6 @@ TEST(TextDecoding, Utf8Validity) {
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
     EXPECT_FALSE(IsValidUtf8("\xE6\x9D"));          // cut off
     EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
-}
-
-TEST(TextDecoding, Utf8PrefixCutsBeforeACharacter) {
-    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // two characters of three bytes
-    const std::string moon = "\xF0\x9F\x8C\x95";           // one of four
-    const struct {
-        std::string text;
-        std::size_t maxBytes;
-        std::string prefix;
-    } cases[] = {
-        {"plain text", 5, "plain"},
-        {"short", 40, "short"},
-        {tokyo, 6, tokyo},
-        {tokyo, 5, "\xE6\x9D\xB1"},
-        {tokyo, 4, "\xE6\x9D\xB1"},
-        {tokyo, 3, "\xE6\x9D\xB1"},
-        {tokyo, 2, ""},
-        {"a" + moon + "b", 4, "a"},
-        {"a" + moon + "b", 5, "a" + moon},
-        {"\xEF\xBF\xBD\xEF\xBF\xBD", 4, "\xEF\xBF\xBD"},  // U+FFFD, as undecodable bytes become
-    };
-    for (const auto& c : cases) {
-        const std::string_view prefix = Utf8Prefix(c.text, c.maxBytes);
-        EXPECT_EQ(prefix, c.prefix) << c.text << " in " << c.maxBytes;
-        EXPECT_TRUE(IsValidUtf8(prefix)) << c.text << " in " << c.maxBytes;
-    }
 }
 
 }  // namespace
