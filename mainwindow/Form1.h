@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace velnori {
@@ -75,6 +76,9 @@ public:
     void CopyRows();
     // The Help menu's guide and About box, each in a window of its own.
     void ShowGuide();
+    // The sky model of the table, the chart and the real-time window, remembered in
+    // velnori.ini; the table is computed anew in it.
+    void ChooseSkyModel(SkyModelChoice model);
     void ShowAbout();
     void CopyTable();
     void SaveCsv();
@@ -87,6 +91,8 @@ private:
     void BuildControls();
     void AddToolTips(QWidget* client);
     void BuildHelpMenu();
+    void BuildSettingsMenu();
+    void ShowSkyModelChoice();
     void PlaceMainWindow();
     void FillControls(const StartupBoxes& boxes, const std::vector<std::string>& frequencies);
     void UpdateCaption();
@@ -127,6 +133,7 @@ private:
     QAction* quitCommand_ = nullptr;
     QAction* realTimeCommand_ = nullptr;
     QAction* chartCommand_ = nullptr;
+    QMenu* skyModelMenu_ = nullptr;
     QTimer clockTimer_;
 
     PassTable table_;

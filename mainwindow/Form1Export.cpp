@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 
+#include "BoxText.h"
 #include "ClockHighlight.h"
 #include "FileAccess.h"
 #include "Form1.h"
@@ -56,7 +57,7 @@ void Form1::SaveCsv() {
     const std::string reason =
         ReplaceFileAtomically(path.toStdString(), TableCsv(table_, tableStation1_, tableStation2_));
     if (!reason.empty()) {
-        notifier_.Warn(this, "Velnori",
+        notifier_.Warn(this, MessageTitle,
                        "The table could not be saved to \"" + path + "\": " + QString::fromStdString(reason) + ".");
     }
 }

@@ -72,6 +72,7 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
 
+    ShowSkyModel();
     PlaceRealTimeWindow();
     connect(&timer1_, &QTimer::timeout, this, &Form3::RealTimeTick);
     timer1_.start(100);
@@ -100,11 +101,34 @@ void Form3::RealTimeTick() {
     if (r.recompute) RecomputeStations();
 }
 
+void Form3::SkyModelChanged() {
+    ShowSkyModel();
+    RecomputeStations();
+}
+
+void Form3::ShowSkyModel() {
+    const bool precise = program_.preferences.skyModel == SkyModelChoice::Precise;
+    setWindowTitle(precise ? "Real Time Moon (precise sky)" : "Real Time Moon");
+}
+
 void Form3::RecomputeStations() {
     const InputBoxes boxes = boxes_();
     const DataFiles& files = program_.data;
-    const StationMoon one = RecomputeStation(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, clock_);
-    const StationMoon two = RecomputeStation(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, clock_);
+    StationMoon one;
+    StationMoon two;
+    if (program_.preferences.skyModel == SkyModelChoice::Precise) {
+        // One evaluation of the sky at the present moment serves both stations.
+        const Moment utc = clock_.LocalNow() + files.TimeZoneOffset;
+        const auto sky = GeocentricAt(utc, program_.preferences.sky);
+        one = two = StationMoon{"---", "---"};
+        if (sky) {
+            one = RecomputeStationPrecise(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, *sky);
+            two = RecomputeStationPrecise(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, *sky);
+        }
+    } else {
+        one = RecomputeStation(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, clock_);
+        two = RecomputeStation(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, clock_);
+    }
     // The texts keep their field's blanks, which right alignment leaves unseen.
     Label(4)->setText(QString::fromStdString(one.azimuth));
     Label(5)->setText(QString::fromStdString(one.elevation));

@@ -36,6 +36,8 @@ public:
     static QPointF WouldOpenAt(ProgramState& program, const Clock& clock);
 
     void RealTimeTick();
+    // The sky model was chosen anew: the title says which, and the Moon is computed at once.
+    void SkyModelChanged();
     // Slots 2 and 3 take the window's place and slot 12 becomes 0; the caller closes it.
     void CloseRealTimeWindow();
 
@@ -47,6 +49,7 @@ protected:
 private:
     void PlaceRealTimeWindow();
     void RecomputeStations();
+    void ShowSkyModel();
 
     ProgramState& program_;
     const Clock& clock_;

@@ -1,6 +1,7 @@
 #include "RealTimeTick.h"
 
 #include "DatePattern.h"
+#include "NumberPattern.h"
 
 namespace velnori {
 namespace {
@@ -49,6 +50,21 @@ StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const
     SetObserver(state, inputs);
     EphemerisStep(state, clock.LocalNow() + data.TimeZoneOffset, data.TimeZoneOffset);
     return {state.Texts.MoonAzimuthText, state.Texts.MoonElevationText};
+}
+
+StationMoon RecomputeStationPrecise(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                    EphemerisState& state, CalcInputs& inputs, const GeocentricSky& sky) {
+    if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
+    if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
+    SetObserver(state, inputs);
+    const auto site = PrepareSite({inputs.latitude, inputs.longitude, 0.0});
+    if (!site) return {"---", "---"};
+    const MoonAtSite moon = SeenFrom(sky, *site).moon;
+    StationMoon shown;
+    AssignFixedRightAligned(shown.azimuth, moon.azimuthDeg, 2, 7);
+    if (shown.azimuth == " 360.00") shown.azimuth = "   0.00";
+    AssignFixedRightAligned(shown.elevation, moon.elevationDeg, 2, 7);
+    return shown;
 }
 
 }  // namespace velnori

@@ -10,6 +10,7 @@
 #include "EphemerisState.h"
 
 #include "ReadInputs.h"
+#include "SkyModel.h"
 
 namespace velnori {
 
@@ -68,5 +69,14 @@ struct StationMoon {
 // changes nothing.
 StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
                              CalcInputs& inputs, const Clock& clock);
+
+// The same in the precise model, for the sky of the present moment (evaluated once for both
+// stations): the station's inputs read as RecomputeStation reads them (the observer set, so
+// the step buttons find the step), then the Moon seen from the station at height 0, its
+// azimuth and elevation with two decimals ("##0.00", an azimuth that would show 360.00
+// shows 0.00). A frequency or station that cannot be read, or a station the model cannot
+// take, gives "---" for both.
+StationMoon RecomputeStationPrecise(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                    EphemerisState& state, CalcInputs& inputs, const GeocentricSky& sky);
 
 }  // namespace velnori

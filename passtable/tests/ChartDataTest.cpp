@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "Calendar.h"
 #include "ChartData.h"
 #include "Fixtures.h"
@@ -101,6 +105,56 @@ TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
     EXPECT_EQ(NearestRow(chart, -100.0), 0);
     EXPECT_EQ(HourLabel(chart, 30.5), "06:30");
     EXPECT_EQ(DayLabel(chart, 30.5), "0603");
+}
+
+TEST(ChartData, ThePresentLineRunsFromTheFirstRowToTheEndOfTheLastRowsMinute) {
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table, -0.375);
+    const Moment first = chart.local.front();
+    const Moment last = chart.local.back();
+    const double second = 1.0 / SecondsPerDay;
+    EXPECT_EQ(PresentX(chart, first), chart.xMin) << "exactly the first row";
+    EXPECT_FALSE(PresentX(chart, first - second));
+    EXPECT_EQ(PresentX(chart, last), chart.xMax) << "exactly the last row";
+    EXPECT_TRUE(PresentX(chart, last + 59 * second)) << "the last row's minute";
+    EXPECT_FALSE(PresentX(chart, last + 61 * second)) << "the minute after it";
+
+    // At the exact end of the last row's minute the line is gone: a chart whose positions
+    // are whole hours from a midnight at day 0, so that the bound is a plain 24.
+    ChartData edge;
+    edge.x = {0.0, 24.0 - 1.0 / 60.0};
+    edge.xMin = 0.0;
+    edge.xMax = edge.x.back();
+    ASSERT_EQ(edge.xMax + 1.0 / 60.0, 24.0);
+    EXPECT_EQ(PresentX(edge, 0.0), 0.0);
+    EXPECT_TRUE(PresentX(edge, std::nextafter(1.0, 0.0)));
+    EXPECT_FALSE(PresentX(edge, 1.0));
+}
+
+TEST(ChartData, AMidnightAtTheTablesEdgeIsOneDayLineOrNone) {
+    // The midnight a table starts at is its origin, the chart's left edge, and no day line;
+    // one at the table's latest row is a day line, once.
+    const struct {
+        const char* date;
+        const char* time;
+        const char* step;
+        std::vector<double> midnights;  // hours from the origin
+    } cases[] = {
+        {"2024/06/02", "00:00", " 10", {}},    // from midnight to 23:50
+        {"2024/06/02", "00:00", " 11", {24}},  // from midnight past the next one
+        {"2024/06/02", "00:10", " 10", {24}},  // ends exactly at midnight
+        {"2024/06/02", "00:09", " 10", {}},    // ends at 23:59, just before it
+        {"2024/06/03", "00:00", "-10", {24}},  // backward from midnight to 00:10 the day before
+        {"2024/06/02", "23:50", "-10", {}},    // backward to midnight
+    };
+    const Moment june2 = *MomentOfDate(2024, 6, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time + " step " + c.step);
+        const ChartData chart = BuildChartData(ExampleTable(c.date, c.time, c.step), -0.375);
+        EXPECT_EQ(chart.origin, june2);
+        EXPECT_EQ(chart.midnights, c.midnights);
+        for (const double midnight : chart.midnights) EXPECT_EQ(HourLabel(chart, midnight), "00:00");
+    }
 }
 
 TEST(ChartData, TheTooltipGivesTheRowsValues) {
