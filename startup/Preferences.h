@@ -39,6 +39,9 @@ inline constexpr std::int64_t HighestTrackingFrequencyHz = 1'000'000'000'000;  /
 inline constexpr int LongestDeviceTimeoutMs = 60000;
 inline constexpr int MostDeviceRetries = 10;
 
+// The log the tracking window and velnori-track append every update to, in the program folder.
+inline constexpr std::string_view TrackingLogFileName = "velnori-track.log";
+
 // What the outlook window starts from.
 struct OutlookOptions {
     int days = 30;  // 1 to 366

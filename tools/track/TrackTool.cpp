@@ -99,7 +99,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     auto rotator = MakeHamlibRotator(settings);
     auto radio = MakeHamlibRadio(settings);
     FaultLines faults(rotator ? rotator->Name() : "", radio ? radio->Name() : "");
-    const std::string logPath = FilePath(folder, TrackLogFileName);
+    const std::string logPath = FilePath(folder, TrackingLogFileName);
     TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, clock, data.TimeZoneOffset, logPath);
 
     bool faulty = false;  // a device fault at the latest update

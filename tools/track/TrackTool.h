@@ -9,9 +9,6 @@
 
 namespace velnori {
 
-// The log velnori-track appends what it sent to, in the program folder.
-inline constexpr const char* TrackLogFileName = "velnori-track.log";
-
 // velnori-track: points the rotator at the Moon and keeps the radio on the Doppler-shifted
 // frequencies through Hamlib, for the stations and devices of the options over velnori.ini's
 // tracking settings (TrackOptions.h), with the files of the program folder or --folder.

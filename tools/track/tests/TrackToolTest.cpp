@@ -17,6 +17,7 @@
 #include "HamlibReadBack.h"
 #include "IsoTime.h"
 #include "PreciseMoonSource.h"
+#include "Preferences.h"
 #include "SampleFolder.h"
 #include "TrackTool.h"
 #include "TrackingDecisions.h"
@@ -76,7 +77,7 @@ protected:
         r.err = err.str();
         return r;
     }
-    std::string Log() const { return folder.Read(TrackLogFileName); }
+    std::string Log() const { return folder.Read(TrackingLogFileName); }
 };
 
 TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
@@ -232,7 +233,7 @@ TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
         EXPECT_EQ(Count(r.err, "\n"), 1) << r.err;
         EXPECT_EQ(r.err.rfind(std::string("velnori-track: ") + c.says, 0), 0u) << r.err;
     }
-    EXPECT_FALSE(folder.Exists(TrackLogFileName)) << "nothing was tracked";
+    EXPECT_FALSE(folder.Exists(TrackingLogFileName)) << "nothing was tracked";
 
     // A station list that cannot be read is named when a station is to be found in it.
     TempFolder empty;
