@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -47,11 +46,16 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-// A field of a JSON line as written, "null" included; empty when it is missing.
-std::string Field(const std::string& line, const std::string& name) {
-    const std::regex pattern("\"" + name + "\": (\"[^\"]*\"|[-0-9.]+|null)");
-    std::smatch m;
-    return std::regex_search(line, m, pattern) ? m[1].str() : std::string();
+// A field of the first JSON line of the text as written: a string with its quotes, a
+// number or null; empty when it is missing.
+std::string Field(const std::string& text, const std::string& name) {
+    const std::string line = text.substr(0, text.find('\n'));
+    const std::string key = "\"" + name + "\": ";
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + key.size();
+    const std::size_t end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find_first_of(",}", start);
+    return line.substr(start, end - start);
 }
 
 struct ToolRun {
