@@ -91,7 +91,7 @@ void Form3::PlaceRealTimeWindow() {
 }
 
 void Form3::RealTimeTick() {
-    const RealTimeTickResult r = ticker_.Tick(clock_, program_.data.TimeZoneOffset, names_);
+    const RealTimeTickResult r = ticker_.Tick(clock_, names_);
     if (!r.newSecond) return;
     const RealTimeLabels& l = ticker_.labels();
     Label(3)->setText(QString::fromStdString(l.local));
@@ -118,7 +118,7 @@ void Form3::RecomputeStations() {
     StationMoon two;
     if (program_.preferences.skyModel == SkyModelChoice::Precise) {
         // One evaluation of the sky at the present moment serves both stations.
-        const Moment utc = clock_.LocalNow() + files.TimeZoneOffset;
+        const Moment utc = clock_.UtcNow();
         const auto sky = GeocentricAt(utc, program_.preferences.sky);
         one = two = StationMoon{"---", "---"};
         if (sky) {

@@ -17,7 +17,7 @@ namespace {
 
 struct Fixture {
     ProgramState program;
-    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0};
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0, -0.375};  // nine hours ahead of UTC
     InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
     StationNames names{"Home", "Remote"};
 

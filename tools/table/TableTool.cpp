@@ -76,7 +76,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
 
     const std::string folder = options->Value("--folder").value_or(programFolder);
-    const LoadedProgram program = LoadProgram(folder, clock.LocalNow());
+    const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     DataFiles data = loaded.data;
     for (const FileProblem& p : loaded.problems) {
