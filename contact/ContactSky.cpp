@@ -96,7 +96,7 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
     contact.utc = geocentric.utc;
     contact.moonDeclinationDeg = geocentric.moonDeclinationDeg;
     contact.moonGreenwichHourAngleDeg = geocentric.moonGreenwichHourAngleDeg;
-    const MomentSky moment{geocentric.moonDeclinationDeg, geocentric.moonGreenwichHourAngleDeg};
+    const GeocentricMoon moment{geocentric.moonDeclinationDeg, geocentric.moonGreenwichHourAngleDeg};
 
     std::array<EmeStation, 2> eme{};
     contact.stations.resize(prepared.count);
