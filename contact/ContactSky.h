@@ -49,7 +49,7 @@ inline constexpr double MaxContactFrequencyMHz = 1e6;
 
 // The sky of one or two stations at a UTC moment (days since 1899-12-30 00:00) in the
 // precise model, at the frequency (MHz) on which they send: the observer-free sky evaluated
-// in full (GeocentricAt, about 50 us), each station's Moon and Sun (SeenFrom) and EME
+// in full (GeocentricAt; about 60 us in all), each station's Moon and Sun (SeenFrom) and EME
 // figures (EmeFiguresOfStation), and with two stations the figures of the pair
 // (EmeFiguresOfPair, station 1 first). A station alone is checked as a contact with itself
 // would be, so one station and two refuse the same inputs.

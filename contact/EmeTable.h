@@ -52,7 +52,7 @@ Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const Data
 // (the dates' headings over their texts as the pass table's are): the mark and the local
 // time " mmdd ddd hh:nn " (16 characters), UTC "mmdd hh:nn" (10), both Moon elevations
 // (7 each, one decimal), station 1's echo Doppler and the DX Doppler (10 each, whole Hz:
-// a sign and eight digits, and the Dopplers stay below 4 MHz even at 1 THz), the
+// the Dopplers stay below 4 MHz even at 1 THz, a sign and seven digits), the
 // polarisation offset (7, one decimal), the path loss above perigee (7, two decimals) and
 // the Sun's distance from the Moon (7, one decimal): 81 characters, every value within its
 // column.
