@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "Options.h"
 #include "PreferencesFile.h"
+#include "ProgramClock.h"
 #include "SkyOutput.h"
 #include "SkyReport.h"
 #include "StationArgument.h"
@@ -107,7 +108,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     }
 
     const std::string folder = options->Value("--folder").value_or(programFolder);
-    const LoadedProgram program = LoadProgram(folder, clock.LocalNow());
+    const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     const DataFiles& data = loaded.data;
     for (const FileProblem& p : loaded.problems) {
@@ -163,8 +164,9 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         }
     }
 
-    // Now: the local clock plus time-zone.txt's offset, as the main window takes it.
-    auto present = [&] { return clock.LocalNow() + data.TimeZoneOffset; };
+    // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
+    const ProgramClock programClock(clock, data);
+    auto present = [&] { return programClock.UtcNow(); };
     auto now = [&] { return std::round(present() * SecondsPerDay) / SecondsPerDay; };
     if (!givenUtc) {
         if (const FileProblem* p = Unreadable(loaded, TimeZoneFileName))

@@ -14,6 +14,7 @@
 #include "PreferencesFile.h"
 #include "ReadInputs.h"
 #include "StationArgument.h"
+#include "TableInModel.h"
 #include "TableText.h"
 
 namespace velnori {
@@ -148,8 +149,8 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
 
     EphemerisState state;
     InitConstants(state);
-    const auto built =
-        precise ? BuildPrecisePassTable(boxes, data, preferences.sky) : BuildPassTable(boxes, data, state);
+    const auto built = BuildTableInModel(precise ? SkyModelChoice::Precise : SkyModelChoice::Classic, boxes, data,
+                                         state, preferences.sky);
     if (!built) return fail(built.error().message);
     const PassTable& table = *built;
 
