@@ -36,10 +36,12 @@ EmePanelView::EmePanelView(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(8, 4, 8, 6);
     dx_ = Figure("DxDoppler", this);
     offset_ = Figure("PolarisationOffset", this);
-    dx_->setToolTip("The Doppler shift of the other station's signal as heard here when it sends on the frequency: "
-                    "listen that far from it (positive while the Moon approaches). Precise model.");
-    offset_->setToolTip("How far the two stations' polarisation planes are turned against each other, "
-                        "-90 to +90 degrees.");
+    dx_->setToolTip(
+        "The Doppler shift of the other station's signal as heard here when it sends on the frequency: "
+        "listen that far from it (positive while the Moon approaches). Precise model.");
+    offset_->setToolTip(
+        "How far the two stations' polarisation planes are turned against each other, "
+        "-90 to +90 degrees.");
     grid->addWidget(Heading("DX Doppler", this), 0, 0);
     grid->addWidget(Heading("Polarisation offset", this), 0, 1);
     grid->addWidget(dx_, 1, 0);

@@ -31,14 +31,13 @@ Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const
         in.step = 1;  // the step plays no part here
         if (auto error = ReadStationInputs(boxes, box, data, in)) {
             const ContactInput which = error->box == InputBox::Frequency ? ContactInput::Frequency
-                                       : box == InputBox::Station1     ? ContactInput::Station1
-                                                                       : ContactInput::Station2;
+                                       : box == InputBox::Station1       ? ContactInput::Station1
+                                                                         : ContactInput::Station2;
             return ContactError{which, error->message};
         }
         const int index = box == InputBox::Station1 ? boxes.station1 : boxes.station2;
-        stations.push_back({data.StationTable[static_cast<std::size_t>(index)].name,
-                            {in.latitude, in.longitude, 0.0},
-                            limit});
+        stations.push_back(
+            {data.StationTable[static_cast<std::size_t>(index)].name, {in.latitude, in.longitude, 0.0}, limit});
         frequency = in.frequency;
     }
     return ContactSkyAt(stations, frequency, options, utc);
@@ -62,17 +61,16 @@ EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, con
         {"Own echo Doppler", station1 + " " + Signed(one.echoDopplerHz, 0) + " Hz, " + station2 + " " +
                                  Signed(two.echoDopplerHz, 0) + " Hz"},
         {"Echo delay", FormatFixed(one.echoDelaySeconds, 3) + " s, " + FormatFixed(two.echoDelaySeconds, 3) + " s"},
-        {"Parallactic angle", FormatFixed(one.parallacticAngleDeg, 1) + Degree + ", " +
-                                  FormatFixed(two.parallacticAngleDeg, 1) + Degree},
+        {"Parallactic angle",
+         FormatFixed(one.parallacticAngleDeg, 1) + Degree + ", " + FormatFixed(two.parallacticAngleDeg, 1) + Degree},
         {"Polarisation loss", FormatFixed(p.polarisationLossDb, 1) + " dB"},
-        {"Path loss", FormatFixed(p.pathLossDb, 1) + " dB, " + Signed(p.pathLossOverPerigeeDb, 2) +
-                          " dB over perigee"},
+        {"Path loss", FormatFixed(p.pathLossDb, 1) + " dB, " + Signed(p.pathLossOverPerigeeDb, 2) + " dB over perigee"},
         {"Sun from the Moon", FormatFixed(one.sunDistanceDeg, 1) + Degree + (one.sunNearMoon ? " (Sun near)" : "")},
-        {"Moon dec / GHA", FormatFixed(p.moonDeclinationDeg, 2) + Degree + " / " +
-                               FormatFixed(p.moonGreenwichHourAngleDeg, 2) + Degree},
-        {"Both see the Moon", YesNo(p.moonSeenByBoth) + (p.moonSeenByBoth && !p.moonSeenByBothAboveMinimums
-                                                             ? " (below a station's own limit)"
-                                                             : "")},
+        {"Moon dec / GHA",
+         FormatFixed(p.moonDeclinationDeg, 2) + Degree + " / " + FormatFixed(p.moonGreenwichHourAngleDeg, 2) + Degree},
+        {"Both see the Moon",
+         YesNo(p.moonSeenByBoth) +
+             (p.moonSeenByBoth && !p.moonSeenByBothAboveMinimums ? " (below a station's own limit)" : "")},
     };
     return t;
 }

@@ -15,8 +15,8 @@ namespace velnori {
 // operator watches during a contact in large type (the Doppler of the other station's
 // signal and the polarisation offset), then the rest as labelled lines.
 struct EmePanelTexts {
-    std::string dxDoppler;           // "+241 Hz": where to listen for the other station
-    std::string polarisationOffset;  // "-12.0°"
+    std::string dxDoppler;                                   // "+241 Hz": where to listen for the other station
+    std::string polarisationOffset;                          // "-12.0°"
     std::vector<std::pair<std::string, std::string>> lines;  // label, value
 };
 
