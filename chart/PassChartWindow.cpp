@@ -135,12 +135,11 @@ void PassChartWindow::BuildAxis() {
     }
 }
 
-void PassChartWindow::SetTable(const PassTable& table, double timeZoneOffset, const QString& station1,
-                               const QString& station2) {
+void PassChartWindow::SetTable(const PassTable& table, const QString& station1, const QString& station2) {
     table_ = table;
     station1_ = station1;
     station2_ = station2;
-    data_ = BuildChartData(table, timeZoneOffset);
+    data_ = BuildChartData(table);
     setWindowTitle("Pass Chart \u2014 " + station1 + " / " + station2);
     moon1_->setName("Moon at " + station1);
     moon2_->setName("Moon at " + station2);

@@ -29,7 +29,7 @@ public:
     PassChartWindow();
 
     // A new table: everything is drawn anew from its rows.
-    void SetTable(const PassTable& table, double timeZoneOffset, const QString& station1, const QString& station2);
+    void SetTable(const PassTable& table, const QString& station1, const QString& station2);
     // The present local moment: the line moves there, or hides outside the table.
     void SetNow(Moment localNow);
 

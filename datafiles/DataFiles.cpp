@@ -31,4 +31,12 @@ bool SettingsLoad::Missing(std::string_view key) const {
     return std::find(missingKeys.begin(), missingKeys.end(), key) != missingKeys.end();
 }
 
+double OffsetAtUtc(const DataFiles& data, Moment utc) {
+    return data.Zone ? data.Zone->OffsetAtUtc(utc) : data.TimeZoneOffset;
+}
+
+double OffsetForLocal(const DataFiles& data, Moment local) {
+    return data.Zone ? data.Zone->OffsetForLocal(local) : data.TimeZoneOffset;
+}
+
 }  // namespace velnori

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Moment.h"
+#include "ZoneRule.h"
+
 #include "Expected.h"
 #include "FileAccess.h"
 
@@ -27,8 +30,16 @@ inline constexpr int MaxStations = 2000;       // at most 2000 are loaded; recor
 struct DataFiles {
     std::vector<StationRecord> StationTable = std::vector<StationRecord>(StationTableSize);
     std::int16_t StationCount = 0;
-    double TimeZoneOffset = 0.0;  // days added to local time to give UTC
+    double TimeZoneOffset = 0.0;           // days added to local time to give UTC
+    std::string TimeZoneName;              // the zone "time-zone.txt" names, empty when it holds hours
+    std::shared_ptr<const ZoneRule> Zone;  // that zone's rule, once the zone database found it
 };
+
+// The days to add to local time to give UTC, as in force at a UTC moment, and for a local
+// date and time as the user types it: the named zone's when there is one, else
+// TimeZoneOffset at every moment.
+double OffsetAtUtc(const DataFiles& data, Moment utc);
+double OffsetForLocal(const DataFiles& data, Moment local);
 
 // The 21 settings slots of "env.txt". Window positions are in twips.
 struct SettingsSlots {

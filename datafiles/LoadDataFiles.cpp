@@ -82,6 +82,7 @@ DataFilesLoad DataFilesFromBytes(std::string_view folder, const DataFileBytes& f
         const TimeZoneReading zone = ParseTimeZoneFile(zoneProblems.Decode(files.timeZone).text);
         zoneProblems.AddAll(zone.problems);
         data.TimeZoneOffset = zone.offset;
+        data.TimeZoneName = zone.zoneName;
     }
 
     Problems frequencyProblems(folder, FrequencyFileName, load.problems);

@@ -26,8 +26,7 @@ TimeZoneReading ParseTimeZoneFile(std::string_view text) {
         } else {
             hours = number.value;
             if (!r.entry.empty() && !number.isNumber) {
-                r.problems.push_back(QuotedStart(r.entry) +
-                                     " is not a number of hours; it reads as 0, and -9 is used.");
+                r.zoneName = r.entry;
             } else if (std::fabs(hours) > 24.0) {
                 r.problems.push_back("it gives " + FormatFixed(hours, 2) +
                                      " hours between local time and UTC, more than a day; it is used as it stands.");

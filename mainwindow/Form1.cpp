@@ -28,7 +28,9 @@
 namespace velnori {
 
 Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
-    : program_(program), clock_(clock), notifier_(notifier), endProgram_([] { QCoreApplication::quit(); }) {
+    : program_(program), systemClock_(clock), clock_(clock, program.data), notifier_(notifier), endProgram_([] {
+          QCoreApplication::quit();
+      }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
@@ -74,7 +76,7 @@ Form1::~Form1() {
 }
 
 void Form1::RunLoadSequence() {
-    LoadedProgram loaded = LoadProgram(program_.folder, clock_.LocalNow());
+    LoadedProgram loaded = LoadProgram(program_.folder, systemClock_);
     program_.slots = loaded.folder.slots;
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
@@ -197,7 +199,7 @@ void Form1::ShowTable() {
             Q(RowLimitsText(table_.rows[static_cast<std::size_t>(i)], tableStation1_, limit1, tableStation2_, limit2)));
     }
     tableList_->setUpdatesEnabled(true);
-    rowMinutes_ = RowMinutes(table_, program_.data.TimeZoneOffset);
+    rowMinutes_ = RowMinutes(table_);
     highlighted_ = -1;
 }
 

@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "DataFiles.h"
 #include "PassTable.h"
+#include "ProgramClock.h"
 #include "ProgramState.h"
 #include "ReadInputs.h"
 #include "RealTimeTick.h"
@@ -115,7 +116,8 @@ private:
     void ShowTableInChart();
 
     ProgramState& program_;
-    const Clock& clock_;
+    const Clock& systemClock_;
+    ProgramClock clock_;  // the program's local time and UTC, in the zone of time-zone.txt
     Notifier& notifier_;
     std::function<void()> endProgram_;
 

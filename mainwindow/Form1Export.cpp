@@ -79,8 +79,7 @@ void Form1::OpenChartWindow() {
 
 void Form1::ShowTableInChart() {
     if (!chartWindow_) return;
-    chartWindow_->SetTable(table_, program_.data.TimeZoneOffset, QString::fromStdString(tableStation1_),
-                           QString::fromStdString(tableStation2_));
+    chartWindow_->SetTable(table_, QString::fromStdString(tableStation1_), QString::fromStdString(tableStation2_));
     const Moment now = clock_.LocalNow();
     shownMinute_ = NowRowText(now);
     chartWindow_->SetNow(now);

@@ -33,14 +33,14 @@ ChartBand MakeBand(const ChartData& c, int first, int last) {
 
 }  // namespace
 
-ChartData BuildChartData(const PassTable& table, double timeZoneOffset) {
+ChartData BuildChartData(const PassTable& table) {
     ChartData c;
     const std::size_t n = table.rows.size();
     if (n == 0) return c;
     // Each row at the second it shows, which drops what the repeated additions of the
     // step leave over.
     for (const PassRow& row : table.rows) {
-        c.local.push_back(std::round((row.utc - timeZoneOffset) * SecondsPerDay) / SecondsPerDay);
+        c.local.push_back(std::round(row.local * SecondsPerDay) / SecondsPerDay);
     }
     const auto [lo, hi] = std::minmax_element(c.local.begin(), c.local.end());
     c.origin = std::floor(*lo);

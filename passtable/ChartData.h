@@ -38,7 +38,7 @@ struct ChartData {
     double stepHours = 0.0;  // between two rows, always positive
 };
 
-ChartData BuildChartData(const PassTable& table, double timeZoneOffset);
+ChartData BuildChartData(const PassTable& table);
 
 // The position of the present local moment, or nothing while it lies outside the table.
 std::optional<double> PresentX(const ChartData& chart, Moment localNow);

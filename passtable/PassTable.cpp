@@ -35,7 +35,9 @@ Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const Da
     if (auto error = ReadInputs(boxes, InputBox::Station1, data, station1)) return *error;
     if (auto error = ReadInputs(boxes, InputBox::Station2, data, station2)) return *error;
 
-    const double tz = data.TimeZoneOffset;
+    // A fixed zone's offset, and the named zone's at the start; a named zone's rows each take
+    // the offset in force at their moment.
+    double tz = OffsetAtUtc(data, station1.moment);
     // The loop bound, RowCount - 1 as a 16-bit integer: 143.
     const int last = ToInt16(state.RowCount - 1.0).value_or(-1);
     PassTable table;
@@ -81,7 +83,9 @@ Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const Da
             end = textEnd;
             row.starts[++column] = static_cast<std::uint16_t>(end - text);
         };
-        put(WriteLocalText(end, moment - tz));
+        if (data.Zone) tz = data.Zone->OffsetAtUtc(moment);
+        row.local = moment - tz;
+        put(WriteLocalText(end, row.local));
         put(WriteUtcText(end, sky.utc));
         put(WriteAzimuthText(end, state.SunAzimuth));
         put(WriteElevationText(end, state.SunElevation));

@@ -34,8 +34,9 @@ inline constexpr std::size_t ColumnCount = 11;
 // One row of the pass table: 85 characters while every text has its nominal width.
 struct PassRow {
     std::string text;
-    Moment utc = 0.0;                                     // the moment of the row
-    bool marked = false;                                  // the Moon above the horizon at both stations
+    Moment utc = 0.0;     // the moment of the row
+    Moment local = 0.0;   // the same in local time, by the zone's offset in force then, as the row shows it
+    bool marked = false;  // the Moon above the horizon at both stations
     std::array<std::uint16_t, ColumnCount + 1> starts{};  // where each text begins in `text`
 
     // The text of one column without the blanks of its field (and, for the local time,

@@ -10,8 +10,7 @@ std::string_view LastTwo(std::string_view s) { return s.size() >= 2 ? s.substr(s
 
 }  // namespace
 
-RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffset,
-                                        const std::function<StationNames()>& names) {
+RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, const std::function<StationNames()>& names) {
     static const DatePattern seconds("hh:nn:ss");
     static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
     RealTimeTickResult result;
@@ -24,7 +23,7 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffse
         labels_.local = "Local  ";
         full.AppendTo(labels_.local, FieldsOf(clock.LocalNow()));
         labels_.utc = "UTC    ";
-        full.AppendTo(labels_.utc, FieldsOf(clock.LocalNow() + timeZoneOffset));
+        full.AppendTo(labels_.utc, FieldsOf(clock.UtcNow()));
         // 5
         StationNames boxes = names();
         labels_.station1 = std::move(boxes.station1);
@@ -48,7 +47,8 @@ StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const
     if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
     if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
     SetObserver(state, inputs);
-    EphemerisStep(state, clock.LocalNow() + data.TimeZoneOffset, data.TimeZoneOffset);
+    const Moment utc = clock.UtcNow();
+    EphemerisStep(state, utc, OffsetAtUtc(data, utc));
     return {state.Texts.MoonAzimuthText, state.Texts.MoonElevationText};
 }
 

@@ -43,7 +43,7 @@ class RealTimeTicker {
 public:
     // names gives the station boxes' edit texts; it is asked only in a new second. The
     // clock is read anew for the tick's time, for the local label and for the UTC label.
-    RealTimeTickResult Tick(const Clock& clock, double timeZoneOffset, const std::function<StationNames()>& names);
+    RealTimeTickResult Tick(const Clock& clock, const std::function<StationNames()>& names);
 
     const RealTimeLabels& labels() const { return labels_; }
 

@@ -131,9 +131,8 @@ bool TrackingWindow::StartTracking() {
         return false;
     }
 
-    auto session =
-        std::make_unique<TrackingSession>(settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings), *moon,
-                                          clock_, program_.data.TimeZoneOffset, LogPath().toStdString());
+    auto session = std::make_unique<TrackingSession>(settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings),
+                                                     *moon, clock_, LogPath().toStdString());
     TrackingSession* running = session.get();
     const std::uint64_t generation = ++generation_;
     // On the worker thread: the report goes to the window through its event loop.

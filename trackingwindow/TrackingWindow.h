@@ -40,8 +40,9 @@ class TrackingWindow : public QWidget {
 public:
     using BoxesSource = std::function<InputBoxes()>;
 
-    // boxes gives the main window's boxes: the stations at Start, and the frequency the
-    // window starts with when velnori.ini keeps none.
+    // clock is the program's (its UTC is the session's "now"); boxes gives the main
+    // window's boxes: the stations at Start, and the frequency the window starts with when
+    // velnori.ini keeps none.
     TrackingWindow(ProgramState& program, const Clock& clock, Notifier& notifier, BoxesSource boxes);
     ~TrackingWindow() override;
 

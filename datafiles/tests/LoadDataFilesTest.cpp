@@ -212,6 +212,7 @@ struct ZoneCase {
     std::string file;
     double offset;
     Messages said;
+    std::string zoneName = "";  // a text that is not hours names a zone, for the zone database
 };
 
 class TimeZone : public testing::TestWithParam<ZoneCase> {};
@@ -221,6 +222,7 @@ TEST_P(TimeZone, Offset) {
     files.timeZone = Bytes(GetParam().file);
     const Loaded l = From(files);
     EXPECT_EQ(l.data.TimeZoneOffset, GetParam().offset);
+    EXPECT_EQ(l.data.TimeZoneName, GetParam().zoneName);
     ExpectMessages(l.load.problems, GetParam().said);
 }
 
@@ -235,25 +237,25 @@ std::string Replaced(int n) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataFilesFromBytes, TimeZone,
-    testing::Values(
-        ZoneCase{"NineAhead", "-9\r\n", -0.375, {}}, ZoneCase{"FiveBehind", "5\r\n", 5.0 / 24.0, {}},
-        ZoneCase{"Fraction", "5.5\r\n", 5.5 / 24.0, {}}, ZoneCase{"ZeroMeansNineAhead", "0\r\n", -0.375, {}},
-        ZoneCase{"EmptyFirstLine", "\r\n", -0.375, {}}, ZoneCase{"FurtherFieldsUnread", "-9,5\r\n3\r\n", -0.375, {}},
-        ZoneCase{"EmptyFile", "", -0.375, {{Zone, "the file is empty; it should hold the hours"}}},
-        ZoneCase{"NotANumber", "JST\r\n", -0.375, {{Zone, "\"JST\" is not a number of hours; it reads as 0"}}},
-        ZoneCase{"MoreThanADayIsUsed", "90\r\n", 90.0 / 24.0, {{Zone, "it gives 90.00 hours"}}},
-        ZoneCase{"TooLarge", std::string(400, '9'), -0.375, {{Zone, "is too large to be hours; -9 is used."}}},
-        // Fourteen bytes that fit no encoding become fourteen U+FFFD of three bytes each;
-        // the problem quotes the first 40 bytes' worth, cut before a character.
-        ZoneCase{"UndecodableBytesQuotedWhole",
-                 std::string(14, '\xFF'),
-                 -0.375,
-                 {{Zone, "some bytes are neither UTF-8 nor Shift_JIS"},
-                  {Zone, "\"" + Replaced(13) + "...\" is not a number of hours"}}},
-        ZoneCase{"JapaneseQuotedWhole",
-                 Tokyo + Tokyo + Tokyo + Tokyo + Tokyo + Tokyo + Tokyo,
-                 -0.375,
-                 {{Zone, "\"" + Tokyo + Tokyo + Tokyo + Tokyo + Tokyo + Tokyo + "\xE6\x9D\xB1...\" is not a number"}}}),
+    testing::Values(ZoneCase{"NineAhead", "-9\r\n", -0.375, {}}, ZoneCase{"FiveBehind", "5\r\n", 5.0 / 24.0, {}},
+                    ZoneCase{"Fraction", "5.5\r\n", 5.5 / 24.0, {}},
+                    ZoneCase{"ZeroMeansNineAhead", "0\r\n", -0.375, {}}, ZoneCase{"EmptyFirstLine", "\r\n", -0.375, {}},
+                    ZoneCase{"FurtherFieldsUnread", "-9,5\r\n3\r\n", -0.375, {}},
+                    ZoneCase{"EmptyFile", "", -0.375, {{Zone, "the file is empty; it should hold the hours"}}},
+                    ZoneCase{"AZoneName", "Europe/London\r\n", -0.375, {}, "Europe/London"},
+                    ZoneCase{"TheComputersZone", "system\r\n", -0.375, {}, "system"},
+                    ZoneCase{"NotANumberIsAName", "JST\r\n", -0.375, {}, "JST"},
+                    ZoneCase{"MoreThanADayIsUsed", "90\r\n", 90.0 / 24.0, {{Zone, "it gives 90.00 hours"}}},
+                    ZoneCase{
+                        "TooLarge", std::string(400, '9'), -0.375, {{Zone, "is too large to be hours; -9 is used."}}},
+                    // Fourteen bytes that fit no encoding become fourteen U+FFFD, named as bytes that
+                    // fit no encoding; what they read as is a name for the zone database to refuse.
+                    ZoneCase{"UndecodableBytes",
+                             std::string(14, '\xFF'),
+                             -0.375,
+                             {{Zone, "some bytes are neither UTF-8 nor Shift_JIS"}},
+                             Replaced(14)},
+                    ZoneCase{"Japanese", Tokyo + Tokyo, -0.375, {}, Tokyo + Tokyo}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct FrequencyCase {

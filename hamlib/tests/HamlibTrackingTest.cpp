@@ -196,7 +196,7 @@ TEST(HamlibTracking, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) 
             ++asked;
             return MoonForTracking{3.0, 1.5, 100.0 + 0.1 * asked, -40.0};
         },
-        clock, 0.0, folder.path() + "/track.log");
+        clock, folder.path() + "/track.log");
     session.SetReportListener([&](const TrackingReport& r) {
         std::lock_guard lock(reportsMutex);
         reports.push_back(r);

@@ -585,6 +585,26 @@ TEST_F(MainWindow, ARowsTooltipTellsTheStationsOwnLimits) {
     EXPECT_TRUE(List()->item(0)->toolTip().contains("Home 60")) << List()->item(0)->toolTip().toStdString();
 }
 
+// time-zone.txt naming a zone: the program's local time is the present moment in that
+// zone, whatever the computer's, and the UTC column follows it.
+TEST_F(MainWindow, ANamedZoneGivesTheProgramsLocalTime) {
+    WriteExampleFiles(folder, DefaultEnv);
+    folder.Write("time-zone.txt", "UTC\r\n");
+    clock = SetClock(Local(2024, 6, 2, 7, 0, 0), -0.375);  // the computer nine hours ahead of UTC
+    Start(DefaultEnv, false);
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("\n").toStdString();
+    EXPECT_EQ(Box("Text1")->text(), "2024/06/01");
+    EXPECT_EQ(Box("Text2")->text(), "22:00");
+    EXPECT_EQ(ListRows()[0].substr(1, 25), "0601 Sat 22:00 0601 22:00");
+    form->MainClockTick();
+    EXPECT_EQ(Child<QLabel>("Label7")->text(), "22:00:00");
+    EXPECT_EQ(form->HighlightedRow(), 0);
+    Action("OPTION_MAIN")->trigger();
+    form->RealTimeWindow()->RealTimeTick();
+    EXPECT_EQ(form->RealTimeWindow()->Label(3)->text(), "Local  24/06/01 Sat 22:00:00");
+    EXPECT_EQ(form->RealTimeWindow()->Label(10)->text(), "UTC    24/06/01 Sat 22:00:00");
+}
+
 TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {
     Start();
     clock.Set(Local(2024, 6, 2, 7, 5, 40));

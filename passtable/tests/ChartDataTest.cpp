@@ -37,7 +37,7 @@ void ExpectBandsAreTheRuns(const PassTable& table, const ChartData& chart) {
 
 TEST(ChartData, CurvesAreTheTablesElevationTexts) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     ASSERT_EQ(chart.x.size(), 144u);
     for (std::size_t i = 0; i < 144; ++i) {
         EXPECT_EQ(chart.moon1[i], NumberValue(table.rows[i].Field(Column::Moon1Elevation)));
@@ -60,7 +60,7 @@ TEST(ChartData, BandsAreTheMarkedRuns) {
           std::tuple{"2024/06/04", "23:00", "-10"},                                            // backward
           std::tuple{"2024/12/31", "12:00", " 30"}}) {                                         // into the new year
         const PassTable table = ExampleTable(date, time, step);
-        const ChartData chart = BuildChartData(table, -0.375);
+        const ChartData chart = BuildChartData(table);
         SCOPED_TRACE(std::string(date) + " " + time + " step " + step);
         EXPECT_FALSE(chart.bands.empty());
         ExpectBandsAreTheRuns(table, chart);
@@ -69,7 +69,7 @@ TEST(ChartData, BandsAreTheMarkedRuns) {
 
 TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
     const PassTable table = ExampleTable("2024/06/04", "12:00", "-10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     EXPECT_GT(chart.x[0], chart.x[1]) << "rows run backward";
     EXPECT_NEAR(chart.xMax, chart.x[0], 1e-12);
     EXPECT_NEAR(chart.xMin, chart.x[143], 1e-12);
@@ -85,7 +85,7 @@ TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
 TEST(ChartData, BandTextGivesStartEndAndLength) {
     PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     for (std::size_t i = 0; i < 144; ++i) table.rows[i].marked = i <= 37 || (i >= 60 && i <= 63) || i == 100;
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     ASSERT_EQ(chart.bands.size(), 3u);
     EXPECT_EQ(chart.bands[0].text, "0602 07:00 - 0602 13:10 local, 6 h 10 min");
     EXPECT_EQ(chart.bands[1].text, "0602 17:00 - 0602 17:30 local, 30 min");
@@ -96,7 +96,7 @@ TEST(ChartData, BandTextGivesStartEndAndLength) {
 
 TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     const Moment june2 = *MomentOfDate(2024, 6, 2);
     EXPECT_FALSE(PresentX(chart, june2 + 6.5 / 24.0));
     EXPECT_NEAR(*PresentX(chart, june2 + 8.25 / 24.0), 8.25, 1e-9);
@@ -109,7 +109,7 @@ TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
 
 TEST(ChartData, ThePresentLineRunsFromTheFirstRowToTheEndOfTheLastRowsMinute) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     const Moment first = chart.local.front();
     const Moment last = chart.local.back();
     const double second = 1.0 / SecondsPerDay;
@@ -150,7 +150,7 @@ TEST(ChartData, AMidnightAtTheTablesEdgeIsOneDayLineOrNone) {
     const Moment june2 = *MomentOfDate(2024, 6, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " " + c.time + " step " + c.step);
-        const ChartData chart = BuildChartData(ExampleTable(c.date, c.time, c.step), -0.375);
+        const ChartData chart = BuildChartData(ExampleTable(c.date, c.time, c.step));
         EXPECT_EQ(chart.origin, june2);
         EXPECT_EQ(chart.midnights, c.midnights);
         for (const double midnight : chart.midnights) EXPECT_EQ(HourLabel(chart, midnight), "00:00");
@@ -168,7 +168,7 @@ TEST(ChartData, TheTooltipGivesTheRowsValues) {
 }
 
 TEST(ChartData, AnEmptyTableDrawsNothing) {
-    const ChartData chart = BuildChartData(PassTable{}, -0.375);
+    const ChartData chart = BuildChartData(PassTable{});
     EXPECT_TRUE(chart.x.empty());
     EXPECT_FALSE(PresentX(chart, 0.0));
     EXPECT_FALSE(NearestRow(chart, 0.0));

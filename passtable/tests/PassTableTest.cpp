@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Calendar.h"
 #include "Fixtures.h"
 #include "NumberText.h"
 #include "PassTable.h"
+#include "PreciseTable.h"
 #include "TableText.h"
 
 using namespace velnori;
@@ -174,6 +176,43 @@ TEST(TableText, CaptionHeaderAndCsv) {
     const std::string text = TableWithHeaderText(c.table, CaptionText("Home", "Remote"));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 147);
+}
+
+// A zone that moves its clocks an hour forward at one UTC moment, as Europe/London does on
+// 2027-03-28 at 01:00 UTC.
+class SpringForward final : public ZoneRule {
+public:
+    explicit SpringForward(Moment changeUtc) : change_(changeUtc) {}
+    double OffsetAtUtc(Moment utc) const override { return utc < change_ ? 0.0 : -1.0 / 24.0; }
+    double OffsetForLocal(Moment local) const override { return local < change_ ? 0.0 : -1.0 / 24.0; }
+    std::string Name() const override { return "London-like"; }
+
+private:
+    Moment change_;
+};
+
+// With a named zone each row's local text uses the offset in force at its own moment, so a
+// table across a daylight-saving change shows it; the UTC texts run on evenly.
+TEST(BuildPassTable, ANamedZoneShowsItsChangeInTheRows) {
+    DataFiles data = ExampleStations();
+    const Moment change = *MomentOfDate(2027, 3, 28) + 1.0 / 24.0;
+    data.Zone = std::make_shared<SpringForward>(change);
+    InputBoxes boxes = ExampleBoxes();
+    boxes.date = "2027/03/28";
+    boxes.time = "00:00";
+    for (const bool precise : {false, true}) {
+        SCOPED_TRACE(precise ? "precise" : "classic");
+        EphemerisState state;
+        InitConstants(state);
+        const auto table =
+            precise ? BuildPrecisePassTable(boxes, data, SkyOptions{}) : BuildPassTable(boxes, data, state);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(Local(table->rows[5]), "0328 Sun 00:50");
+        EXPECT_EQ(Utc(table->rows[5]), "0328 00:50");
+        EXPECT_EQ(Local(table->rows[6]), "0328 Sun 02:00") << "the clocks went forward";
+        EXPECT_EQ(Utc(table->rows[6]), "0328 01:00");
+        EXPECT_NEAR(table->rows[6].local, change + 1.0 / 24.0, 1e-9);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Options.h"
 #include "PreciseMoonSource.h"
 #include "PreferencesFile.h"
+#include "ProgramClock.h"
 #include "TrackLines.h"
 #include "TrackOptions.h"
 #include "TrackingSession.h"
@@ -73,7 +74,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     }
 
     const std::string folder = options->Value("--folder").value_or(programFolder);
-    const LoadedProgram program = LoadProgram(folder, clock.LocalNow());
+    const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
     const auto run = ReadTrackRun(*options, program.preferences.tracking, data);
     if (!run) {
@@ -100,7 +101,9 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     auto radio = MakeHamlibRadio(settings);
     FaultLines faults(rotator ? rotator->Name() : "", radio ? radio->Name() : "");
     const std::string logPath = FilePath(folder, TrackingLogFileName);
-    TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, clock, data.TimeZoneOffset, logPath);
+    // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
+    const ProgramClock programClock(clock, data);
+    TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, programClock, logPath);
 
     bool faulty = false;  // a device fault at the latest update
     std::string toldLogError;

@@ -14,7 +14,8 @@ namespace velnori {
 // tracking settings (TrackOptions.h), with the files of the program folder or --folder.
 // Prints a line per update on `out` (UpdateLine, or ReportJsonLine with --json) and each
 // change of a device's fault on `err` (FaultLines); the log goes to velnori-track.log in
-// that folder. "Now" is clock.LocalNow() plus time-zone.txt's offset, as the windows take it.
+// that folder. "Now" is the program's UTC from `clock`, the computer's, as the windows take
+// it (ProgramClock: the zone of time-zone.txt).
 // Runs until `stop` is requested, for --for's seconds, or for one update with --once; the
 // session is then stopped and the devices closed. Calls `out` and `err` from the session's
 // worker thread while it runs. Gives the exit status: 0; 1 when --once's update had a

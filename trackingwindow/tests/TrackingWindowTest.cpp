@@ -49,7 +49,7 @@ const Moment Utc = *ReadIsoUtc("2027-02-14T04:36:00Z");
 class TrackingWindowTest : public testing::Test {
 protected:
     TempFolder folder;
-    SetClock clock{Utc + 0.375};
+    SetClock clock{Utc + 0.375, -0.375};  // nine hours ahead of UTC
     RecordingNotifier notifier;
     ProgramState program;
     InputBoxes boxes{"2027/02/14", "13:36", " 10", "10368.1", 0, 1, "North", "Remote"};
