@@ -184,6 +184,8 @@ double CoarseStepDays(double latitude1Deg, double latitude2Deg) {
 
 Moment LocalOfUtc(Moment utc, double offsetInForceDays) { return utc - offsetInForceDays; }
 
+Moment UtcOfLocal(Moment local, double offsetInForceDays) { return local + offsetInForceDays; }
+
 Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const ZoneRule& zone) {
     if (auto error = CheckStation(request.station1, OutlookInput::Station1)) return *error;
     if (auto error = CheckStation(request.station2, OutlookInput::Station2)) return *error;
@@ -226,7 +228,7 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     outlook.startLocal = LocalOfUtc(start, zone.OffsetAtUtc(start));
     outlook.endLocal = LocalOfUtc(end, zone.OffsetAtUtc(end));
     auto addWindow = [&](Moment from, Moment to, bool clippedAtStart, bool clippedAtEnd) {
-        OutlookWindow w;
+        MutualWindow w;
         w.startUtc = from;
         w.endUtc = to;
         w.startLocal = LocalOfUtc(from, zone.OffsetAtUtc(from));
@@ -253,7 +255,7 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
 
     // Each window's highest elevations and its figures at the middle.
     auto sampleAt = samples.begin();
-    for (OutlookWindow& w : outlook.windows) {
+    for (MutualWindow& w : outlook.windows) {
         const Moment middle = w.startUtc + (w.endUtc - w.startUtc) / 2.0;
         std::vector<Sample> points{sky.At(w.startUtc), sky.At(middle)};
         while (sampleAt != samples.end() && sampleAt->utc <= w.startUtc) ++sampleAt;

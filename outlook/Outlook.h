@@ -32,7 +32,7 @@ inline constexpr int MostOutlookDays = 366;
 
 // A mutual window: a stretch of time in which the Moon stands at or above station 1's
 // minimum elevation at station 1 and at or above station 2's at station 2.
-struct OutlookWindow {
+struct MutualWindow {
     Moment startUtc = 0.0;  // days since 1899-12-30, UTC, to within a second
     Moment endUtc = 0.0;
     Moment startLocal = 0.0;  // the same moments in the zone the outlook was made for
@@ -52,7 +52,7 @@ struct OutlookWindow {
 
 // The windows of a span, in time order, and what explains an empty list.
 struct Outlook {
-    std::vector<OutlookWindow> windows;
+    std::vector<MutualWindow> windows;
     Moment startUtc = 0.0;  // the span, UTC
     Moment endUtc = 0.0;
     Moment startLocal = 0.0;  // the span in the zone's local time
@@ -124,6 +124,9 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
 // The local moment of a UTC moment under the offset in force then (days added to local
 // time to give UTC): every local time of an outlook is made here.
 Moment LocalOfUtc(Moment utc, double offsetInForceDays);
+// The UTC moment of a local moment under the offset in force then (ZoneRule's
+// OffsetForLocal): the other way round.
+Moment UtcOfLocal(Moment local, double offsetInForceDays);
 
 // A sentence saying why an outlook of the request has no window: which station's Moon
 // never reaches its minimum (with the highest it reaches), or that both reach theirs but

@@ -22,7 +22,7 @@ double WindowScore(double minutes, double pathLossOverPerigeeDb, double sunSepar
     return 100.0 * (length + loss) / 2.0 * sun;
 }
 
-std::vector<bool> BestWindows(const std::vector<OutlookWindow>& windows) {
+std::vector<bool> BestWindows(const std::vector<MutualWindow>& windows) {
     std::vector<bool> best(windows.size(), false);
     // Each local day's highest-scoring window (the first of equals).
     std::map<std::int64_t, std::size_t> dayBest;

@@ -24,6 +24,6 @@ double WindowScore(double minutes, double pathLossOverPerigeeDb, double sunSepar
 // window; the days are ranked by that score, and the top fifth of them, rounded up (so at
 // least one), have it marked; a day whose score ties with the last marked one is marked too. An
 // empty list gives an empty list.
-std::vector<bool> BestWindows(const std::vector<OutlookWindow>& windows);
+std::vector<bool> BestWindows(const std::vector<MutualWindow>& windows);
 
 }  // namespace velnori

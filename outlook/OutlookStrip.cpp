@@ -16,7 +16,7 @@ OutlookStrip BuildOutlookStrip(const Outlook& outlook, const std::vector<bool>& 
         strip.days.push_back({hoursOf(day), FormatMoment(day, "mmdd")});
     }
     for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
-        const OutlookWindow& w = outlook.windows[i];
+        const MutualWindow& w = outlook.windows[i];
         StripWindow s;
         s.x0 = hoursOf(w.startLocal);
         s.x1 = hoursOf(w.endLocal);

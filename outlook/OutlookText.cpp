@@ -37,7 +37,7 @@ const std::array<std::string_view, OutlookColumnCount> OutlookColumnTitles = {
 
 std::string LocalMinuteText(Moment local) { return FormatMoment(local, "yyyy/mm/dd hh:nn"); }
 
-std::string OutlookCell(const OutlookWindow& w, OutlookColumn column) {
+std::string OutlookCell(const MutualWindow& w, OutlookColumn column) {
     switch (column) {
         case OutlookColumn::StartLocal: return LocalMinuteText(w.startLocal);
         case OutlookColumn::EndLocal: return LocalMinuteText(w.endLocal);
@@ -54,7 +54,24 @@ std::string OutlookCell(const OutlookWindow& w, OutlookColumn column) {
     return {};
 }
 
-std::string OutlookNotes(const OutlookWindow& w) {
+double OutlookValue(const MutualWindow& w, OutlookColumn column) {
+    switch (column) {
+        case OutlookColumn::StartLocal: return w.startLocal;
+        case OutlookColumn::EndLocal: return w.endLocal;
+        case OutlookColumn::StartUtc: return w.startUtc;
+        case OutlookColumn::EndUtc: return w.endUtc;
+        case OutlookColumn::Minutes: return w.minutes;
+        case OutlookColumn::MaxElevation1: return w.maxElevation1Deg;
+        case OutlookColumn::MaxElevation2: return w.maxElevation2Deg;
+        case OutlookColumn::PathLoss: return w.pathLossOverPerigeeDb;
+        case OutlookColumn::Declination: return w.declinationDeg;
+        case OutlookColumn::SunSeparation: return w.sunSeparationDeg;
+        case OutlookColumn::Score: return w.score;
+    }
+    return 0.0;
+}
+
+std::string OutlookNotes(const MutualWindow& w) {
     std::string notes;
     auto add = [&](const char* note) { notes += (notes.empty() ? "" : "; ") + std::string(note); };
     if (w.clippedAtStart) add("begins before the span");
@@ -77,7 +94,7 @@ std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlo
     }
     text += line + "  Notes\n";
     for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
-        const OutlookWindow& w = outlook.windows[i];
+        const MutualWindow& w = outlook.windows[i];
         line = Pad(i < best.size() && best[i] ? " *" : "", MarkWidth, true);
         for (std::size_t c = 0; c < OutlookColumnCount; ++c) {
             line += "  " + Pad(OutlookCell(w, static_cast<OutlookColumn>(c)), Widths[c], LeftAligned(c));
@@ -93,7 +110,7 @@ std::string OutlookCsv(const Outlook& outlook) {
     std::string text =
         "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
         "declination_deg,sun_separation_deg,score\n";
-    for (const OutlookWindow& w : outlook.windows) {
+    for (const MutualWindow& w : outlook.windows) {
         text += OutlookCell(w, OutlookColumn::StartUtc) + "," + OutlookCell(w, OutlookColumn::EndUtc) + "," +
                 OutlookCell(w, OutlookColumn::Minutes) + "," + OutlookCell(w, OutlookColumn::MaxElevation1) + "," +
                 OutlookCell(w, OutlookColumn::MaxElevation2) + "," + OutlookCell(w, OutlookColumn::PathLoss) + "," +
@@ -116,7 +133,7 @@ std::string OutlookJson(const Outlook& outlook, const std::vector<bool>& best) {
     };
     std::string json = "[\n";
     for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
-        const OutlookWindow& w = outlook.windows[i];
+        const MutualWindow& w = outlook.windows[i];
         const std::string fields[] = {
             text("start_utc", OutlookCell(w, OutlookColumn::StartUtc)),
             text("end_utc", OutlookCell(w, OutlookColumn::EndUtc)),

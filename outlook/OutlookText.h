@@ -38,11 +38,15 @@ std::string LocalMinuteText(Moment local);
 // "2027-02-08T08:12Z"), the minutes rounded to whole ones, elevations, declination (with
 // its sign) and the Sun's distance in degrees to a tenth, the loss in dB to a hundredth,
 // the score to a tenth.
-std::string OutlookCell(const OutlookWindow& window, OutlookColumn column);
+std::string OutlookCell(const MutualWindow& window, OutlookColumn column);
+
+// The number a column shows, unrounded, for sorting: the moment (days) of a time column,
+// else the figure.
+double OutlookValue(const MutualWindow& window, OutlookColumn column);
 
 // What a window's numbers do not say: "begins before the span", "ends after the span",
 // "Sun near the Moon", joined by "; ". Empty for none.
-std::string OutlookNotes(const OutlookWindow& window);
+std::string OutlookNotes(const MutualWindow& window);
 
 // The outlook for people: a title line naming the pair, the span (UTC), the minimum
 // elevations and the zone of the local times, the column header, then one line per window

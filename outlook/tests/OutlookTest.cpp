@@ -88,7 +88,7 @@ std::vector<BruteWindow> BruteWindows(const OutlookRequest& r, const BruteSky& s
 
 // The highest elevation at each station within a window: the 10-second moments inside
 // it and its own ends.
-std::pair<double, double> BruteHighest(const OutlookRequest& r, const BruteSky& sky, const OutlookWindow& w) {
+std::pair<double, double> BruteHighest(const OutlookRequest& r, const BruteSky& sky, const MutualWindow& w) {
     auto [best1, best2] = sky.Elevations(w.startUtc);
     auto take = [&](Moment t) {
         const auto [e1, e2] = sky.Elevations(t);
@@ -108,7 +108,7 @@ void ExpectAsBruteForce(const OutlookRequest& r, bool fullModel) {
     const std::vector<BruteWindow> brute = BruteWindows(r, sky);
     ASSERT_EQ(outlook->windows.size(), brute.size());
     for (std::size_t i = 0; i < brute.size(); ++i) {
-        const OutlookWindow& w = outlook->windows[i];
+        const MutualWindow& w = outlook->windows[i];
         const BruteWindow& b = brute[i];
         SCOPED_TRACE("window " + std::to_string(i));
         // The true rise lies within 10 s before the brute start, and within 1 s before the
@@ -179,7 +179,7 @@ TEST(Outlook, APolarStationWhereTheMoonStaysUp) {
     const auto within = FindOutlook(Request(Alert, Alert, inside, 2), FixedZone(0.0));
     ASSERT_TRUE(within);
     ASSERT_EQ(within->windows.size(), 1u);
-    const OutlookWindow& w = within->windows[0];
+    const MutualWindow& w = within->windows[0];
     EXPECT_TRUE(w.clippedAtStart);
     EXPECT_TRUE(w.clippedAtEnd);
     EXPECT_EQ(w.startUtc, inside);
@@ -207,7 +207,7 @@ TEST(Outlook, AWindowShorterThanTheCoarseStep) {
     const auto outlook = FindOutlook(r, FixedZone(0.0));
     ASSERT_TRUE(outlook);
     ASSERT_EQ(outlook->windows.size(), 1u);
-    const OutlookWindow& w = outlook->windows[0];
+    const MutualWindow& w = outlook->windows[0];
     EXPECT_LT(w.minutes, CoarseStepDays(Home.site.latitudeDeg, Home.site.latitudeDeg) * MinutesPerDay / 2.0);
     EXPECT_GT(w.minutes, 0.5);
     EXPECT_LT(w.startUtc, culmination);
@@ -246,7 +246,7 @@ TEST(Outlook, ATwoMinuteWindowBetweenFastElevations) {
     const auto outlook = FindOutlook(r, FixedZone(0.0));
     ASSERT_TRUE(outlook);
     const auto w = std::find_if(outlook->windows.begin(), outlook->windows.end(),
-                                [&](const OutlookWindow& x) { return x.startUtc < crossing && x.endUtc > crossing; });
+                                [&](const MutualWindow& x) { return x.startUtc < crossing && x.endUtc > crossing; });
     ASSERT_NE(w, outlook->windows.end());
     EXPECT_NEAR(w->startUtc, crossing - Minute, OneSecond);
     EXPECT_NEAR(w->endUtc, crossing + Minute, OneSecond);
@@ -322,7 +322,7 @@ TEST(Outlook, WindowFiguresAndLocalTimes) {
     ASSERT_TRUE(outlook);
     ASSERT_FALSE(outlook->windows.empty());
     EXPECT_DOUBLE_EQ(outlook->startLocal, Utc(2024, 6, 1, 9.0));
-    for (const OutlookWindow& w : outlook->windows) {
+    for (const MutualWindow& w : outlook->windows) {
         EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + 0.375);
         EXPECT_DOUBLE_EQ(w.endLocal, w.endUtc + 0.375);
         // Both ranges between the nearest perigee and the farthest apogee, less and more an
@@ -340,9 +340,9 @@ TEST(Outlook, WindowFiguresAndLocalTimes) {
             return std::fabs((a.startUtc + a.endUtc) / 2 - utc) < std::fabs((b.startUtc + b.endUtc) / 2 - utc);
         });
     };
-    const OutlookWindow newMoon = nearest(Utc(2024, 6, 6, 12.6));
+    const MutualWindow newMoon = nearest(Utc(2024, 6, 6, 12.6));
     EXPECT_LT(newMoon.sunSeparationDeg, 15.0);
-    const OutlookWindow fullMoon = nearest(Utc(2024, 6, 22, 1.1));
+    const MutualWindow fullMoon = nearest(Utc(2024, 6, 22, 1.1));
     EXPECT_GT(fullMoon.sunSeparationDeg, 165.0);
 }
 
@@ -399,8 +399,8 @@ TEST(OutlookScore, LengthLossAndSun) {
     }
 }
 
-OutlookWindow Scored(double localStart, double score) {
-    OutlookWindow w;
+MutualWindow Scored(double localStart, double score) {
+    MutualWindow w;
     w.startLocal = localStart;
     w.score = score;
     return w;
@@ -412,7 +412,7 @@ TEST(OutlookScore, TheBestDays) {
     const Moment d = Utc(2024, 6, 1);
     const struct {
         const char* name;
-        std::vector<OutlookWindow> windows;
+        std::vector<MutualWindow> windows;
         std::vector<bool> best;
     } cases[] = {
         {"none", {}, {}},

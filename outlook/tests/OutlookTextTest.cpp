@@ -32,7 +32,7 @@ Outlook TwoWindows() {
     o.endUtc = Utc(2027, 2, 10, 0.0);
     o.startLocal = o.startUtc + 0.375;
     o.endLocal = o.endUtc + 0.375;
-    OutlookWindow a;
+    MutualWindow a;
     a.startUtc = o.startUtc;
     a.endUtc = Utc(2027, 2, 8, 3.0) + 20.4 / SecondsPerDay;
     a.clippedAtStart = true;
@@ -44,7 +44,7 @@ Outlook TwoWindows() {
     a.sunSeparationDeg = 8.04;
     a.sunNearMoon = true;
     a.score = 38.46;
-    OutlookWindow b;
+    MutualWindow b;
     b.startUtc = Utc(2027, 2, 9, 8.0) + 12.0 / MinutesPerDay + 40.0 / SecondsPerDay;
     b.endUtc = Utc(2027, 2, 9, 14.0) + 40.0 / MinutesPerDay + 31.0 / SecondsPerDay;
     b.minutes = (b.endUtc - b.startUtc) * MinutesPerDay;
@@ -54,7 +54,7 @@ Outlook TwoWindows() {
     b.declinationDeg = -0.04;
     b.sunSeparationDeg = 123.45;
     b.score = 81.0;
-    for (OutlookWindow* w : {&a, &b}) {
+    for (MutualWindow* w : {&a, &b}) {
         w->startLocal = w->startUtc + 0.375;
         w->endLocal = w->endUtc + 0.375;
     }
@@ -64,7 +64,7 @@ Outlook TwoWindows() {
 
 TEST(OutlookText, TheCells) {
     const Outlook o = TwoWindows();
-    const OutlookWindow& b = o.windows[1];
+    const MutualWindow& b = o.windows[1];
     const struct {
         OutlookColumn column;
         const char* a;
@@ -89,7 +89,7 @@ TEST(OutlookText, TheCells) {
     }
     EXPECT_EQ(OutlookNotes(o.windows[0]), "begins before the span; Sun near the Moon");
     EXPECT_EQ(OutlookNotes(b), "");
-    OutlookWindow last = b;
+    MutualWindow last = b;
     last.clippedAtEnd = true;
     EXPECT_EQ(OutlookNotes(last), "ends after the span");
 }
