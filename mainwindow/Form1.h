@@ -29,6 +29,7 @@ namespace velnori {
 
 class Form3;
 class Notifier;
+class OutlookWindow;
 class PassChartWindow;
 
 // The main window: the start date, time and step, the frequency and the two stations,
@@ -73,6 +74,12 @@ public:
     void OpenChartWindow();
     PassChartWindow* ChartWindow() const;
     void CopyRows();
+    // The outlook of the coming days for the two stations of the boxes.
+    void OpenOutlookWindow();
+    OutlookWindow* OutlookWindowOpen() const;
+    // Puts a local moment into the date and time boxes ("yyyy/mm/dd", "hh:nn") and
+    // computes the table, as CAL. does, with this window brought to the front.
+    void ShowTableFrom(Moment local);
     // The Help menu's guide and About box, each in a window of its own.
     void ShowGuide();
     void ShowAbout();
@@ -127,6 +134,7 @@ private:
     QAction* quitCommand_ = nullptr;
     QAction* realTimeCommand_ = nullptr;
     QAction* chartCommand_ = nullptr;
+    QAction* outlookCommand_ = nullptr;
     QTimer clockTimer_;
 
     PassTable table_;
@@ -134,6 +142,7 @@ private:
     std::optional<InputError> startError_;
     QPointer<Form3> realTimeWindow_;
     QPointer<PassChartWindow> chartWindow_;
+    QPointer<OutlookWindow> outlookWindow_;  // a child of this window, so it goes with it
     std::function<QString(const QString&)> chooseCsvFile_;
     std::string tableStation1_;  // the station boxes' texts at the last table
     std::string tableStation2_;

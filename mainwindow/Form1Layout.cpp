@@ -186,6 +186,9 @@ void Form1::BuildControls() {
     realTimeCommand_->setObjectName("OPTION_MAIN");
     chartCommand_ = AddMenuBarCommand(menuBar(), "Chart(&G)");
     chartCommand_->setObjectName("Chart");
+    outlookCommand_ = AddMenuBarCommand(menuBar(), "Outlook(&O)");
+    outlookCommand_->setObjectName("Outlook");
+    connect(outlookCommand_, &QAction::triggered, this, &Form1::OpenOutlookWindow);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     nowLabel_->installEventFilter(this);
 }
