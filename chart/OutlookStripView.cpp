@@ -61,13 +61,13 @@ void OutlookStripView::Paint(QPainter& painter, const QRectF& area) const {
         const QRectF r(QPointF(XOf(w.x0, bar), bar.top() + 2.0), QPointF(XOf(w.x1, bar), bar.bottom() - 2.0));
         painter.fillRect(r.adjusted(0, 0, std::max(0.0, 1.5 - r.width()), 0), ScoreColour(w.score));
         if (!w.best) continue;
-        // The best: a triangle over the bar's middle.
+        // The best: a triangle pointing down at the top of the bar's middle.
         const double mid = (r.left() + r.right()) / 2.0;
-        const double size = bar.height() * 0.3;
+        const double size = bar.height() * 0.35;
         QPainterPath mark;
-        mark.moveTo(mid - size, bar.top() - size);
-        mark.lineTo(mid + size, bar.top() - size);
-        mark.lineTo(mid, bar.top());
+        mark.moveTo(mid - size, bar.top());
+        mark.lineTo(mid + size, bar.top());
+        mark.lineTo(mid, bar.top() + size * 1.2);
         mark.closeSubpath();
         painter.fillPath(mark, QColor(200, 0, 0));
     }

@@ -11,7 +11,7 @@ class QPainter;
 namespace velnori {
 
 // The strip below the pass chart: the mutual windows of the coming days as bars along
-// the days, darker green for a higher score, the best ones marked with a triangle above,
+// the days, darker green for a higher score, the best ones marked with a red triangle,
 // and the stretch the chart above shows in grey. Hovering over a bar shows its window.
 class OutlookStripView : public QWidget {
     Q_OBJECT

@@ -89,6 +89,9 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    QFont legendFont = chart_->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+    chart_->legend()->setFont(legendFont);
     moon1_ = ChartLine("Moon at station 1", Moon1Colour, 2.2);
     moon2_ = ChartLine("Moon at station 2", Moon2Colour, 2.2);
     sun_ = ChartLine("Sun at station 1", SunColour, 1.2, Qt::DashLine);
@@ -266,7 +269,7 @@ void PassChartWindow::SetTable(const PassTable& table, double timeZoneOffset, co
         }
     };
     shade(data_.bands, bands_, "Both see the Moon", BandColour);
-    shade(data_.limitBands, limitBands_, "Both at or above their minimums", LimitBandBrush);
+    shade(data_.limitBands, limitBands_, "Both above their minimums", LimitBandBrush);
     for (double midnight : data_.midnights) {
         for (QChart* chart : {chart_, azimuthChart_}) {
             QLineSeries* day = ChartLine("Midnight", QColor(90, 90, 90), 1.0, Qt::DotLine);
@@ -283,8 +286,8 @@ void PassChartWindow::SetTable(const PassTable& table, double timeZoneOffset, co
     QString list = "Both stations see the Moon:";
     if (data_.bands.empty()) list += " at no row of this table.";
     for (const ChartBand& b : data_.bands) list += "\n" + Q(b.text);
-    list += "\nBoth at or above their minimums (" + station1 + " " + Degrees(minimum1Deg) + ", " + station2 + " " +
-            Degrees(minimum2Deg) + "):";
+    list += "\nBoth at or above their minimums (the dash-dot lines: " + station1 + " " + Degrees(minimum1Deg) + ", " +
+            station2 + " " + Degrees(minimum2Deg) + "):";
     if (data_.limitBands.empty()) list += " at no row of this table.";
     for (const ChartBand& b : data_.limitBands) list += "\n" + Q(b.text);
     windows_->setText(list);
@@ -376,12 +379,13 @@ void PassChartWindow::ShowAboveHorizonOnly(bool only) {
 }
 
 void PassChartWindow::NameInLegend() {
-    // The curves, the minimums and, once each, the two kinds of shading; a series shown
-    // again shows its marker again.
+    // The curves and, once each, the two kinds of shading (the minimums' lines wear their
+    // Moon's colour and are named in the list below); a series shown again shows its
+    // marker again.
     for (QLegendMarker* marker : chart_->legend()->markers()) {
         QAbstractSeries* s = marker->series();
         const bool further = std::find(further_.begin(), further_.end(), s) != further_.end();
-        marker->setVisible(s == moon1_ || s == moon2_ || s == sun_ || s == minimum1_ || s == minimum2_ || further ||
+        marker->setVisible(s == moon1_ || s == moon2_ || s == sun_ || further ||
                            (!bands_.empty() && s == bands_.front()) ||
                            (!limitBands_.empty() && s == limitBands_.front()));
     }

@@ -142,7 +142,7 @@ private:
     std::optional<InputError> startError_;
     QPointer<Form3> realTimeWindow_;
     QPointer<PassChartWindow> chartWindow_;
-    QPointer<OutlookWindow> outlookWindow_;  // a child of this window, so it goes with it
+    QPointer<OutlookWindow> outlookWindow_;
     std::function<QString(const QString&)> chooseCsvFile_;
     std::string tableStation1_;  // the station boxes' texts at the last table
     std::string tableStation2_;

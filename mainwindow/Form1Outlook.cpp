@@ -18,9 +18,10 @@ void Form1::OpenOutlookWindow() {
             return StationPick{SelectedIndex(stationBox1_), SelectedIndex(stationBox2_),
                                stationBox1_->currentText().toStdString(), stationBox2_->currentText().toStdString()};
         };
-        outlookWindow_ = new OutlookWindow(
-            program_, clock_, stations, [this](Moment local) { ShowTableFrom(local); }, this);
+        outlookWindow_ = new OutlookWindow(program_, clock_, stations, [this](Moment local) { ShowTableFrom(local); });
         outlookWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // A window of its own, not kept above this one, that goes when this one goes.
+        connect(this, &QObject::destroyed, this, [window = outlookWindow_] { delete window.data(); });
         outlookWindow_->Compute();
     }
     outlookWindow_->show();

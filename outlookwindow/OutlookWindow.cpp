@@ -103,6 +103,7 @@ OutlookWindow::OutlookWindow(ProgramState& program, const Clock& clock, Stations
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSortingEnabled(true);
     table_->sortByColumn(FirstFigureColumn, Qt::AscendingOrder);
@@ -149,7 +150,7 @@ OutlookWindow::~OutlookWindow() {
     watcher_.waitForFinished();
 }
 
-bool OutlookWindow::Computing() const { return watcher_.isRunning(); }
+bool OutlookWindow::Computing() const { return computing_; }
 
 void OutlookWindow::TakeStations() {
     const StationPick pick = stations_();
@@ -197,6 +198,7 @@ void OutlookWindow::Compute() {
     request.sky = program_.preferences.sky;
     status_->setText("Computing the outlook of " + QString::number(request.days) + " days...");
     compute_->setEnabled(false);
+    computing_ = true;
     watcher_.setFuture(QtConcurrent::run([request, offset] {
         OutlookResult result;
         result.request = request;
@@ -208,6 +210,7 @@ void OutlookWindow::Compute() {
 
 void OutlookWindow::ShowResult() {
     result_ = watcher_.result();
+    computing_ = false;
     compute_->setEnabled(true);
     table_->setSortingEnabled(false);
     table_->setRowCount(0);

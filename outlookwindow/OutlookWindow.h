@@ -59,6 +59,7 @@ public:
     // Reads the stations, the date, the days and the minimums and starts the outlook; a
     // request while one is running is started when it ends.
     void Compute();
+    // From Compute until its outlook is shown.
     bool Computing() const;
     // The last outlook shown.
     const OutlookResult& Result() const { return result_; }
@@ -93,6 +94,7 @@ private:
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
     QFutureWatcher<OutlookResult> watcher_;
+    bool computing_ = false;
     bool again_ = false;  // a Compute came while one was running
     Expected<std::pair<OutlookStation, OutlookStation>, std::string> stationsTaken_ = std::string();
     OutlookResult result_;

@@ -111,7 +111,8 @@ TEST_F(PassChart, TheStationsMinimums) {
     EXPECT_EQ(chart->Bands().size(), data.bands.size());
     EXPECT_NE(chart->LimitBands()[0]->brush().style(), chart->Bands()[0]->brush().style());
     const QString list = chart->WindowList()->text();
-    EXPECT_TRUE(list.contains("Both at or above their minimums (Home 20.0\u00B0, Remote 10.0\u00B0):"));
+    EXPECT_TRUE(
+        list.contains("Both at or above their minimums (the dash-dot lines: Home 20.0\u00B0, Remote 10.0\u00B0):"));
     EXPECT_TRUE(list.contains(QString::fromStdString(data.limitBands[0].text)));
     EXPECT_TRUE(list.contains(QString::fromStdString(data.bands[0].text)));
 }
