@@ -227,12 +227,12 @@ void PassChartWindow::ClearFurther() {
     furtherAxes_.clear();
 }
 
-void PassChartWindow::SetTable(const PassTable& table, double timeZoneOffset, const QString& station1,
-                               const QString& station2, double minimum1Deg, double minimum2Deg) {
+void PassChartWindow::SetTable(const PassTable& table, const QString& station1, const QString& station2,
+                               double minimum1Deg, double minimum2Deg) {
     table_ = table;
     station1_ = station1;
     station2_ = station2;
-    data_ = BuildChartData(table, timeZoneOffset, minimum1Deg, minimum2Deg);
+    data_ = BuildChartData(table, minimum1Deg, minimum2Deg);
     setWindowTitle("Pass Chart \u2014 " + station1 + " / " + station2);
     moon1_->setName("Moon at " + station1);
     moon2_->setName("Moon at " + station2);

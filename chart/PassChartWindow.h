@@ -45,8 +45,8 @@ public:
 
     // A new table and the stations' minimum elevations (degrees): everything is drawn anew
     // from its rows, and further curves of the last table are taken away.
-    void SetTable(const PassTable& table, double timeZoneOffset, const QString& station1, const QString& station2,
-                  double minimum1Deg = 0.0, double minimum2Deg = 0.0);
+    void SetTable(const PassTable& table, const QString& station1, const QString& station2, double minimum1Deg = 0.0,
+                  double minimum2Deg = 0.0);
     // The present local moment: the line moves there, or hides outside the table.
     void SetNow(Moment localNow);
     // The strip of the coming days' windows, with a caption saying what it shows.

@@ -19,4 +19,10 @@ Moment SystemClock::LocalNow() const {
            daySeconds / SecondsPerDay;
 }
 
+Moment SystemClock::UtcNow() const {
+    constexpr double UnixEpoch = 25569.0;  // 1970-01-01 00:00 in days since 1899-12-30
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return UnixEpoch + std::chrono::duration<double>(now).count() / SecondsPerDay;
+}
+
 }  // namespace velnori

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace velnori {
 namespace {
@@ -44,11 +45,30 @@ bool RoundedUnits(double a, int decimals, std::uint64_t& units) {
     if (decimals < 0 || decimals > 3 || !(a < 1e12)) return false;
     const double scale = Scale[decimals];
     const double product = a * scale;
-    units = static_cast<std::uint64_t>(product);  // product >= 0: the cast is floor
-    const double rest = product - static_cast<double>(units);
-    if (rest > 0.5 || (rest == 0.5 && std::fma(a, scale, -product) >= 0.0)) ++units;
+    const auto whole = static_cast<std::int64_t>(product);  // product >= 0: the cast is floor
+    const double rest = product - static_cast<double>(whole);
+    units = static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+    if (rest == 0.5 && std::fma(a, scale, -product) >= 0.0) ++units;
     return true;
 }
+
+constexpr std::uint64_t PowersOfTen[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000,
+                                         10000000000000000};
 
 constexpr char DigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -133,24 +153,38 @@ void AppendFixed(std::string& out, double value, int decimals) {
     out.append(buf, FormatFixedTo(buf, value, decimals));
 }
 
-void AssignFixedRightAligned(std::string& out, double value, int decimals, std::size_t width) {
+char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width) {
     std::uint64_t units = 0;
     if (std::isfinite(value) && RoundedUnits(std::fabs(value), decimals, units)) {
-        // Straight into the text's own storage, which keeps its capacity from row to row:
-        // the length is counted first, then the digits are written from the end.
-        std::size_t digits = DigitCount(units);
+        const bool negative = value < 0;
         const auto d = static_cast<std::size_t>(decimals);
+        // The digits the field leaves room for besides the sign and the point: when units
+        // has no more than those (and they include one before the point), the text fills
+        // the field exactly and is written from its end.
+        const std::size_t marks = (negative ? 1 : 0) + (d > 0 ? 1 : 0);
+        if (width > marks + d && width - marks < std::size(PowersOfTen) && units < PowersOfTen[width - marks]) {
+            PutUnitsBackward(out + width, negative, units, decimals, width);
+            return out + width;
+        }
+        // A longer text: the length is counted first, then the digits are written from the end.
+        std::size_t digits = DigitCount(units);
         if (digits <= d) digits = d + 1;  // at least one digit before the point
-        const std::size_t needed = (value < 0 ? 1 : 0) + digits + (d > 0 ? 1 : 0);
-        out.resize(needed < width ? width : needed);
-        char* end = out.data() + out.size();
-        PutUnitsBackward(end, value < 0, units, decimals, out.size());
-        return;
+        const std::size_t needed = marks + digits;
+        char* const end = out + (needed < width ? width : needed);
+        PutUnitsBackward(end, negative, units, decimals, width);
+        return end;
     }
     char text[FixedTextCapacity];
     const std::size_t n = FormatFixedTo(text, value, decimals);
-    out.assign(n < width ? width - n : 0, ' ');
-    out.append(text, n);
+    const std::size_t blanks = n < width ? width - n : 0;
+    std::memset(out, ' ', blanks);
+    std::memcpy(out + blanks, text, n);
+    return out + blanks + n;
+}
+
+void AssignFixedRightAligned(std::string& out, double value, int decimals, std::size_t width) {
+    char text[FixedTextCapacity];
+    out.assign(text, WriteFixedRightAligned(text, value, decimals, width));
 }
 
 std::string FormatFixed(double value, int decimals) {

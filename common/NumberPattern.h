@@ -19,6 +19,9 @@ std::size_t FormatFixedTo(char* out, double value, int decimals);
 
 // The pattern followed by an at-sign field: out becomes the number right-aligned in width.
 void AssignFixedRightAligned(std::string& out, double value, int decimals, std::size_t width);
+// The same into a buffer of at least FixedTextCapacity characters (width at most that);
+// gives the end of what was written.
+char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width);
 std::string FormatFixed(double value, int decimals);
 
 // The at-sign patterns "@@@@@" to "@@@@@@@@": the text right-aligned in a field of

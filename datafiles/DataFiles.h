@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Moment.h"
+#include "ZoneRule.h"
+
+#include "Expected.h"
+#include "FileAccess.h"
+
 namespace velnori {
 
 // One station of "myqth.txt": the texts exactly as read. Latitude and longitude are
@@ -24,8 +30,16 @@ inline constexpr int MaxStations = 2000;       // at most 2000 are loaded; recor
 struct DataFiles {
     std::vector<StationRecord> StationTable = std::vector<StationRecord>(StationTableSize);
     std::int16_t StationCount = 0;
-    double TimeZoneOffset = 0.0;  // days added to local time to give UTC
+    double TimeZoneOffset = 0.0;           // days added to local time to give UTC
+    std::string TimeZoneName;              // the zone "time-zone.txt" names, empty when it holds hours
+    std::shared_ptr<const ZoneRule> Zone;  // that zone's rule, once the zone database found it
 };
+
+// The days to add to local time to give UTC, as in force at a UTC moment, and for a local
+// date and time as the user types it: the named zone's when there is one, else
+// TimeZoneOffset at every moment.
+double OffsetAtUtc(const DataFiles& data, Moment utc);
+double OffsetForLocal(const DataFiles& data, Moment local);
 
 // The 21 settings slots of "env.txt". Window positions are in twips.
 struct SettingsSlots {
@@ -76,12 +90,29 @@ struct FileProblem {
     bool unreadable = false;  // the file is missing or could not be read at all
 };
 
+// How a save went.
+struct SaveOutcome {
+    bool saved = false;
+    std::string message;  // on failure: the file, its folder and the reason
+};
+
 // A problem with a file: the sentence names the file and its folder before what happened.
 FileProblem MakeFileProblem(std::string_view file, std::string_view folder, const std::string& what,
                             bool unreadable = false);
 
 // The path of a file in the folder, with exactly one separator between them.
 std::string FilePath(std::string_view folder, std::string_view fileName);
+
+// Why the text of a file could not be made: a sentence naming what cannot be written.
+struct TextError {
+    std::string what;
+};
+
+// Writes the bytes to the file in the folder through ReplaceFileAtomically, whole or not at
+// all. When they could not be made or written, nothing is written and the message says
+// "<what> could not be saved to "<file>" in <folder>: <reason>. The file keeps <kept>."
+SaveOutcome SaveFileText(std::string_view folder, std::string_view fileName,
+                         const Expected<std::string, TextError>& bytes, std::string_view what, std::string_view kept);
 
 // What loading the data files gave besides the shared values.
 struct DataFilesLoad {
@@ -91,21 +122,63 @@ struct DataFilesLoad {
 
 // Fills the station table and count from "myqth.txt", the time-zone offset from
 // "time-zone.txt", and gives the entries of "freq.txt". Each file is read whole and closed
-// before the next is opened. A file that is missing or cannot be read, or that ends
-// early, is reported and loading goes on with what could be read: the complete station
-// records, -9 hours for the time zone.
+// before the next is opened. A file that is missing or cannot be read, bytes that fit no
+// encoding and whatever the parsers name (a file that ends early, an empty line, a
+// position or frequency the table cannot read as it stands, more than 2000 stations) are
+// reported with the file and the folder, and loading goes on with what could be read: the
+// first 2000 complete station records, -9 hours for the time zone.
 DataFilesLoad LoadDataFiles(std::string_view folder, DataFiles& data);
+
+// The bytes of the three data files as read, or why each could not be read.
+struct DataFileBytes {
+    FileBytes stations;
+    FileBytes timeZone;
+    FileBytes frequencies;
+};
+
+// LoadDataFiles after the reading: decodes and parses the three files (see
+// ParseStationFile, ParseTimeZoneFile, ParseFrequencyFile), fills the table, the count (at
+// most 2000) and the time-zone offset, and gives every problem as a sentence naming its
+// file and the folder.
+DataFilesLoad DataFilesFromBytes(std::string_view folder, const DataFileBytes& files, DataFiles& data);
 
 struct SettingsLoad {
     bool firstStart = false;  // "env.txt" did not exist
     std::vector<FileProblem> problems;
+    // The keys of SettingsKeys the file does not name (all nine on a first start), in
+    // that order. Their slots took the first-start values where there is one: both
+    // windows centred, the first frequency, stations 0 and 1, a step of 10, the real-time
+    // window closed; the tops of the windows keep theirs.
+    std::vector<std::string_view> missingKeys;
+
+    bool Missing(std::string_view key) const;
 };
 
-// Sets slots 0 to 3 and 8 to 12 from "env.txt", each as far as the file names it; other
-// slots keep their values. A missing file is a first start: both windows centred, the
-// first frequency, stations 0 and 1, a step of 10, the real-time window closed. A value
-// that is not a number or does not fit 16 bits leaves its slot and is reported.
+// Sets slots 0 to 3 and 8 to 12 from "env.txt". A key the file names sets its slot as far
+// as its value reads; a key it does not name gives its slot the first-start value (see
+// SettingsLoad::missingKeys); other slots keep their values. A missing file is a first
+// start, every key missing. A value that is not a number or does not fit 16 bits leaves
+// its slot and is reported.
 SettingsLoad LoadSettings(std::string_view folder, SettingsSlots& slots);
+
+// LoadSettings after the reading: a missing file is a first start, an unreadable one is
+// reported and gives the first-start values, else the text is decoded and parsed.
+SettingsLoad SettingsFromBytes(std::string_view folder, const FileBytes& env, SettingsSlots& slots);
+
+// What the text of "env.txt" gave besides the slots.
+struct SettingsReading {
+    std::vector<std::string> problems;  // sentences without the file's name
+    std::vector<std::string_view> missingKeys;
+};
+
+// The decoded text of "env.txt" read into the slots. Every field is compared with the nine
+// keys (exactly, capitals and brackets included) and the field after a key is its value,
+// never a key itself; a later occurrence of a key wins. A value is read as a number and
+// rounded half to even to 16 bits; an empty value is 0. A value that is not a number,
+// does not fit, or is missing at the end of the text is a problem and leaves the slot. A
+// key the text does not name at all gives its slot the first-start value, where there is
+// one, and is listed in missingKeys.
+SettingsReading ParseSettingsFile(std::string_view text, SettingsSlots& slots);
 
 // After a first start the second station is 0 when the list has fewer than two stations.
 void AdjustFirstStartStations(SettingsSlots& slots, int stationCount);
@@ -116,11 +189,6 @@ struct SavedBoxes {
     int station1Index = -1;
     int station2Index = -1;
     std::string stepText;  // written as the number it reads as
-};
-
-struct SaveOutcome {
-    bool saved = false;
-    std::string message;  // on failure: the file, its folder and the reason
 };
 
 // Writes the 18 lines of "env.txt" (ASCII, CR LF): slots 0 to 3, the three selections, the

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace velnori {
+
+// The line-end style of a text file.
+enum class LineEnd { CrLf, Lf, Cr };
+
+// "\r\n", "\n" or "\r".
+std::string_view LineEndText(LineEnd lineEnd);
 
 // Reads the fields of the station, time-zone, frequency and settings files, one at a time:
 // - fields are separated by commas and by line ends (CR LF, or a bare LF or CR);
@@ -15,6 +22,8 @@ namespace velnori {
 // - an empty line is one empty field, and so is nothing between two commas;
 // - the separator after a field is consumed with it, so a last field followed by a single
 //   line end leaves no data and no extra empty field.
+// Lines are counted from 1 as a text editor shows them: every line end counts, also one
+// inside quotes.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view text) : text_(text) {}
@@ -28,13 +37,39 @@ public:
 
     bool ReadPastEnd() const { return readPastEnd_; }
 
+    // The line the last field read began on (its first character, or its separator when
+    // it is empty); after reading past the end, the last line.
+    int LastFieldLine() const { return fieldLine_; }
+
+    // True when the last field read was a line of its own holding nothing but blanks, that
+    // is an empty line: not a quoted empty field, and not one between two commas or after
+    // a comma.
+    bool LastFieldWasBlankLine() const { return fieldBlankLine_; }
+
+    // The line end that first separated two fields, once one has: the style the file was
+    // written in. A line end inside quotes does not count.
+    std::optional<LineEnd> FirstLineEnd() const { return firstLineEnd_; }
+
 private:
     bool AtSeparator() const;
-    void ConsumeSeparator();
+    bool ConsumeSeparator();  // true for a line end
+    void CountLines(std::size_t from, std::size_t to);
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int line_ = 1;  // the line pos_ is on
+    int fieldLine_ = 1;
+    bool fieldBlankLine_ = false;
     bool readPastEnd_ = false;
+    std::optional<LineEnd> firstLineEnd_;
 };
+
+// The field as it is written so that FieldReader gives it back exactly: bare when it can
+// stand so (no comma or line end, no blank at either end, not beginning with a double
+// quote), else in double quotes. Nothing when it cannot be written at all: a field that
+// needs quotes and holds a double quote itself, which the files have no way to write.
+// `opensText` is for the first field of a UTF-8 file without a byte-order mark: there a
+// field beginning with U+FEFF would be taken for the mark, so it is quoted as well.
+std::optional<std::string> WrittenField(std::string_view field, bool opensText = false);
 
 }  // namespace velnori

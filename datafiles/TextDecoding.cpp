@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
 namespace velnori {
 namespace {
@@ -97,29 +98,106 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
+std::string_view EncodingName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::ShiftJis: return "Shift_JIS";
+        case TextEncoding::Utf16LittleEndian:
+        case TextEncoding::Utf16BigEndian: return "UTF-16";
+        case TextEncoding::Utf8:
+        case TextEncoding::Utf8WithMark: break;
+    }
+    return "UTF-8";
+}
+
 DecodedText DecodeFileText(std::string_view bytes) {
     DecodedText d;
-    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
-        d.encoding = "UTF-16";
-        if (Convert(bytes, "UTF-16", d.text, d.replacedBytes)) {
-            if (d.text.substr(0, 3) == "\xEF\xBB\xBF") d.text.erase(0, 3);
-            return d;
-        }
+    const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+    if (little || bytes.substr(0, 2) == "\xFE\xFF") {
+        d.encoding = little ? TextEncoding::Utf16LittleEndian : TextEncoding::Utf16BigEndian;
+        if (Convert(bytes.substr(2), little ? "UTF-16LE" : "UTF-16BE", d.text, d.replacedBytes)) return d;
+        d.replacedBytes = false;
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    d.encoding = TextEncoding::Utf8;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+        d.encoding = TextEncoding::Utf8WithMark;
+    }
     if (IsValidUtf8(bytes)) {
-        d.encoding = "UTF-8";
         d.text.assign(bytes);
         return d;
     }
-    d.encoding = "Shift_JIS";
-    d.replacedBytes = false;
+    d.encoding = TextEncoding::ShiftJis;
     if (!Convert(bytes, "CP932", d.text, d.replacedBytes)) {
-        d.encoding = "UTF-8";
+        d.encoding = TextEncoding::Utf8;
         d.text = RepairUtf8(bytes);
         d.replacedBytes = true;
     }
     return d;
+}
+
+std::optional<std::string> EncodeFileText(std::string_view utf8, TextEncoding encoding) {
+    TextEncoder encoder(encoding);
+    std::string out(encoder.Mark());
+    if (!encoder.Append(utf8, out)) return std::nullopt;
+    return out;
+}
+
+TextEncoder::TextEncoder(TextEncoding encoding) : encoding_(encoding) {
+    const char* to = encoding == TextEncoding::ShiftJis            ? "CP932"
+                     : encoding == TextEncoding::Utf16LittleEndian ? "UTF-16LE"
+                     : encoding == TextEncoding::Utf16BigEndian    ? "UTF-16BE"
+                                                                   : nullptr;
+    if (to == nullptr) return;
+    iconv_t cd = iconv_open(to, "UTF-8");
+    if (cd != reinterpret_cast<iconv_t>(-1)) converter_ = cd;
+}
+
+TextEncoder::~TextEncoder() {
+    if (converter_ != nullptr) iconv_close(static_cast<iconv_t>(converter_));
+}
+
+bool TextEncoder::Ready() const {
+    return encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Utf8WithMark || converter_ != nullptr;
+}
+
+std::string_view TextEncoder::Mark() const {
+    switch (encoding_) {
+        case TextEncoding::Utf8WithMark: return "\xEF\xBB\xBF";
+        case TextEncoding::Utf16LittleEndian: return "\xFF\xFE";
+        case TextEncoding::Utf16BigEndian: return "\xFE\xFF";
+        case TextEncoding::Utf8:
+        case TextEncoding::ShiftJis: break;
+    }
+    return {};
+}
+
+bool TextEncoder::Append(std::string_view utf8, std::string& out) {
+    if (!IsValidUtf8(utf8)) return false;
+    if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Utf8WithMark) {
+        out += utf8;
+        return true;
+    }
+    if (converter_ == nullptr) return false;
+    const auto cd = static_cast<iconv_t>(converter_);
+    const std::size_t before = out.size();
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char buf[4096];
+    bool ok = true;
+    while (ok && inLeft > 0) {
+        char* o = buf;
+        std::size_t oLeft = sizeof buf;
+        const std::size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buf, static_cast<std::size_t>(o - buf));
+        // Stopping at a character the encoding lacks (EILSEQ), not for a full buffer.
+        ok = r != static_cast<std::size_t>(-1) || errno == E2BIG;
+    }
+    char* o = buf;
+    std::size_t oLeft = sizeof buf;
+    ok = iconv(cd, nullptr, nullptr, &o, &oLeft) != static_cast<std::size_t>(-1) && ok;
+    out.append(buf, static_cast<std::size_t>(o - buf));
+    if (!ok) out.resize(before);
+    return ok;
 }
 
 }  // namespace velnori

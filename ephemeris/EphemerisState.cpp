@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Calendar.h"
-#include "DatePattern.h"
 #include "NumberPattern.h"
 
 namespace velnori {
@@ -37,19 +36,15 @@ double AngleOfSine(double s, double pi) {
     return std::atan(s / root);
 }
 
-void BuildRowTexts(EphemerisState& st, const CalendarFields& utc, double timeZoneOffset) {
-    static const DatePattern localPattern(" mmdd ddd hh:nn ");
-    static const DatePattern utcPattern("mmdd hh:nn");
-    RowTexts& t = st.Texts;
-    localPattern.AssignTo(t.LocalText, FieldsOf(st.CurrentMoment - timeZoneOffset));
-    utcPattern.AssignTo(t.UtcText, utc);
-    AssignFixedRightAligned(t.SunAzimuthText, st.SunAzimuth, 1, 6);
-    AssignFixedRightAligned(t.SunElevationText, st.SunElevation, 1, 7);
-    AssignFixedRightAligned(t.MoonAzimuthText, st.MoonAzimuth, 1, 6);
-    AssignFixedRightAligned(t.MoonElevationText, st.MoonElevation, 1, 7);
-    AssignFixedRightAligned(t.RangeText, st.Range, 0, 8);
-    AssignFixedRightAligned(t.FluxText, st.Flux, 2, 5);
-    AssignFixedRightAligned(t.DopplerText, st.Doppler, 2, 7);
+// The last two digits of a field that is not negative.
+char* PutTwo(char* p, int v) {
+    p[0] = static_cast<char>('0' + v / 10 % 10);
+    p[1] = static_cast<char>('0' + v % 10);
+    return p + 2;
+}
+
+void AssignText(std::string& text, const char* begin, const char* end) {
+    text.assign(begin, static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace
@@ -69,31 +64,32 @@ void SetObserver(EphemerisState& st, const CalcInputs& in) {
     st.StepMinutes = in.step;
 
     const double PI = st.PI;
-    // A1: 300, not 299.792458. A frequency of 0 gives an infinite wavelength, and with it
-    // a Doppler of 0 rather than a division fault.
+    // Wavelength, metres, with 300, not 299.792458. A frequency of 0 gives an infinite
+    // wavelength, and with it a Doppler of 0 rather than a division fault.
     st.Wavelength = 300.0 / st.FrequencyMHz;
-    // A2
     st.LongitudeRad = st.LongitudeDeg * st.DEG;
     st.LatitudeRad = st.LatitudeDeg * st.DEG;
     const double phi = st.LatitudeRad;
-    // A3: latitude correction, arcseconds
+    st.LatitudeSin = std::sin(phi);
+    st.LatitudeCos = std::cos(phi);
+    // Geodetic minus geocentric latitude, arcseconds
     const double delta = -692.743 * std::sin(2.0 * phi) + 1.1633 * std::sin(4.0 * phi) - 0.0026 * std::sin(6.0 * phi);
-    // A4
     st.GeocentricLatitude = phi + delta * 2.0 * PI / 1296000.0;
     const double phiG = st.GeocentricLatitude;
-    // A5: 0.00167644, not 0.001676438; the argument is the geocentric latitude
+    // Distance from the Earth's centre: 0.00167644, not 0.001676438, and the argument is the
+    // geocentric latitude
     st.Rho = 0.998327073 + 0.00167644 * std::cos(2.0 * phiG) - 0.000003519 * std::cos(4.0 * phiG);
-    // A6
+    // The observer in the Earth-fixed frame
     const double lambda = st.LongitudeRad;
-    st.ObserverX = st.Rho * std::cos(phiG) * std::cos(lambda);
-    st.ObserverY = st.Rho * std::cos(phiG) * std::sin(lambda);
+    const double cosPhiG = std::cos(phiG);
+    st.ObserverX = st.Rho * cosPhiG * std::cos(lambda);
+    st.ObserverY = st.Rho * cosPhiG * std::sin(lambda);
     st.ObserverZ = st.Rho * std::sin(phiG);
 }
 
 Horizon HorizonFromEquatorial(const EphemerisState& st, double H, double dec) {
     const double PI = st.PI;
-    const double phi = st.LatitudeRad;
-    // C1: hour angle into (-PI, PI], by whole turns. The table's hour angles lie within a
+    // The hour angle into (-PI, PI], by whole turns. The table's hour angles lie within a
     // few turns; one far beyond them (from an absurd longitude) is first reduced by a
     // remainder, since taking turns off one by one would never reach the range.
     if (std::isfinite(H)) {
@@ -101,21 +97,22 @@ Horizon HorizonFromEquatorial(const EphemerisState& st, double H, double dec) {
         while (H > PI) H = H - 2.0 * PI;
         while (H <= -PI) H = H + 2.0 * PI;
     }
-    // C2
-    const double s = ClampUnit(std::sin(dec) * std::sin(phi) + std::cos(dec) * std::cos(phi) * std::cos(H));
+    // Elevation from its sine
+    const double sinDec = std::sin(dec);
+    const double s = ClampUnit(sinDec * st.LatitudeSin + std::cos(dec) * st.LatitudeCos * std::cos(H));
     const double e = AngleOfSine(s, PI);
     // At the zenith or the nadir the azimuth has no value: north is given.
     if (s == 1.0 || s == -1.0) return {0.0, e};
-    // C3: c is the cosine of the azimuth. Rounding can carry it a hair past +-1 on the
-    // meridian; it is brought back, so the object stands exactly north or south there.
-    // c = 0 is an object exactly east or west: a quarter turn, whatever the sign of the 0.
-    // The denominator cannot vanish with the system's PI (cos(90 * DEG) is 2.7e-8, not 0),
-    // so even an observer at latitude +-90 gets the limit of the formula at the pole; the
-    // guard only keeps a zero from ever being divided by.
-    const double denominator = std::cos(phi) * std::cos(e);
+    // Azimuth east of the meridian from its cosine c. Rounding can carry c a hair past +-1
+    // on the meridian; it is brought back, so the object stands exactly north or south
+    // there. c = 0 is an object exactly east or west: a quarter turn, whatever the sign of
+    // the 0. The denominator cannot vanish with the system's PI (cos(90 * DEG) is 2.7e-8,
+    // not 0), so even an observer at latitude +-90 gets the limit of the formula at the
+    // pole; the guard only keeps a zero from ever being divided by.
+    const double denominator = st.LatitudeCos * std::cos(e);
     double A = 0.0;
     if (denominator != 0.0) {
-        const double c = ClampUnit((std::sin(dec) - std::sin(phi) * std::sin(e)) / denominator);
+        const double c = ClampUnit((sinDec - st.LatitudeSin * std::sin(e)) / denominator);
         if (c == 0.0) {
             A = PI / 2.0;
         } else if (c == -1.0) {
@@ -125,7 +122,7 @@ Horizon HorizonFromEquatorial(const EphemerisState& st, double H, double dec) {
             if (A < 0) A = A + PI;
         }
     }
-    // C4: west of the meridian
+    // West of the meridian the azimuth is the turn less it
     if (H > 0) A = 2.0 * PI - A;
     return {A, e};
 }
@@ -143,49 +140,50 @@ double DayCount(const EphemerisState& st, std::int64_t year, int month, int day)
     return D;
 }
 
-void EphemerisStep(EphemerisState& st, Moment moment, double timeZoneOffset) {
+MomentSky SkyAtMoment(const EphemerisState& st, Moment moment) {
     const double PI = st.PI;
     const double DEG = st.DEG;
 
-    // B1
-    st.CurrentMoment = moment;
-    const CalendarFields f = FieldsOf(moment);
+    MomentSky sky;
+    sky.moment = moment;
+    sky.utc = FieldsOf(moment);
+    const CalendarFields& f = sky.utc;
     const int M = f.month;
-    // B2: time of day, radians
+    // Time of day, radians
     const double tau = (60.0 * f.hour + f.minute) * (2.0 * PI) / 1440.0;
-    // B3
     const double D = DayCount(st, f.year, M, f.day);
-    // B4: Julian centuries from 2000 January 1, 12h UT, to 0h UT of the date
+    // Julian centuries from 2000 January 1, 12h UT, to 0h UT of the date
     const double T0 = (D - 36525.5) / 36525.0;
-    // B5: sidereal time at 0h UT
+    // Sidereal time at 0h UT, radians
     const double c = 0.279057 + 100.002139 * T0 + 0.093104 * (T0 * T0 / 86400.0);
     const double theta0 = 2.0 * PI * (c - Int(c));
-    // B6: days from 2000 January 1, 12h UT
+    // Days from 2000 January 1, 12h UT
     const double n = D - 36525.5 + tau * 0.5 / PI;
-    // B7: Sun's mean longitude, degrees, into one turn
+    // Sun's mean longitude, degrees, into one turn
     double L = 280.46 + 0.985647 * n;
     L = L - 360.0 * Int(L / 360.0);
     if (L < 0) L = L + 360.0;
-    // B8: Sun's mean anomaly, radians, into one turn
+    // Sun's mean anomaly, radians, into one turn
     double g = DEG * (357.528 + 0.9856 * n);
     g = g - 2.0 * PI * Int(g * 0.5 / PI);
     if (g < 0) g = g + 2.0 * PI;
-    // B9: Sun's ecliptic longitude, into one turn
+    // Sun's ecliptic longitude, into one turn
     double lambdaSun = DEG * (L + 1.915 * std::sin(g) + 0.02 * std::sin(2.0 * g));
     lambdaSun = lambdaSun - 2.0 * PI * Int(lambdaSun * 0.5 / PI);
-    // B10
+    // The quadrant of the longitude, 1 to 4
     const double q = 1.0 + Int(lambdaSun * 2.0 / PI);
-    // B11: obliquity
+    // Obliquity of the ecliptic
     const double eps = DEG * (23.439 - 0.0000004 * n);
-    // B12: Sun's right ascension, in the quadrant of its longitude
+    // Sun's right ascension, in the quadrant of its longitude
     double alphaSun = std::atan(std::cos(eps) * std::tan(lambdaSun));
     if (q == 2.0 || q == 3.0) alphaSun = alphaSun + PI;
     if (q == 4.0) alphaSun = alphaSun + 2.0 * PI;
-    // B13: Sun's declination
-    const double deltaSun = AngleOfSine(std::sin(eps) * std::sin(lambdaSun), PI);
-    // B14: Julian centuries to the moment
+    sky.sunRightAscension = alphaSun;
+    sky.sunDeclination = AngleOfSine(std::sin(eps) * std::sin(lambdaSun), PI);
+    // Julian centuries to the moment
     const double T = T0 + tau / (PI * 73050.0);
-    // B15: Moon series, arguments in degrees
+    // Moon's ecliptic longitude, latitude and horizontal parallax from their series,
+    // arguments in degrees
     const double A1 = 134.9 + 477198.85 * T;
     const double A2 = 259.2 - 413335.38 * T;
     const double A3 = 235.7 + 890534.23 * T;
@@ -203,55 +201,132 @@ void EphemerisStep(EphemerisState& st, Moment moment, double timeZoneOffset) {
                                    0.17 * std::sin(DEG * B4));
     const double parallax = DEG * (0.9508 + 0.0518 * std::cos(DEG * A1) + 0.0095 * std::cos(DEG * A2) +
                                    0.0078 * std::cos(DEG * A3) + 0.0028 * std::cos(DEG * A4));
-    // B16: Moon's distance from the Earth's centre, Earth radii
+    // Moon's distance from the Earth's centre, Earth radii
     const double r = 1.0 / std::sin(parallax);
-    // B17: direction cosines, right ascension and declination
-    const double l = std::cos(betaMoon) * std::cos(lambdaMoon);
-    const double m = 0.9175 * std::cos(betaMoon) * std::sin(lambdaMoon) - 0.3978 * std::sin(betaMoon);
-    const double nMoon = 0.3978 * std::cos(betaMoon) * std::sin(lambdaMoon) + 0.9175 * std::sin(betaMoon);
+    // Direction cosines on the equator, then right ascension and declination
+    const double cosBeta = std::cos(betaMoon);
+    const double sinBeta = std::sin(betaMoon);
+    const double sinLambda = std::sin(lambdaMoon);
+    const double l = cosBeta * std::cos(lambdaMoon);
+    const double m = 0.9175 * cosBeta * sinLambda - 0.3978 * sinBeta;
+    const double nMoon = 0.3978 * cosBeta * sinLambda + 0.9175 * sinBeta;
     // l = 0 leaves m / l infinite and its arctangent a quarter turn, as it should be.
     double alphaMoon = std::atan(m / l);
     if (l < 0) alphaMoon = alphaMoon + PI;
     if (alphaMoon < 0) alphaMoon = alphaMoon + 2.0 * PI;
     const double deltaMoon = AngleOfSine(nMoon, PI);
-    // B18: Greenwich sidereal time, not brought into one turn
+    // Greenwich sidereal time, not brought into one turn
     const double theta = theta0 + tau * st.SiderealRatio;
-    // B19: Moon in the Earth-fixed frame, and seen from the observer
-    const double X = r * std::cos(deltaMoon) * std::cos(alphaMoon);
-    const double Yc = r * std::cos(deltaMoon) * std::sin(alphaMoon);
-    const double Z = r * std::sin(deltaMoon);
-    const double Xe = X * std::cos(theta) + Yc * std::sin(theta);
-    const double Ye = -X * std::sin(theta) + Yc * std::cos(theta);
-    const double dx = Xe - st.ObserverX;
-    const double dy = Ye - st.ObserverY;
-    const double dz = Z - st.ObserverZ;
-    // B20: 6373 km per Earth radius, not 6378
-    st.Range = std::sqrt(dx * dx + dy * dy + dz * dz) * 6373.0;
+    sky.siderealTime = theta;
+    // The Moon in the equatorial frame, then turned by the sidereal time into the
+    // Earth-fixed one
+    const double cosDelta = std::cos(deltaMoon);
+    const double X = r * cosDelta * std::cos(alphaMoon);
+    const double Yc = r * cosDelta * std::sin(alphaMoon);
+    const double cosTheta = std::cos(theta);
+    const double sinTheta = std::sin(theta);
+    sky.moonX = X * cosTheta + Yc * sinTheta;
+    sky.moonY = -X * sinTheta + Yc * cosTheta;
+    sky.moonZ = r * std::sin(deltaMoon);
+    return sky;
+}
+
+double RangeFromObserver(const EphemerisState& st, const MomentSky& sky) {
+    const double dx = sky.moonX - st.ObserverX;
+    const double dy = sky.moonY - st.ObserverY;
+    const double dz = sky.moonZ - st.ObserverZ;
+    // 6373 km per Earth radius, not 6378
+    return std::sqrt(dx * dx + dy * dy + dz * dz) * 6373.0;
+}
+
+Horizon MoonFromObserver(const EphemerisState& st, const MomentSky& sky) {
+    const double PI = st.PI;
+    const double dx = sky.moonX - st.ObserverX;
+    const double dy = sky.moonY - st.ObserverY;
+    const double dz = sky.moonZ - st.ObserverZ;
+    // Topocentric declination and hour angle. dx = 0 leaves dy / dx infinite and its
+    // arctangent a quarter turn.
+    const double deltaTopo = std::atan(dz / std::sqrt(dx * dx + dy * dy));
+    double Hmoon = st.LongitudeRad - std::atan(dy / dx);
+    if (dx < 0) Hmoon = Hmoon - PI;
+    if (Hmoon < -PI) Hmoon = Hmoon + 2.0 * PI;
+    return HorizonFromEquatorial(st, Hmoon, deltaTopo);
+}
+
+void ObserverStep(EphemerisState& st, const MomentSky& sky) {
+    st.CurrentMoment = sky.moment;
+    st.Range = RangeFromObserver(st, sky);
     st.Flux = (383100.0 / st.Range) * (383100.0 / st.Range);
-    // B21: range rate, m/s, and the echo's Doppler, kHz. Over a step of 0 minutes no rate
-    // can be formed; it is taken as 0 rather than divided by zero.
+    // Range rate, m/s, and the echo's Doppler, kHz. Over a step of 0 minutes no rate can be
+    // formed; it is taken as 0 rather than divided by zero.
     const double v = st.StepMinutes != 0.0 ? (st.PreviousRange - st.Range) * 1000.0 / st.StepMinutes / 60.0 : 0.0;
     st.Doppler = 2.0 * v / st.Wavelength / 1000.0;
     if (st.PreviousRange < 300000.0) st.Doppler = 100.0;
     if (!std::isfinite(st.Doppler)) st.Doppler = 0.0;
     st.PreviousRange = st.Range;
-    // B22: topocentric declination and hour angle. dx = 0 leaves dy / dx infinite and
-    // its arctangent a quarter turn.
-    const double deltaTopo = std::atan(dz / std::sqrt(dx * dx + dy * dy));
-    double Hmoon = st.LongitudeRad - std::atan(dy / dx);
-    if (dx < 0) Hmoon = Hmoon - PI;
-    if (Hmoon < -PI) Hmoon = Hmoon + 2.0 * PI;
-    // B23: Sun's hour angle, not reduced here
-    const double Hsun = theta + st.LongitudeRad - alphaSun;
-    // B24
-    const Horizon sun = HorizonFromEquatorial(st, Hsun, deltaSun);
-    const Horizon moon = HorizonFromEquatorial(st, Hmoon, deltaTopo);
+    const Horizon moon = MoonFromObserver(st, sky);
+    // Sun's hour angle, not reduced here, and the Sun in the observer's sky
+    const double Hsun = sky.siderealTime + st.LongitudeRad - sky.sunRightAscension;
+    const Horizon sun = HorizonFromEquatorial(st, Hsun, sky.sunDeclination);
     st.SunAzimuth = TruncatedDegrees(st, sun.azimuth);
     st.SunElevation = TruncatedDegrees(st, sun.elevation);
     st.MoonAzimuth = TruncatedDegrees(st, moon.azimuth);
     st.MoonElevation = TruncatedDegrees(st, moon.elevation);
-    // B25
-    BuildRowTexts(st, f, timeZoneOffset);
+}
+
+// The date patterns " mmdd ddd hh:nn " and "mmdd hh:nn" written field by field: every
+// field has its fixed width, so the texts are always 16 and 10 characters.
+char* WriteLocalText(char* out, Moment localMoment) {
+    const CalendarFields f = FieldsOf(localMoment);
+    char* p = out;
+    *p++ = ' ';
+    p = PutTwo(p, f.month);
+    p = PutTwo(p, f.day);
+    *p++ = ' ';
+    const std::string_view weekday = WeekdayName(f.weekday);
+    *p++ = weekday[0];
+    *p++ = weekday[1];
+    *p++ = weekday[2];
+    *p++ = ' ';
+    p = PutTwo(p, f.hour);
+    *p++ = ':';
+    p = PutTwo(p, f.minute);
+    *p++ = ' ';
+    return p;
+}
+
+char* WriteUtcText(char* out, const CalendarFields& utc) {
+    char* p = PutTwo(out, utc.month);
+    p = PutTwo(p, utc.day);
+    *p++ = ' ';
+    p = PutTwo(p, utc.hour);
+    *p++ = ':';
+    return PutTwo(p, utc.minute);
+}
+char* WriteAzimuthText(char* out, double degrees) { return WriteFixedRightAligned(out, degrees, 1, 6); }
+char* WriteElevationText(char* out, double degrees) { return WriteFixedRightAligned(out, degrees, 1, 7); }
+char* WriteRangeText(char* out, double km) { return WriteFixedRightAligned(out, km, 0, 8); }
+char* WriteFluxText(char* out, double flux) { return WriteFixedRightAligned(out, flux, 2, 5); }
+char* WriteDopplerText(char* out, double kHz) { return WriteFixedRightAligned(out, kHz, 2, 7); }
+
+void BuildRowTexts(EphemerisState& st, const CalendarFields& utc, double timeZoneOffset) {
+    char b[RowTextCapacity];
+    RowTexts& t = st.Texts;
+    AssignText(t.LocalText, b, WriteLocalText(b, st.CurrentMoment - timeZoneOffset));
+    AssignText(t.UtcText, b, WriteUtcText(b, utc));
+    AssignText(t.SunAzimuthText, b, WriteAzimuthText(b, st.SunAzimuth));
+    AssignText(t.SunElevationText, b, WriteElevationText(b, st.SunElevation));
+    AssignText(t.MoonAzimuthText, b, WriteAzimuthText(b, st.MoonAzimuth));
+    AssignText(t.MoonElevationText, b, WriteElevationText(b, st.MoonElevation));
+    AssignText(t.RangeText, b, WriteRangeText(b, st.Range));
+    AssignText(t.FluxText, b, WriteFluxText(b, st.Flux));
+    AssignText(t.DopplerText, b, WriteDopplerText(b, st.Doppler));
+}
+
+void EphemerisStep(EphemerisState& st, Moment moment, double timeZoneOffset) {
+    const MomentSky sky = SkyAtMoment(st, moment);
+    ObserverStep(st, sky);
+    BuildRowTexts(st, sky.utc, timeZoneOffset);
 }
 
 }  // namespace velnori

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "CalcInputs.h"
+#include "Calendar.h"
 #include "Moment.h"
+#include "NumberPattern.h"
 
 namespace velnori {
 
@@ -39,6 +41,8 @@ struct EphemerisState {
     double StepMinutes = 0.0;         // minutes, a whole number
     double Wavelength = 0.0;          // metres, 300 / FrequencyMHz
     double LatitudeRad = 0.0;         // radians
+    double LatitudeSin = 0.0;         // sin(LatitudeRad), for the horizon conversions
+    double LatitudeCos = 0.0;         // cos(LatitudeRad)
     double LongitudeRad = 0.0;        // radians
     double GeocentricLatitude = 0.0;  // radians
     double Rho = 0.0;                 // Earth radii from the Earth's centre
@@ -78,20 +82,80 @@ struct Horizon {
 void InitConstants(EphemerisState& state);
 
 // Takes the observer's latitude, longitude (decimal degrees), frequency (MHz) and step
-// (minutes) from the inputs and derives the wavelength and the observer's place on the
-// ellipsoid (Astronomical Almanac, low-precision formulas). The moment is not used, and
-// the results of the last step, PreviousRange among them, stay as they are.
+// (minutes) from the inputs and derives the wavelength, the sine and cosine of the
+// latitude and the observer's place on the ellipsoid (Astronomical Almanac, low-precision
+// formulas). The moment is not used, and the results of the last step, PreviousRange
+// among them, stay as they are.
 void SetObserver(EphemerisState& state, const CalcInputs& inputs);
 
-// One step at the given UTC moment for the current observer: Sun (geocentric) and Moon
-// (topocentric) in azimuth and elevation, range, flux and the Doppler of the observer's
-// echo over one StepMinutes, then the nine row texts. timeZoneOffset is in days, added to
-// local time to give UTC; the local text shows moment - timeZoneOffset. Any input, also a
-// step or a frequency of 0, gives finite results and well-formed texts.
+// What one step computes before it looks at the observer: the same for every station at
+// the same moment.
+struct MomentSky {
+    Moment moment = 0.0;             // UTC
+    CalendarFields utc;              // the moment's calendar fields, rounded to the second
+    double siderealTime = 0.0;       // radians, Greenwich sidereal time, not brought into one turn
+    double sunRightAscension = 0.0;  // radians, in the quadrant of the Sun's ecliptic longitude
+    double sunDeclination = 0.0;     // radians
+    double moonX = 0.0;              // Earth radii from the Earth's centre, toward latitude 0, longitude 0
+    double moonY = 0.0;              // Earth radii, toward latitude 0, longitude 90 E
+    double moonZ = 0.0;              // Earth radii, toward the north pole
+};
+
+// The observer-free part of a step at the given UTC moment: the calendar split, the time
+// of day and day count, the sidereal time, the Sun's right ascension and declination
+// (geocentric) and the Moon's place in the Earth-fixed frame from its low-precision
+// series (Astronomical Almanac, low-precision formulas). Takes only the constants of the
+// state (InitConstants). The sky is that of the moment rounded to the second, the seconds
+// then dropped: the time of day counts in whole minutes. Any moment gives finite values; one
+// that is not finite reads as day 0, 1899-12-30 00:00 (see FieldsOf).
+MomentSky SkyAtMoment(const EphemerisState& state, Moment moment);
+
+// The Moon's range from the current observer, km (6373 km per Earth radius, not 6378),
+// for the sky of a moment. Nothing of the state changes.
+double RangeFromObserver(const EphemerisState& state, const MomentSky& sky);
+
+// The Moon's azimuth and elevation, radians and not truncated, seen from the current
+// observer (topocentric) for the sky of a moment. Nothing of the state changes.
+Horizon MoonFromObserver(const EphemerisState& state, const MomentSky& sky);
+
+// The observer's part of a step (Astronomical Almanac, low-precision formulas): sets
+// CurrentMoment to the sky's moment, Range (km), Flux, the Doppler (kHz) of the observer's
+// echo from the range rate over one StepMinutes against PreviousRange, then PreviousRange
+// to the new range, and the Sun and the Moon in azimuth and elevation (degrees, truncated
+// to a tenth). The Doppler is 100 when PreviousRange is below 300000 km (as at the
+// program's first step), and 0 over a step of 0 minutes or when it has no finite value (a
+// frequency of 0). The texts are left as they were (BuildRowTexts writes them).
+void ObserverStep(EphemerisState& state, const MomentSky& sky);
+
+// The nine texts of the state's last step into Texts: the local text shows
+// CurrentMoment - timeZoneOffset (days, added to local time to give UTC), the UTC text the
+// given fields, which are those of CurrentMoment.
+void BuildRowTexts(EphemerisState& state, const CalendarFields& utc, double timeZoneOffset);
+
+// One step at the given UTC moment for the current observer: SkyAtMoment, ObserverStep
+// and BuildRowTexts in turn. Sun (geocentric) and Moon (topocentric) in azimuth and
+// elevation, range, flux and the Doppler of the observer's echo over one StepMinutes, then
+// the nine row texts. timeZoneOffset is in days, added to local time to give UTC; the local
+// text shows moment - timeZoneOffset. Any input, also a step or a frequency of 0, gives
+// finite results and well-formed texts.
 void EphemerisStep(EphemerisState& state, Moment moment, double timeZoneOffset);
 
 // The azimuth and elevation, radians, of an object at hour angle H and declination dec
-// (radians) for the observer's LatitudeRad.
+// (radians) for the observer's latitude (LatitudeSin and LatitudeCos, from SetObserver).
 Horizon HorizonFromEquatorial(const EphemerisState& state, double hourAngle, double declination);
+
+// The row texts written into a buffer, each at its nominal width (a longer value stands
+// whole), giving the end of what was written. The buffer must hold RowTextCapacity
+// characters. The same texts as BuildRowTexts writes into RowTexts. The local text takes
+// the local moment (rounded to the second, as FieldsOf rounds it), the UTC text the fields
+// as FieldsOf gives them; a number that is not finite is written "---".
+inline constexpr std::size_t RowTextCapacity = FixedTextCapacity;
+char* WriteLocalText(char* out, Moment localMoment);       // " mmdd ddd hh:nn "
+char* WriteUtcText(char* out, const CalendarFields& utc);  // "mmdd hh:nn"
+char* WriteAzimuthText(char* out, double degrees);         // "##0.0" in 6
+char* WriteElevationText(char* out, double degrees);       // "##0.0" in 7
+char* WriteRangeText(char* out, double km);                // "0" in 8
+char* WriteFluxText(char* out, double flux);               // "#0.00" in 5
+char* WriteDopplerText(char* out, double kHz);             // "#0.00" in 7
 
 }  // namespace velnori

@@ -1,30 +1,31 @@
-// Loading the four data files from any bytes.
+// Reading the four data files from any bytes.
 //
 // The input is the contents of "myqth.txt", "time-zone.txt", "freq.txt" and "env.txt", in
 // that order, separated by "=====" (the last file takes the rest, separators included).
 // Fewer parts leave the later files missing, and a part of one NUL byte is a missing file.
-// The files are written into a folder of this process (under /dev/shm when there is one,
-// else the temporary folder) and loaded as the program loads them at start-up. What must
-// hold:
+// The bytes are decoded, parsed and named as the program does at start-up, in memory: no
+// file is written. What must hold:
 // - every station text, frequency entry and problem text is UTF-8, whatever the bytes;
-// - at most 2000 stations, record 2000 and every record past the count empty, and no more
-//   stations than the fields after the header hold;
+// - at most 2000 stations, the first records of the file, record 2000 and every record
+//   past the count empty, no more stations than the fields after the header hold, and a
+//   problem that says so when the file holds more;
 // - the frequencies are the fields of "freq.txt" in file order;
 // - the time-zone offset is finite and never 0;
 // - every problem names one of the four files and its folder; a missing file, or bytes
 //   that fit no encoding, is reported;
 // - a settings slot keeps the value it had, or takes the number of a field that follows
 //   its key in "env.txt" (as the field reader splits the decoded text), as a 16-bit value;
-//   slots 4 to 7 and 13 to 20 never change; a missing "env.txt" is a first start.
+//   a key that is no field at all is missing and gives its slot the first-start value, and
+//   so does a key none of whose values can be used;
+//   slots 4 to 7 and 13 to 20 never change; a missing "env.txt" is a first start;
+// - written back, the station list, the frequencies and the time zone read back as they
+//   were: the station list in its own encoding and line ends (always writable in UTF-8
+//   and UTF-16), unless its bytes then decode as another encoding.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,10 +35,13 @@
 
 #include "DataFiles.h"
 #include "FieldReader.h"
+#include "FrequencyFile.h"
 #include "FuzzCheck.h"
 #include "Int16.h"
 #include "NumberText.h"
+#include "StationFile.h"
 #include "TextDecoding.h"
+#include "TimeZoneFile.h"
 
 using namespace velnori;
 
@@ -47,57 +51,7 @@ constexpr std::string_view Separator = "=====";
 constexpr std::array<std::string_view, 4> FileNames = {StationFileName, TimeZoneFileName, FrequencyFileName,
                                                        SettingsFileName};
 constexpr std::int16_t Unset = -12345;  // every slot before loading
-
-// The folder of this process, removed with its files when the process ends normally.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::error_code ec;
-        std::string base = "/dev/shm";
-        if (!std::filesystem::is_directory(base, ec) || ::access(base.c_str(), W_OK) != 0) {
-            base = std::filesystem::temp_directory_path().string();
-        }
-        std::string pattern = base + "/velnori-fuzz-" + std::to_string(::getpid()) + "-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) velnori::fuzz::CannotRun("no scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        for (const std::string_view name : FileNames) ::unlink(PathOf(name).c_str());
-        ::rmdir(path_.c_str());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-    // Writes the file whole, or removes it when there are no bytes for it.
-    void Put(std::string_view name, std::optional<std::string_view> bytes) const {
-        const std::string file = PathOf(name);
-        if (!bytes) {
-            ::unlink(file.c_str());
-            return;
-        }
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        bool ok = fd >= 0;
-        std::size_t written = 0;
-        while (ok && written < bytes->size()) {
-            const ssize_t n = ::write(fd, bytes->data() + written, bytes->size() - written);
-            ok = n > 0;
-            if (ok) written += static_cast<std::size_t>(n);
-        }
-        if (fd >= 0) ok = ::close(fd) == 0 && ok;
-        if (!ok) velnori::fuzz::CannotRun("a scratch file cannot be written");
-    }
-
-private:
-    std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
-    std::string path_;
-};
-
-const ScratchFolder& Folder() {
-    static const ScratchFolder folder;
-    return folder;
-}
+constexpr std::string_view Folder = "/home/ham/velnori";
 
 std::array<std::optional<std::string_view>, 4> Parts(std::string_view input) {
     std::array<std::optional<std::string_view>, 4> parts;
@@ -137,9 +91,33 @@ void CheckProblems(const std::vector<FileProblem>& problems, const std::string& 
     }
 }
 
+FileBytes BytesOf(std::optional<std::string_view> part) {
+    FileBytes b;
+    b.ok = part.has_value();
+    b.missing = !b.ok;
+    if (part) b.bytes.assign(*part);
+    if (!part) b.reason = "No such file or directory";
+    return b;
+}
+
+// The slot's value on a first start; Unset for the tops of the windows, which keep theirs.
+std::int16_t FirstStart(std::size_t slot) {
+    switch (slot) {
+        case SettingsSlots::Form1Left:
+        case SettingsSlots::Form3Left: return -1;
+        case SettingsSlots::Station2: return 1;
+        case SettingsSlots::Step: return 10;
+        case SettingsSlots::Frequency:
+        case SettingsSlots::Station1:
+        case SettingsSlots::RealTime: return 0;
+        default: return Unset;
+    }
+}
+
 void CheckSettings(const SettingsSlots& slots, const SettingsLoad& load, std::optional<std::string_view> env) {
     if (!env) {
         VELNORI_REQUIRE(load.firstStart && load.problems.empty());
+        VELNORI_REQUIRE(load.missingKeys.size() == SettingsKeys.size());
         const std::array<std::int16_t, 21> first = {-1, Unset, -1,    Unset, Unset, Unset, Unset, Unset, 0,     0,    1,
                                                     10, 0,     Unset, Unset, Unset, Unset, Unset, Unset, Unset, Unset};
         VELNORI_REQUIRE(slots.values == first);
@@ -155,32 +133,70 @@ void CheckSettings(const SettingsSlots& slots, const SettingsLoad& load, std::op
             if (const auto value = ToInt16(NumberValue(fields[i + 1]))) allowed[key.slot].insert(*value);
         }
     }
-    for (std::size_t slot = 0; slot < slots.values.size(); ++slot) {
-        const std::int16_t value = slots[slot];
-        const bool keyed = slot <= 3 || (slot >= 8 && slot <= 12);
-        if (!keyed) {
-            VELNORI_REQUIRE(value == Unset);
+    std::array<bool, 21> keyed{};
+    for (const SettingsKey& key : SettingsKeys) {
+        keyed[key.slot] = true;
+        const std::int16_t value = slots[key.slot];
+        // A key that is no field at all is missing; a missing key has its first-start value.
+        const bool anywhere = std::find(fields.begin(), fields.end(), key.key) != fields.end();
+        if (!anywhere) VELNORI_REQUIRE(load.Missing(key.key));
+        if (load.Missing(key.key)) {
+            VELNORI_REQUIRE(value == FirstStart(key.slot));
         } else {
-            VELNORI_REQUIRE(value == Unset || allowed[slot].count(value) == 1);
+            // Named: a value one of its fields gave, else (no field usable) its first-start value.
+            VELNORI_REQUIRE(anywhere && (value == FirstStart(key.slot) || allowed[key.slot].count(value) == 1));
         }
     }
+    for (std::size_t slot = 0; slot < slots.values.size(); ++slot) {
+        if (!keyed[slot]) VELNORI_REQUIRE(slots[slot] == Unset);
+    }
+}
+
+bool SameRecords(const std::vector<StationRecord>& a, const std::vector<StationRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || a[i].latitude != b[i].latitude || a[i].longitude != b[i].longitude) return false;
+    }
+    return true;
+}
+
+// The station list written back reads back the same, in its encoding and line ends.
+void CheckStationsWrittenBack(const StationFile& file) {
+    const auto written = StationFileText(file);
+    if (!written) {
+        VELNORI_REQUIRE(file.encoding == TextEncoding::ShiftJis);
+        VELNORI_REQUIRE(IsValidUtf8(written.error().what));
+        return;
+    }
+    const DecodedText decoded = DecodeFileText(*written);
+    VELNORI_REQUIRE(!decoded.replacedBytes);
+    if (decoded.encoding != file.encoding) {
+        // Shift_JIS bytes that happen to be UTF-8 are read as UTF-8.
+        VELNORI_REQUIRE(file.encoding == TextEncoding::ShiftJis && decoded.encoding == TextEncoding::Utf8);
+        return;
+    }
+    const StationFileReading again = ParseStationFile(decoded.text, decoded.encoding);
+    VELNORI_REQUIRE(again.file.header == file.header);
+    VELNORI_REQUIRE(SameRecords(again.file.records, file.records));
+    VELNORI_REQUIRE(again.file.lineEnd == file.lineEnd);
+    VELNORI_REQUIRE(StationFileText(again.file).value() == *written);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const ScratchFolder& folder = Folder();
     const auto parts = Parts(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (std::size_t i = 0; i < FileNames.size(); ++i) folder.Put(FileNames[i], parts[i]);
+    const std::string folder(Folder);
 
     SettingsSlots slots;
     slots.values.fill(Unset);
-    const SettingsLoad settings = LoadSettings(folder.path(), slots);
+    const SettingsLoad settings = SettingsFromBytes(folder, BytesOf(parts[3]), slots);
     const auto files = std::make_unique<DataFiles>();
-    const DataFilesLoad load = LoadDataFiles(folder.path(), *files);
+    const DataFileBytes bytes{BytesOf(parts[0]), BytesOf(parts[1]), BytesOf(parts[2])};
+    const DataFilesLoad load = DataFilesFromBytes(folder, bytes, *files);
 
-    CheckProblems(settings.problems, folder.path());
-    CheckProblems(load.problems, folder.path());
+    CheckProblems(settings.problems, folder);
+    CheckProblems(load.problems, folder);
     CheckSettings(slots, settings, parts[3]);
 
     // The stations.
@@ -197,13 +213,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parts[0]) {
         VELNORI_REQUIRE(3 + 3 * static_cast<std::size_t>(files->StationCount) <= FieldsOf(*parts[0]).size() ||
                         files->StationCount == 0);
+        const StationFileLoad stations = StationFileFromBytes(folder, bytes.stations);
+        const std::size_t records = stations.file.records.size();
+        VELNORI_REQUIRE(static_cast<std::size_t>(files->StationCount) == std::min<std::size_t>(records, MaxStations));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(files->StationCount); ++i) {
+            VELNORI_REQUIRE(files->StationTable[i].name == stations.file.records[i].name);
+        }
+        if (records > static_cast<std::size_t>(MaxStations)) {
+            const std::string says = "the file holds " + std::to_string(records) + " records";
+            VELNORI_REQUIRE(std::any_of(load.problems.begin(), load.problems.end(), [&](const FileProblem& p) {
+                return p.file == StationFileName && p.text.find(says) != std::string::npos;
+            }));
+        }
+        CheckStationsWrittenBack(stations.file);
     } else {
         VELNORI_REQUIRE(files->StationCount == 0 && Reported(load.problems, StationFileName, true));
     }
 
     // The time zone.
     VELNORI_REQUIRE(std::isfinite(files->TimeZoneOffset) && files->TimeZoneOffset != 0.0);
-    if (!parts[1]) {
+    if (parts[1]) {
+        const TimeZoneReading zone = ParseTimeZoneFile(DecodeFileText(*parts[1]).text);
+        VELNORI_REQUIRE(zone.offset == files->TimeZoneOffset);
+        const auto written = TimeZoneFileText(zone.entry);
+        VELNORI_REQUIRE(written.has_value());
+        const TimeZoneReading again = ParseTimeZoneFile(DecodeFileText(*written).text);
+        VELNORI_REQUIRE(again.entry == zone.entry && again.offset == zone.offset);
+    } else {
         VELNORI_REQUIRE(files->TimeZoneOffset == -0.375 && Reported(load.problems, TimeZoneFileName, true));
     }
 
@@ -212,6 +248,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parts[2]) {
         VELNORI_REQUIRE(load.frequencies == FieldsOf(*parts[2]));
         if (load.frequencies.empty()) VELNORI_REQUIRE(Reported(load.problems, FrequencyFileName, false));
+        const auto written = FrequencyFileText(load.frequencies);
+        VELNORI_REQUIRE(written.has_value());
+        VELNORI_REQUIRE(ParseFrequencyFile(DecodeFileText(*written).text).entries == load.frequencies);
     } else {
         VELNORI_REQUIRE(load.frequencies.empty() && Reported(load.problems, FrequencyFileName, true));
     }

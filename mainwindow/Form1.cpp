@@ -12,10 +12,12 @@
 
 #include "Adjusters.h"
 #include "AppIcon.h"
+#include "BoxText.h"
 #include "ClockHighlight.h"
 #include "DatePattern.h"
 #include "Form3.h"
 #include "Int16.h"
+#include "LimitMarks.h"
 #include "LoadedProgram.h"
 #include "Notifier.h"
 #include "PassChartWindow.h"
@@ -23,34 +25,11 @@
 #include "WindowKit.h"
 
 namespace velnori {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-const char* const Title = "Velnori";
-
-// The red mark of a box that a small button could not read, and its reason in the tooltip;
-// whatever sets the box's text anew takes the mark away.
-const char* const OwnToolTip = "velnoriOwnToolTip";
-
-void ClearMark(QLineEdit* box) {
-    const QVariant own = box->property(OwnToolTip);
-    if (own.isValid()) box->setToolTip(own.toString());
-    SetColours(box, Colour::Blue, Colour::Yellow);
-}
-
-// A text the program writes into a box, shown from its start.
-void SetBoxText(QLineEdit* box, const std::string& text) {
-    ClearMark(box);
-    box->setText(Q(text));
-    box->setCursorPosition(0);
-}
-
-}  // namespace
 
 Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
-    : program_(program), clock_(clock), notifier_(notifier), endProgram_([] { QCoreApplication::quit(); }) {
+    : program_(program), systemClock_(clock), clock_(clock, program.data), notifier_(notifier), endProgram_([] {
+          QCoreApplication::quit();
+      }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
@@ -82,6 +61,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     BuildExportActions();
+    BuildSettingsMenu();
     BuildHelpMenu();
     connect(&clockTimer_, &QTimer::timeout, this, &Form1::MainClockTick);
     clockTimer_.start(100);
@@ -93,11 +73,12 @@ Form1::~Form1() {
 }
 
 void Form1::RunLoadSequence() {
-    LoadedProgram loaded = LoadProgram(program_.folder, clock_.LocalNow());
+    LoadedProgram loaded = LoadProgram(program_.folder, systemClock_);
     program_.slots = loaded.folder.slots;
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
     startProblems_ = std::move(loaded.folder.problems);
+    ShowSkyModelChoice();
     PlaceMainWindow();
     FillControls(loaded.folder.boxes, loaded.folder.frequencies);
     InitConstants(program_.ephemeris);
@@ -120,7 +101,7 @@ void Form1::ShowAfterLoad() {
             if (!text.isEmpty()) text += "\n\n";
             text += "The table could not be computed. " + Q(startError_->message);
         }
-        notifier_.Warn(this, Title, text);
+        notifier_.Warn(this, MessageTitle, text);
         if (startError_) FocusWholeText(BoxOf(startError_->box));
     });
 }
@@ -181,11 +162,14 @@ int Form1::SelectedIndex(const QComboBox* box) {
 }
 
 void Form1::UpdateCaption() {
-    setWindowTitle(Q(CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()))));
+    std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
+    if (program_.preferences.skyModel == SkyModelChoice::Precise) caption += "  [precise sky]";
+    setWindowTitle(Q(caption));
 }
 
 std::optional<InputError> Form1::CalculateTable() {
-    auto table = BuildPassTable(Boxes(), program_.data, program_.ephemeris);
+    auto table = BuildTableInModel(program_.preferences.skyModel, Boxes(), program_.data, program_.ephemeris,
+                                   program_.preferences.sky);
     if (!table) return table.error();
     table_ = std::move(*table);
     tableStation1_ = S(stationBox1_->currentText());
@@ -203,18 +187,17 @@ void Form1::ShowTable() {
     tableList_->setUpdatesEnabled(false);
     tableList_->clear();
     tableList_->addItems(rows);
+    // Each row's tooltip says whether both stations see the Moon above their own limits,
+    // which the "*" (both above 0 degrees) does not tell.
+    const double limit1 = ExtrasOf(program_.preferences, tableStation1_).minimumElevationDeg;
+    const double limit2 = ExtrasOf(program_.preferences, tableStation2_).minimumElevationDeg;
+    for (int i = 0; i < tableList_->count(); ++i) {
+        tableList_->item(i)->setToolTip(
+            Q(RowLimitsText(table_.rows[static_cast<std::size_t>(i)], tableStation1_, limit1, tableStation2_, limit2)));
+    }
     tableList_->setUpdatesEnabled(true);
-    rowMinutes_ = RowMinutes(table_, program_.data.TimeZoneOffset);
+    rowMinutes_ = RowMinutes(table_);
     highlighted_ = -1;
-}
-
-void Form1::PaintHighlight(int row, bool on) {
-    QListWidgetItem* item = tableList_->item(row);
-    if (!item) return;
-    // The present row wears the selection's colours, painted on the row itself, so the
-    // user's own selection stays the user's.
-    item->setBackground(on ? palette().brush(QPalette::Highlight) : QBrush());
-    item->setForeground(on ? palette().brush(QPalette::HighlightedText) : QBrush());
 }
 
 void Form1::Command3Click() {
@@ -234,7 +217,7 @@ QWidget* Form1::BoxOf(InputBox box) const {
 }
 
 void Form1::ShowInputError(const InputError& error) {
-    notifier_.Warn(this, Title, Q(error.message) + "\n\nThe table was not computed anew.");
+    notifier_.Warn(this, MessageTitle, Q(error.message) + "\n\nThe table was not computed anew.");
     FocusWholeText(BoxOf(error.box));
 }
 
@@ -244,106 +227,6 @@ void Form1::FocusWholeText(QWidget* box) {
     // The whole text selected, so what the user types replaces it.
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
-}
-
-void Form1::MarkBox(const InputError& error) {
-    auto* box = qobject_cast<QLineEdit*>(BoxOf(error.box));
-    if (!box) return;
-    SetColours(box, QColor(160, 0, 0), Colour::Yellow);
-    box->setToolTip(Q(error.message));
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), Q(error.message), box);
-}
-
-void Form1::ShiftDateBy(int days) {
-    std::string text;
-    if (auto error = ShiftDate(Boxes(), days, text)) return MarkBox(*error);
-    SetBoxText(dateBox_, text);
-}
-
-void Form1::ShiftMinuteBy(int minutes) {
-    std::string text;
-    if (auto error = ShiftMinute(Boxes(), minutes, text)) return MarkBox(*error);
-    SetBoxText(timeBox_, text);
-}
-
-void Form1::MainClockTick() {
-    const Moment now = clock_.LocalNow();
-    const CalendarFields fields = FieldsOf(now);
-    static const DatePattern clockPattern("hh:nn:ss");
-    std::string clockText;
-    clockPattern.AssignTo(clockText, fields);
-    if (clockText != shownClock_) {
-        shownClock_ = clockText;
-        clockLabel_->setText(Q(clockText));
-    }
-    const std::string minute = NowRowText(fields);
-    if (chartWindow_ && minute != shownMinute_) {  // the chart's line moves once a minute
-        shownMinute_ = minute;
-        chartWindow_->SetNow(now);
-    }
-    const std::optional<int> row = CurrentRow(rowMinutes_, MinuteOf(fields));
-    if (!row || *row >= tableList_->count() || *row == highlighted_) return;  // nothing new to draw
-    if (highlighted_ >= 0) PaintHighlight(highlighted_, false);
-    highlighted_ = *row;
-    PaintHighlight(highlighted_, true);
-    // The view follows the present row only when it moves to another row.
-    tableList_->scrollToItem(tableList_->item(highlighted_));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == chartWindow_ && event->type() == QEvent::Close) {
-        program_.preferences.chartWindow = GeometryOf(chartWindow_);
-    }
-    if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
-        SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-Form3* Form1::RealTimeWindow() const { return realTimeWindow_.data(); }
-
-void Form1::OpenRealTimeWindow() {
-    if (!realTimeWindow_) {
-        realTimeWindow_ = new Form3(
-            program_, clock_, [this] { return Boxes(); }, [this] { return Names(); });
-        realTimeWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    realTimeWindow_->show();
-    realTimeWindow_->raise();
-    realTimeWindow_->activateWindow();
-}
-
-void Form1::SaveAndExit() {
-    if (saved_) return;
-    saved_ = true;
-    SettingsSlots& slots = program_.slots;
-    const QPointF main = WindowPlaceTwips(this);
-    slots[SettingsSlots::Form1Left] = ClampToInt16(main.x());
-    slots[SettingsSlots::Form1Top] = ClampToInt16(main.y());
-    const QPointF realTime = realTimeWindow_ ? WindowPlaceTwips(realTimeWindow_) : Form3::WouldOpenAt(program_, clock_);
-    slots[SettingsSlots::Form3Left] = ClampToInt16(realTime.x());
-    slots[SettingsSlots::Form3Top] = ClampToInt16(realTime.y());
-    // A box that had no list to select from (its file was missing) keeps the selection
-    // env.txt gave, so the next start with the file finds it again.
-    auto selection = [&](const QComboBox* box, std::size_t slot) {
-        return box->count() == 0 ? static_cast<int>(slots[slot]) : SelectedIndex(box);
-    };
-    const SavedBoxes boxes{selection(frequencyBox_, SettingsSlots::Frequency),
-                           selection(stationBox1_, SettingsSlots::Station1),
-                           selection(stationBox2_, SettingsSlots::Station2), S(stepBox_->text())};
-    const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
-    if (!outcome.saved) notifier_.Warn(this, Title, Q(outcome.message));
-    if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);
-    const std::string preferencesFailure = SavePreferences(program_.folder, program_.preferences);
-    if (!preferencesFailure.empty()) notifier_.Warn(this, Title, Q(preferencesFailure));
-    clockTimer_.stop();
-    endProgram_();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-    SaveAndExit();
-    event->accept();
 }
 
 }  // namespace velnori

@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "DataFiles.h"
 #include "PassTable.h"
+#include "ProgramClock.h"
 #include "ProgramState.h"
 #include "ReadInputs.h"
 #include "RealTimeTick.h"
@@ -23,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace velnori {
@@ -82,6 +84,9 @@ public:
     void ShowTableFrom(Moment local);
     // The Help menu's guide and About box, each in a window of its own.
     void ShowGuide();
+    // The sky model of the table, the chart and the real-time window, remembered in
+    // velnori.ini; the table is computed anew in it.
+    void ChooseSkyModel(SkyModelChoice model);
     void ShowAbout();
     void CopyTable();
     void SaveCsv();
@@ -94,6 +99,8 @@ private:
     void BuildControls();
     void AddToolTips(QWidget* client);
     void BuildHelpMenu();
+    void BuildSettingsMenu();
+    void ShowSkyModelChoice();
     void PlaceMainWindow();
     void FillControls(const StartupBoxes& boxes, const std::vector<std::string>& frequencies);
     void UpdateCaption();
@@ -111,7 +118,8 @@ private:
     void ShowTableInChart();
 
     ProgramState& program_;
-    const Clock& clock_;
+    const Clock& systemClock_;
+    ProgramClock clock_;  // the program's local time and UTC, in the zone of time-zone.txt
     Notifier& notifier_;
     std::function<void()> endProgram_;
 
@@ -135,6 +143,7 @@ private:
     QAction* realTimeCommand_ = nullptr;
     QAction* chartCommand_ = nullptr;
     QAction* outlookCommand_ = nullptr;
+    QMenu* skyModelMenu_ = nullptr;
     QTimer clockTimer_;
 
     PassTable table_;

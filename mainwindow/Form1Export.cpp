@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 
+#include "BoxText.h"
 #include "ClockHighlight.h"
 #include "DatePattern.h"
 #include "FileAccess.h"
@@ -16,6 +17,7 @@
 #include "OutlookScore.h"
 #include "OutlookStrip.h"
 #include "PassChartWindow.h"
+#include "ProgramZone.h"
 #include "TableText.h"
 #include "WindowKit.h"
 
@@ -43,12 +45,12 @@ void ShowOutlookInChart(PassChartWindow& chart, const ProgramState& program, con
     OutlookRequest request;
     request.station1 = *one;
     request.station2 = *two;
-    const FixedZone zone(data.TimeZoneOffset);
+    const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
     const Moment origin = chart.Data().origin;
-    request.startUtc = UtcOfLocal(origin, zone.OffsetForLocal(origin));
+    request.startUtc = UtcOfLocal(origin, zone->OffsetForLocal(origin));
     request.days = ChartStripDays;
     request.sky = program.preferences.sky;
-    const auto outlook = FindOutlook(request, zone);
+    const auto outlook = FindOutlook(request, *zone);
     if (!outlook) return chart.SetOutlookStrip({}, QString::fromStdString(outlook.error().message));
     std::string caption = name1 + " / " + name2 + ": both at or above their minimums, " +
                           std::to_string(ChartStripDays) + " days from " + FormatMoment(origin, "yyyy/mm/dd") +
@@ -99,7 +101,7 @@ void Form1::SaveCsv() {
     const std::string reason =
         ReplaceFileAtomically(path.toStdString(), TableCsv(table_, tableStation1_, tableStation2_));
     if (!reason.empty()) {
-        notifier_.Warn(this, "Velnori",
+        notifier_.Warn(this, MessageTitle,
                        "The table could not be saved to \"" + path + "\": " + QString::fromStdString(reason) + ".");
     }
 }
@@ -123,8 +125,8 @@ void Form1::ShowTableInChart() {
     if (!chartWindow_) return;
     const double minimum1 = ExtrasOf(program_.preferences, tableStation1_).minimumElevationDeg;
     const double minimum2 = ExtrasOf(program_.preferences, tableStation2_).minimumElevationDeg;
-    chartWindow_->SetTable(table_, program_.data.TimeZoneOffset, QString::fromStdString(tableStation1_),
-                           QString::fromStdString(tableStation2_), minimum1, minimum2);
+    chartWindow_->SetTable(table_, QString::fromStdString(tableStation1_), QString::fromStdString(tableStation2_),
+                           minimum1, minimum2);
     if (table_.rows.empty()) {
         chartWindow_->SetOutlookStrip({}, "No table yet.");
     } else {

@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "BoxText.h"
 #include "DatePattern.h"
 #include "Form1.h"
 #include "OutlookWindow.h"
-#include "WindowKit.h"
 
 namespace velnori {
 
@@ -32,15 +32,7 @@ void Form1::OpenOutlookWindow() {
 void Form1::ShowTableFrom(Moment local) {
     const std::pair<QLineEdit*, std::string> boxes[] = {{dateBox_, FormatMoment(local, "yyyy/mm/dd")},
                                                         {timeBox_, FormatMoment(local, "hh:nn")}};
-    for (const auto& [box, text] : boxes) {
-        // As the program writes a box: a small button's red mark taken away with its reason,
-        // the text shown from its start.
-        const QVariant own = box->property("velnoriOwnToolTip");
-        if (own.isValid()) box->setToolTip(own.toString());
-        SetColours(box, Colour::Blue, Colour::Yellow);
-        box->setText(QString::fromStdString(text));
-        box->setCursorPosition(0);
-    }
+    for (const auto& [box, text] : boxes) SetBoxText(box, text);
     Command3Click();
     raise();
     activateWindow();

@@ -225,14 +225,10 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     Outlook outlook;
     outlook.startUtc = start;
     outlook.endUtc = end;
-    outlook.startLocal = LocalOfUtc(start, zone.OffsetAtUtc(start));
-    outlook.endLocal = LocalOfUtc(end, zone.OffsetAtUtc(end));
     auto addWindow = [&](Moment from, Moment to, bool clippedAtStart, bool clippedAtEnd) {
         MutualWindow w;
         w.startUtc = from;
         w.endUtc = to;
-        w.startLocal = LocalOfUtc(from, zone.OffsetAtUtc(from));
-        w.endLocal = LocalOfUtc(to, zone.OffsetAtUtc(to));
         w.clippedAtStart = clippedAtStart;
         w.clippedAtEnd = clippedAtEnd;
         w.minutes = (to - from) * MinutesPerDay;
@@ -303,7 +299,18 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     }
     if (sky.Error()) return OutlookError{OutlookInput::Start, sky.Error()->message};
     outlook.skyEvaluations = sky.Evaluations();
+    SetLocalTimes(outlook, zone);
     return outlook;
+}
+
+void SetLocalTimes(Outlook& outlook, const ZoneRule& zone) {
+    auto local = [&](Moment utc) { return LocalOfUtc(utc, zone.OffsetAtUtc(utc)); };
+    outlook.startLocal = local(outlook.startUtc);
+    outlook.endLocal = local(outlook.endUtc);
+    for (MutualWindow& w : outlook.windows) {
+        w.startLocal = local(w.startUtc);
+        w.endLocal = local(w.endUtc);
+    }
 }
 
 std::string NoWindowText(const OutlookRequest& request, const Outlook& outlook) {

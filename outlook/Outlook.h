@@ -121,6 +121,11 @@ double CoarseStepDays(double latitude1Deg, double latitude2Deg);
 // 6000 interpolated moments (under 10 ms; see velnori-bench, Outlook30Days).
 Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const ZoneRule& zone);
 
+// Sets the local times of an outlook's span and windows from their UTC moments by the
+// zone's offsets in force then (LocalOfUtc); FindOutlook ends with it, and a caller that
+// found the windows in another zone, or on another thread, can set them anew.
+void SetLocalTimes(Outlook& outlook, const ZoneRule& zone);
+
 // The local moment of a UTC moment under the offset in force then (days added to local
 // time to give UTC): every local time of an outlook is made here.
 Moment LocalOfUtc(Moment utc, double offsetInForceDays);

@@ -17,6 +17,7 @@
 #include "ListedStation.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
+#include "ProgramZone.h"
 #include "WindowKit.h"
 #include "ZoneRule.h"
 
@@ -191,25 +192,30 @@ void OutlookWindow::Compute() {
     request.station1.minimumElevationDeg = minimum1_->value();
     request.station2.minimumElevationDeg = minimum2_->value();
     const QDate day = from_->date();
-    const double offset = program_.data.TimeZoneOffset;
     const Moment midnight = *MomentOfDate(day.year(), day.month(), day.day());
-    request.startUtc = UtcOfLocal(midnight, FixedZone(offset).OffsetForLocal(midnight));
+    request.startUtc = UtcOfLocal(midnight, ProgramZone(program_.data)->OffsetForLocal(midnight));
     request.days = days_->value();
     request.sky = program_.preferences.sky;
     status_->setText("Computing the outlook of " + QString::number(request.days) + " days...");
     compute_->setEnabled(false);
     computing_ = true;
-    watcher_.setFuture(QtConcurrent::run([request, offset] {
+    // The worker finds the windows in UTC alone; their local times and best days are set
+    // here when it is done, so the program's zone is only ever asked on this thread.
+    watcher_.setFuture(QtConcurrent::run([request] {
         OutlookResult result;
         result.request = request;
-        result.outlook = FindOutlook(request, FixedZone(offset));
-        if (result.outlook) result.best = BestWindows(result.outlook->windows);
+        result.outlook = FindOutlook(request, FixedZone(0.0));
         return result;
     }));
 }
 
 void OutlookWindow::ShowResult() {
     result_ = watcher_.result();
+    const std::shared_ptr<const ZoneRule> zone = ProgramZone(program_.data);
+    if (result_.outlook) {
+        SetLocalTimes(*result_.outlook, *zone);
+        result_.best = BestWindows(result_.outlook->windows);
+    }
     computing_ = false;
     compute_->setEnabled(true);
     table_->setSortingEnabled(false);
@@ -245,7 +251,7 @@ void OutlookWindow::ShowResult() {
                              ? Q(NoWindowText(r, outlook))
                              : QString::number(outlook.windows.size()) + " windows of " + Q(r.station1.name) + " and " +
                                    Q(r.station2.name) + " in " + QString::number(r.days) + " days, local times " +
-                                   Q(FixedZone(program_.data.TimeZoneOffset).Name()) +
+                                   Q(zone->Name()) +
                                    ". * and bold: the best window of each of the best fifth of the days, by score. "
                                    "Double-click a window to see it in the main table.");
     }

@@ -52,9 +52,8 @@ std::vector<ChartBand> Runs(const ChartData& c, std::size_t n, Predicate in) {
 
 }  // namespace
 
-ChartData BuildChartData(const PassTable& table, double timeZoneOffset, double minimum1Deg, double minimum2Deg) {
+ChartData BuildChartData(const PassTable& table, double minimum1Deg, double minimum2Deg) {
     ChartData c;
-    c.zoneOffset = timeZoneOffset;
     c.minimum1 = minimum1Deg;
     c.minimum2 = minimum2Deg;
     const std::size_t n = table.rows.size();
@@ -62,13 +61,14 @@ ChartData BuildChartData(const PassTable& table, double timeZoneOffset, double m
     // Each row at the second it shows, which drops what the repeated additions of the
     // step leave over.
     for (const PassRow& row : table.rows) {
-        c.local.push_back(std::round((row.utc - timeZoneOffset) * SecondsPerDay) / SecondsPerDay);
+        c.local.push_back(std::round(row.local * SecondsPerDay) / SecondsPerDay);
     }
     const auto [lo, hi] = std::minmax_element(c.local.begin(), c.local.end());
     c.origin = std::floor(*lo);
     for (std::size_t i = 0; i < n; ++i) {
         const PassRow& row = table.rows[i];
         c.x.push_back((c.local[i] - c.origin) * HoursPerDay);
+        c.utc.push_back(row.utc);
         c.moon1.push_back(NumberValue(row.Field(Column::Moon1Elevation)));
         c.moon2.push_back(NumberValue(row.Field(Column::Moon2Elevation)));
         c.sun.push_back(NumberValue(row.Field(Column::SunElevation)));
@@ -127,7 +127,17 @@ Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const Char
                    std::to_string(i + 1) + ").";
         }
         if (!std::isfinite(curve.values[i])) continue;
-        piece.x.push_back((curve.utc[i] - chart.zoneOffset - chart.origin) * HoursPerDay);
+        // Local time by the offset of the row nearest in time (rows are in table order,
+        // which may run backward).
+        double offset = 0.0;
+        double nearest = INFINITY;
+        for (std::size_t r = 0; r < chart.utc.size(); ++r) {
+            if (std::fabs(chart.utc[r] - curve.utc[i]) < nearest) {
+                nearest = std::fabs(chart.utc[r] - curve.utc[i]);
+                offset = chart.utc[r] - chart.local[r];
+            }
+        }
+        piece.x.push_back((curve.utc[i] - offset - chart.origin) * HoursPerDay);
         piece.y.push_back(curve.values[i]);
     }
     return piece;

@@ -28,7 +28,7 @@ struct ChartBand {
 // azimuth texts of the rows read as numbers, in degrees.
 struct ChartData {
     Moment origin = 0.0;               // local midnight, days
-    double zoneOffset = 0.0;           // days added to local time to give UTC, as the table was made
+    std::vector<Moment> utc;           // each row's UTC moment
     std::vector<Moment> local;         // each row's local moment
     std::vector<double> x;             // each row's position, hours
     std::vector<double> moon1;         // Moon elevation at station 1
@@ -47,13 +47,11 @@ struct ChartData {
     double stepHours = 0.0;  // between two rows, always positive
 };
 
-// The chart of a table made with the zone offset given (days added to local time to give
-// UTC), the stations' minimum elevations in degrees (0, the horizon, when not given). The
-// bands are the runs of marked rows; the limit bands the runs of rows whose two Moon
-// elevations, as their texts read, are at or above the minimums (a minimum that is not a
-// number is met by no row). An empty table gives an empty chart.
-ChartData BuildChartData(const PassTable& table, double timeZoneOffset, double minimum1Deg = 0.0,
-                         double minimum2Deg = 0.0);
+// The chart of a table, with the stations' minimum elevations in degrees (0, the horizon,
+// when not given). The bands are the runs of marked rows; the limit bands the runs of rows
+// whose two Moon elevations, as their texts read, are at or above the minimums (a minimum
+// that is not a number is met by no row). An empty table gives an empty chart.
+ChartData BuildChartData(const PassTable& table, double minimum1Deg = 0.0, double minimum2Deg = 0.0);
 
 // A curve as the chart draws it: points in order, x in hours from the chart's origin.
 struct ChartPiece {
@@ -79,7 +77,8 @@ struct ChartCurve {
 };
 
 // The points of a further curve on the chart: each moment's local x (hours from the
-// chart's origin, through the zone offset of the table), its value as y; values that are
+// chart's origin, by the zone offset in force at the table's row nearest to it in time),
+// its value as y; values that are
 // not finite are left out. Refused with a sentence naming the curve: no name, moments and
 // values of unequal number, a moment that is not finite.
 Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const ChartCurve& curve);

@@ -19,10 +19,10 @@ std::int64_t MinuteOf(const CalendarFields& f) {
     return DayNumber(f.year, f.month, f.day) * 1440 + f.hour * 60 + f.minute;
 }
 
-std::vector<std::int64_t> RowMinutes(const PassTable& table, double timeZoneOffset) {
+std::vector<std::int64_t> RowMinutes(const PassTable& table) {
     std::vector<std::int64_t> minutes;
     minutes.reserve(table.rows.size());
-    for (const PassRow& row : table.rows) minutes.push_back(MinuteOf(row.utc - timeZoneOffset));
+    for (const PassRow& row : table.rows) minutes.push_back(MinuteOf(row.local));
     return minutes;
 }
 

@@ -20,9 +20,8 @@ std::string NowRowText(const CalendarFields& localNow);
 std::int64_t MinuteOf(Moment moment);
 std::int64_t MinuteOf(const CalendarFields& fields);
 
-// The local minute of each row of the table, year included: the row's UTC moment less the
-// time-zone offset (days added to local time to give UTC), as its local text shows it.
-std::vector<std::int64_t> RowMinutes(const PassTable& table, double timeZoneOffset);
+// The local minute of each row of the table, year included, as its local text shows it.
+std::vector<std::int64_t> RowMinutes(const PassTable& table);
 
 // The row to highlight for the present local minute: scanning from the last row, the first
 // whose minute is not later than the present one. Nothing when no row qualifies (the

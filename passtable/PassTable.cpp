@@ -1,7 +1,5 @@
 #include "PassTable.h"
 
-#include <memory>
-
 #include "Int16.h"
 #include "NumberText.h"
 
@@ -37,80 +35,82 @@ Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const Da
     if (auto error = ReadInputs(boxes, InputBox::Station1, data, station1)) return *error;
     if (auto error = ReadInputs(boxes, InputBox::Station2, data, station2)) return *error;
 
-    const double tz = data.TimeZoneOffset;
+    // A fixed zone's offset, and the named zone's at the start; a named zone's rows each take
+    // the offset in force at their moment.
+    double tz = OffsetAtUtc(data, station1.moment);
     // The loop bound, RowCount - 1 as a 16-bit integer: 143.
     const int last = ToInt16(state.RowCount - 1.0).value_or(-1);
-
-    // The Moon texts that the passes hand on: station 2's azimuth and elevation to the rows,
-    // both elevations to the marking pass.
-    struct StoredMoonTexts {
-        std::array<std::string, 201> station2Azimuth;
-        std::array<std::string, 201> station2Elevation;
-        std::array<std::string, 201> station1Elevation;
-    };
-    const auto storedTexts = std::make_unique<StoredMoonTexts>();
-    StoredMoonTexts& stored = *storedTexts;
     PassTable table;
-    CalcInputs windowInputs;
 
-    // Station-2 pass.
-    windowInputs = station2;
-    SetObserver(state, windowInputs);
-    double d = windowInputs.step / 1440.0;
-    windowInputs.moment = windowInputs.moment - d;
-    EphemerisStep(state, windowInputs.moment, tz);  // priming step: only sets PreviousRange
-    windowInputs.moment = windowInputs.moment + d;
-    for (int i = 0; i <= last; ++i) {
-        EphemerisStep(state, windowInputs.moment, tz);
-        stored.station2Azimuth[static_cast<std::size_t>(i)] = state.Texts.MoonAzimuthText;
-        stored.station2Elevation[static_cast<std::size_t>(i)] = state.Texts.MoonElevationText;
-        windowInputs.moment = windowInputs.moment + d;
+    // Both stations' moments and steps come from the same boxes, so one run of moments
+    // serves both: the start less one step (the priming step), then 144 moments, each the
+    // one before plus the step, in the same additions as a pass of its own makes.
+    const double d = station1.step / 1440.0;
+    Moment moment = station1.moment - d;
+
+    // Station 2 on a state of its own, so that `state` only ever holds station 1.
+    EphemerisState remote = state;
+    SetObserver(remote, station2);
+    SetObserver(state, station1);
+    if (last < 0) {
+        // No rows: what is left is the two priming steps, station 2's and then station 1's.
+        EphemerisStep(remote, moment, tz);
+        state.PreviousRange = remote.PreviousRange;
+        EphemerisStep(state, moment, tz);
+        return table;
     }
 
-    // Station-1 pass: the inputs are read again, the moment starting from the boxes.
-    windowInputs = station1;
-    SetObserver(state, windowInputs);
-    d = windowInputs.step / 1440.0;
-    windowInputs.moment = windowInputs.moment - d;
-    EphemerisStep(state, windowInputs.moment, tz);
-    windowInputs.moment = windowInputs.moment + d;
+    // Priming step: only sets the previous range, station 1's one step before the start.
+    state.PreviousRange = RangeFromObserver(state, SkyAtMoment(state, moment));
+    moment = moment + d;
+
     table.rows.resize(static_cast<std::size_t>(last + 1));
-    for (int i = 0; i <= last; ++i) {
-        EphemerisStep(state, windowInputs.moment, tz);
-        const RowTexts& t = state.Texts;
-        const auto n = static_cast<std::size_t>(i);
-        PassRow& row = table.rows[n];
-        row.utc = windowInputs.moment;
-        row.marked = false;
-        row.text.clear();
-        const std::string* parts[ColumnCount] = {&t.LocalText,
-                                                 &t.UtcText,
-                                                 &t.SunAzimuthText,
-                                                 &t.SunElevationText,
-                                                 &t.MoonAzimuthText,
-                                                 &t.MoonElevationText,
-                                                 &stored.station2Azimuth[n],
-                                                 &stored.station2Elevation[n],
-                                                 &t.RangeText,
-                                                 &t.FluxText,
-                                                 &t.DopplerText};
-        for (std::size_t c = 0; c < ColumnCount; ++c) {
-            row.starts[c] = static_cast<std::uint16_t>(row.text.size());
-            row.text += *parts[c];
-        }
-        row.starts[ColumnCount] = static_cast<std::uint16_t>(row.text.size());
-        stored.station1Elevation[n] = t.MoonElevationText;
-        windowInputs.moment = windowInputs.moment + d;
-    }
+    CalendarFields lastUtc;
+    // Each text, written from where the one before ended, needs RowTextCapacity characters.
+    char text[ColumnCount * RowTextCapacity];
+    for (PassRow& row : table.rows) {
+        const MomentSky sky = SkyAtMoment(state, moment);
+        const Horizon moon2 = MoonFromObserver(remote, sky);
+        const double moon2Azimuth = TruncatedDegrees(remote, moon2.azimuth);
+        const double moon2Elevation = TruncatedDegrees(remote, moon2.elevation);
+        ObserverStep(state, sky);
 
-    // Marking pass: the elevation texts, truncated to tenths, must both read above 0.
-    for (int i = 0; i <= last; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        if (BothAboveHorizon(stored.station1Elevation[n], stored.station2Elevation[n])) {
-            table.rows[n].text[0] = '*';
-            table.rows[n].marked = true;
-        }
+        // The eleven texts in the order of the columns, each one's end the next one's start.
+        char* end = text;
+        std::size_t column = 0;
+        row.starts[0] = 0;
+        const auto put = [&](char* textEnd) {
+            end = textEnd;
+            row.starts[++column] = static_cast<std::uint16_t>(end - text);
+        };
+        if (data.Zone) tz = data.Zone->OffsetAtUtc(moment);
+        row.local = moment - tz;
+        put(WriteLocalText(end, row.local));
+        put(WriteUtcText(end, sky.utc));
+        put(WriteAzimuthText(end, state.SunAzimuth));
+        put(WriteElevationText(end, state.SunElevation));
+        put(WriteAzimuthText(end, state.MoonAzimuth));
+        put(WriteElevationText(end, state.MoonElevation));
+        put(WriteAzimuthText(end, moon2Azimuth));
+        put(WriteElevationText(end, moon2Elevation));
+        put(WriteRangeText(end, state.Range));
+        put(WriteFluxText(end, state.Flux));
+        put(WriteDopplerText(end, state.Doppler));
+        row.text.assign(text, static_cast<std::size_t>(end - text));
+        row.utc = moment;
+        // The mark is BothAboveHorizon of the two elevation texts, taken from the values they
+        // were written from, which says the same: an elevation is NaN or lies within
+        // [-PI/2, PI/2], so truncated it is NaN or k / 10 for a whole k within +-900. Written
+        // as "##0.0" that gives the digits of k back, and the text reads above 0 exactly when
+        // k >= 1, that is when the value is above 0; a NaN is written "---", which reads as 0,
+        // and is not above 0 either.
+        row.marked = state.MoonElevation > 0 && moon2Elevation > 0;
+        if (row.marked) row.text[0] = '*';
+        lastUtc = sky.utc;
+        moment = moment + d;
     }
+    // The texts of the last step, as a whole step would have left them.
+    BuildRowTexts(state, lastUtc, tz);
     return table;
 }
 

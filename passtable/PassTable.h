@@ -34,8 +34,9 @@ inline constexpr std::size_t ColumnCount = 11;
 // One row of the pass table: 85 characters while every text has its nominal width.
 struct PassRow {
     std::string text;
-    Moment utc = 0.0;                                     // the moment of the row
-    bool marked = false;                                  // the Moon above the horizon at both stations
+    Moment utc = 0.0;     // the moment of the row
+    Moment local = 0.0;   // the same in local time, by the zone's offset in force then, as the row shows it
+    bool marked = false;  // the Moon above the horizon at both stations
     std::array<std::uint16_t, ColumnCount + 1> starts{};  // where each text begins in `text`
 
     // The text of one column without the blanks of its field (and, for the local time,
@@ -65,11 +66,18 @@ inline constexpr std::string_view ColumnHeaderText =
 
 // The 144-row pass table of the two stations in the boxes, or the error of the first box
 // that cannot be read. Both stations' inputs are read first, so a box that cannot be read
-// changes nothing, not the ephemeris state either. Then, on the one state: station 2's
-// pass (a priming step one step before the start, then 144 steps keeping its Moon texts),
-// station 1's pass the same way building the rows, and the marking of rows whose two Moon
-// elevations both read above 0. The state is left with station 1 as its observer, the
-// table's step in StepMinutes and station 1's range at the last row in PreviousRange.
+// changes nothing, not the ephemeris state either. Each row is a moment of the table: the
+// start, then the start plus one step after the other; station 1's Doppler at the first
+// row is formed against its range one step before the start (the priming step). A row holds
+// the local and UTC time, the Sun and the Moon at station 1, the Moon at station 2, and
+// station 1's range, flux and Doppler, and is marked where the two Moon elevation texts
+// both read above 0 (BothAboveHorizon). The sky of each moment is computed once for both
+// stations (SkyAtMoment), then station 2's Moon and station 1's row; the rows and the state
+// left behind are to the bit those of two passes of whole EphemerisSteps, station 2's first,
+// on the one state. The state is left as after station 1's last row: station 1 as its
+// observer, the table's step in StepMinutes, the last row's results and texts, and station
+// 1's range at the last row in PreviousRange. The state must have its constants
+// (InitConstants); RowCount sets the number of rows.
 Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state);
 
 }  // namespace velnori

@@ -72,7 +72,8 @@ Expected<PassTable, InputError> BuildPrecisePassTable(const InputBoxes& boxes, c
         const MoonAtSite two = SeenFrom(*sky, *site2).moon;
         const double range = one.moon.rangeKm;
 
-        localPattern.AssignTo(texts[0], FieldsOf(utc - data.TimeZoneOffset));
+        const Moment local = utc - OffsetAtUtc(data, utc);
+        localPattern.AssignTo(texts[0], FieldsOf(local));
         utcPattern.AssignTo(texts[1], FieldsOf(utc));
         AssignAzimuthText(texts[2], one.sun.azimuthDeg);
         AssignFixedRightAligned(texts[3], one.sun.elevationDeg, 1, 7);
@@ -86,6 +87,7 @@ Expected<PassTable, InputError> BuildPrecisePassTable(const InputBoxes& boxes, c
 
         PassRow& row = table.rows[static_cast<std::size_t>(i)];
         row.utc = utc;
+        row.local = local;
         for (std::size_t c = 0; c < ColumnCount; ++c) {
             row.starts[c] = static_cast<std::uint16_t>(row.text.size());
             row.text += texts[c];

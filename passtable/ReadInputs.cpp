@@ -83,7 +83,7 @@ std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBo
     CalcInputs in;
     Moment local = 0.0;
     if (auto error = ReadLocalMoment(boxes, local)) return error;
-    in.moment = local + data.TimeZoneOffset;
+    in.moment = local + OffsetForLocal(data, local);
 
     const auto step = ToInt16(NumberValue(boxes.step));
     if (!step || *step == 0) {

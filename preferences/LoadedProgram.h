@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "Clock.h"
 #include "LoadedFolder.h"
-#include "Moment.h"
 #include "Preferences.h"
 
 namespace velnori {
@@ -15,9 +15,12 @@ struct LoadedProgram {
     Preferences preferences;
 };
 
-// The start-up of the program and of every tool: LoadProgramFolder, then "velnori.ini"
-// (LoadPreferences: a missing file gives the defaults without a word, since a program
-// folder from before the file was known starts as it always did).
-LoadedProgram LoadProgram(std::string_view folder, Moment localNow);
+// The start-up of the program and of every tool: LoadProgramFolder; the zone that
+// "time-zone.txt" names looked up in the zone database (a name it does not know is a
+// problem, and -9 hours stand in); then "velnori.ini" (LoadPreferences: a missing file
+// gives the defaults without a word, since a program folder from before the file was known
+// starts as it always did). The boxes of the start show the program's present local time
+// (ProgramClock: the named zone's, else the computer's).
+LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock);
 
 }  // namespace velnori

@@ -11,8 +11,13 @@
 #include "ProgramState.h"
 #include "ReadInputs.h"
 #include "RealTimeTick.h"
+#include "ZoneRule.h"
 
 class QLabel;
+
+namespace velnori {
+class EmePanelView;
+}
 class QAction;
 
 namespace velnori {
@@ -36,10 +41,16 @@ public:
     static QPointF WouldOpenAt(ProgramState& program, const Clock& clock);
 
     void RealTimeTick();
+    // The sky model was chosen anew: the title says which, and the Moon is computed at once.
+    void SkyModelChanged();
     // Slots 2 and 3 take the window's place and slot 12 becomes 0; the caller closes it.
     void CloseRealTimeWindow();
 
     QLabel* Label(int number) const { return labels_[static_cast<std::size_t>(number)]; }
+    // Shows or hides the EME panel (remembered in velnori.ini); shown, it is computed at once.
+    void ShowEmePanel(bool shown);
+    EmePanelView* EmePanel() const { return emePanel_; }
+    QLabel* Station2LocalTime() const { return station2Local_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +58,8 @@ protected:
 private:
     void PlaceRealTimeWindow();
     void RecomputeStations();
+    void ShowSkyModel();
+    void ShowStation2LocalTime(const std::string& name);
 
     ProgramState& program_;
     const Clock& clock_;
@@ -54,6 +67,11 @@ private:
     NamesSource names_;
     std::array<QLabel*, 11> labels_{};  // Label1 to Label10 at their numbers
     QAction* back_ = nullptr;
+    QAction* emeCommand_ = nullptr;
+    EmePanelView* emePanel_ = nullptr;
+    QLabel* station2Local_ = nullptr;
+    std::string station2Name_;                      // the name whose zone was last looked up
+    std::shared_ptr<const ZoneRule> station2Zone_;  // its zone, or none
     QTimer timer1_;
     RealTimeTicker ticker_;
     CalcInputs inputs_;  // the window's own

@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   # the precise sky model
   liberfa-dev
+  # rotator and radio control, and its daemons rotctld and rigctld for the tracking tests
+  libhamlib-dev libhamlib-utils
   # tests and benchmarks, and the formatting check
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)

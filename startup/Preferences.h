@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "SkyModel.h"
+#include "TableInModel.h"
 
 namespace velnori {
 
@@ -16,10 +17,6 @@ struct WindowGeometry {
     int width = 0;
     int height = 0;
 };
-
-// Which sky the table, the chart and the live window are computed in: the classic
-// formulas of the table (the default, exact to the character), or the precise model.
-enum class SkyModelChoice { Classic, Precise };
 
 // What the station list cannot hold, kept under the station's name.
 struct StationExtras {

@@ -1,6 +1,7 @@
 #include "RealTimeTick.h"
 
 #include "DatePattern.h"
+#include "NumberPattern.h"
 
 namespace velnori {
 namespace {
@@ -9,8 +10,7 @@ std::string_view LastTwo(std::string_view s) { return s.size() >= 2 ? s.substr(s
 
 }  // namespace
 
-RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffset,
-                                        const std::function<StationNames()>& names) {
+RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, const std::function<StationNames()>& names) {
     static const DatePattern seconds("hh:nn:ss");
     static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
     RealTimeTickResult result;
@@ -23,7 +23,7 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, double timeZoneOffse
         labels_.local = "Local  ";
         full.AppendTo(labels_.local, FieldsOf(clock.LocalNow()));
         labels_.utc = "UTC    ";
-        full.AppendTo(labels_.utc, FieldsOf(clock.LocalNow() + timeZoneOffset));
+        full.AppendTo(labels_.utc, FieldsOf(clock.UtcNow()));
         // 5
         StationNames boxes = names();
         labels_.station1 = std::move(boxes.station1);
@@ -47,8 +47,24 @@ StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const
     if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
     if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
     SetObserver(state, inputs);
-    EphemerisStep(state, clock.LocalNow() + data.TimeZoneOffset, data.TimeZoneOffset);
+    const Moment utc = clock.UtcNow();
+    EphemerisStep(state, utc, OffsetAtUtc(data, utc));
     return {state.Texts.MoonAzimuthText, state.Texts.MoonElevationText};
+}
+
+StationMoon RecomputeStationPrecise(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                    EphemerisState& state, CalcInputs& inputs, const GeocentricSky& sky) {
+    if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
+    if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
+    SetObserver(state, inputs);
+    const auto site = PrepareSite({inputs.latitude, inputs.longitude, 0.0});
+    if (!site) return {"---", "---"};
+    const MoonAtSite moon = SeenFrom(sky, *site).moon;
+    StationMoon shown;
+    AssignFixedRightAligned(shown.azimuth, moon.azimuthDeg, 2, 7);
+    if (shown.azimuth == " 360.00") shown.azimuth = "   0.00";
+    AssignFixedRightAligned(shown.elevation, moon.elevationDeg, 2, 7);
+    return shown;
 }
 
 }  // namespace velnori

@@ -10,6 +10,7 @@
 #include "EphemerisState.h"
 
 #include "ReadInputs.h"
+#include "SkyModel.h"
 
 namespace velnori {
 
@@ -42,7 +43,7 @@ class RealTimeTicker {
 public:
     // names gives the station boxes' edit texts; it is asked only in a new second. The
     // clock is read anew for the tick's time, for the local label and for the UTC label.
-    RealTimeTickResult Tick(const Clock& clock, double timeZoneOffset, const std::function<StationNames()>& names);
+    RealTimeTickResult Tick(const Clock& clock, const std::function<StationNames()>& names);
 
     const RealTimeLabels& labels() const { return labels_; }
 
@@ -68,5 +69,14 @@ struct StationMoon {
 // changes nothing.
 StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
                              CalcInputs& inputs, const Clock& clock);
+
+// The same in the precise model, for the sky of the present moment (evaluated once for both
+// stations): the station's inputs read as RecomputeStation reads them (the observer set, so
+// the step buttons find the step), then the Moon seen from the station at height 0, its
+// azimuth and elevation with two decimals ("##0.00", an azimuth that would show 360.00
+// shows 0.00). A frequency or station that cannot be read, or a station the model cannot
+// take, gives "---" for both.
+StationMoon RecomputeStationPrecise(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                    EphemerisState& state, CalcInputs& inputs, const GeocentricSky& sky);
 
 }  // namespace velnori

@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override {
         chart = std::make_unique<PassChartWindow>(notifier);
-        chart->SetTable(Table("2024/06/02", "07:00"), -0.375, "Home", "Remote", 20.0, 10.0);
+        chart->SetTable(Table("2024/06/02", "07:00"), "Home", "Remote", 20.0, 10.0);
         chart->show();
         QApplication::processEvents();
     }
@@ -148,7 +148,7 @@ TEST_F(PassChart, FurtherCurvesWithTheirOwnAxes) {
     curves.pop_back();
     EXPECT_EQ(chart->SetFurtherCurves(curves), "");
     EXPECT_EQ(chart->FurtherSeries().size(), 2u) << "handed in again, they replace the first ones";
-    chart->SetTable(Table("2024/06/03", "07:00"), -0.375, "Home", "Remote");
+    chart->SetTable(Table("2024/06/03", "07:00"), "Home", "Remote");
     EXPECT_TRUE(chart->FurtherSeries().empty());
     EXPECT_EQ(chart->Chart()->axes(Qt::Vertical).size(), 1);
 }

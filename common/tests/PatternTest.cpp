@@ -38,6 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{"ExactHalfWholeCarriesTwice", 99.5, 0, "100"},
                     FixedCase{"NearHalfIsNotHalf", 2.675, 2, "2.67"},  // 2.67499999... in binary
                     FixedCase{"Huge", 1e20, 0, "100000000000000000000"},
+                    // From 10^12 on the digits come from to_chars, an exact half rounded up by
+                    // hand; the expected texts are the exact decimal values of the doubles
+                    // rounded half up, by Python's decimal module.
+                    FixedCase{"JustBelowTenToTheTwelveHalf", 999999999999.5, 0, "1000000000000"},
+                    FixedCase{"TenToTheTwelve", 1e12, 2, "1000000000000.00"},
+                    FixedCase{"PastTwelveDigitsNotAHalf", 1234567890123.456, 2, "1234567890123.46"},
+                    FixedCase{"PastTwelveDigitsHalfWhole", 1000000000000.5, 0, "1000000000001"},
+                    FixedCase{"PastTwelveDigitsHalfTenths", 1000000000000.25, 1, "1000000000000.3"},
+                    FixedCase{"PastTwelveDigitsHalfHundredths", 1000000000000.125, 2, "1000000000000.13"},
+                    FixedCase{"PastTwelveDigitsHalfNegative", -1000000000000.5, 0, "-1000000000001"},
+                    FixedCase{"PastTwelveDigitsHalfCarriesIntoANewDigit", 9999999999999.5, 0, "10000000000000"},
+                    FixedCase{"LargestHalfOfADouble", 4503599627370495.5, 0, "4503599627370496"},
                     FixedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 2, "---"},
                     FixedCase{"Infinite", -Inf, 1, "---"}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "FieldReader.h"
-#include "TextDecoding.h"
-#include "TextQuote.h"
 
 using namespace velnori;
 
@@ -57,68 +57,93 @@ TEST(FieldReader, ReadingPastTheEndIsNoted) {
     EXPECT_TRUE(reader.ReadPastEnd());
 }
 
-TEST(TextDecoding, Utf8ShiftJisAndUtf16) {
-    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // 東京 in UTF-8
-    DecodedText d = DecodeFileText(tokyo + ",35.40");
-    EXPECT_EQ(d.text, tokyo + ",35.40");
-    EXPECT_STREQ(d.encoding, "UTF-8");
+// The line each field begins on, and whether it was an empty line of its own.
+struct Place {
+    std::string field;
+    int line;
+    bool blankLine;
+    bool operator==(const Place&) const = default;
+};
 
-    d = DecodeFileText("\xEF\xBB\xBF" + tokyo);  // a byte-order mark is dropped
-    EXPECT_EQ(d.text, tokyo);
-
-    d = DecodeFileText("\x93\x8C\x8B\x9E,35.40");  // 東京 in Shift_JIS
-    EXPECT_EQ(d.text, tokyo + ",35.40");
-    EXPECT_STREQ(d.encoding, "Shift_JIS");
-    EXPECT_FALSE(d.replacedBytes);
-
-    d =
-        DecodeFileText(std::string("\xFF\xFE"
-                                   "A\0,\0",
-                                   6));  // UTF-16 little-endian
-    EXPECT_EQ(d.text, "A,");
-
-    d = DecodeFileText(
-        "ok\xFF\xFF"
-        "x");  // neither: the bytes become U+FFFD
-    EXPECT_TRUE(IsValidUtf8(d.text));
-    EXPECT_TRUE(d.replacedBytes);
-    EXPECT_EQ(d.text.substr(0, 2), "ok");
-    EXPECT_EQ(d.text.back(), 'x');
+std::vector<Place> AllPlaces(std::string_view text) {
+    FieldReader reader(text);
+    std::vector<Place> places;
+    while (reader.HasDataLeft()) {
+        std::string field = reader.NextField();
+        places.push_back({std::move(field), reader.LastFieldLine(), reader.LastFieldWasBlankLine()});
+    }
+    return places;
 }
 
-TEST(TextDecoding, Utf8Validity) {
-    EXPECT_TRUE(IsValidUtf8("plain"));
-    EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x8C\x95"));   // a moon emoji
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xE6\x9D"));          // cut off
-    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+void PrintTo(const Place& p, std::ostream* os) {
+    *os << '"' << p.field << "\" line " << p.line << (p.blankLine ? " blank" : "");
 }
 
-TEST(TextDecoding, Utf8PrefixCutsBeforeACharacter) {
-    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // two characters of three bytes
-    const std::string moon = "\xF0\x9F\x8C\x95";           // one of four
+TEST(FieldReader, CountsLinesAsAnEditorShowsThem) {
+    using P = std::vector<Place>;
+    EXPECT_EQ(AllPlaces("a,b\r\nc\n\rd\r\re"), (P{{"a", 1, false},
+                                                  {"b", 1, false},
+                                                  {"c", 2, false},
+                                                  {"", 3, true},
+                                                  {"d", 4, false},
+                                                  {"", 5, true},
+                                                  {"e", 6, false}}));
+    // Line ends inside quotes count; the field after them starts on a later line.
+    EXPECT_EQ(AllPlaces("\"a\r\nb\nc\",d\r\ne"), (P{{"a\r\nb\nc", 1, false}, {"d", 3, false}, {"e", 4, false}}));
+    // Only a line of its own holding nothing (or blanks) is an empty line: not a quoted
+    // empty field, not one after or before a comma.
+    EXPECT_EQ(AllPlaces("  \t\r\n\"\"\r\n,\r\nx,\r\n"),
+              (P{{"", 1, true}, {"", 2, false}, {"", 3, false}, {"", 3, false}, {"x", 4, false}, {"", 4, false}}));
+    EXPECT_EQ(AllPlaces("a\r\n   "), (P{{"a", 1, false}, {"", 2, true}})) << "a blank last line without its end";
+}
+
+TEST(FieldReader, TheFirstLineEndBetweenFieldsIsTheStyle) {
     const struct {
         std::string text;
-        std::size_t maxBytes;
-        std::string prefix;
+        std::optional<LineEnd> style;
     } cases[] = {
-        {"plain text", 5, "plain"},
-        {"short", 40, "short"},
-        {tokyo, 6, tokyo},
-        {tokyo, 5, "\xE6\x9D\xB1"},
-        {tokyo, 4, "\xE6\x9D\xB1"},
-        {tokyo, 3, "\xE6\x9D\xB1"},
-        {tokyo, 2, ""},
-        {"a" + moon + "b", 4, "a"},
-        {"a" + moon + "b", 5, "a" + moon},
-        {"\xEF\xBF\xBD\xEF\xBF\xBD", 4, "\xEF\xBF\xBD"},  // U+FFFD, as undecodable bytes become
+        {"a,b\r\nc\n", LineEnd::CrLf}, {"a\nb\r\n", LineEnd::Lf},
+        {"a\rb\n", LineEnd::Cr},       {"\"x\ny\"\r\nz", LineEnd::CrLf},  // not the one inside quotes
+        {"a,b", std::nullopt},         {"", std::nullopt},
     };
     for (const auto& c : cases) {
-        const std::string_view prefix = Utf8Prefix(c.text, c.maxBytes);
-        EXPECT_EQ(prefix, c.prefix) << c.text << " in " << c.maxBytes;
-        EXPECT_TRUE(IsValidUtf8(prefix)) << c.text << " in " << c.maxBytes;
+        FieldReader reader(c.text);
+        while (reader.HasDataLeft()) reader.NextField();
+        EXPECT_EQ(reader.FirstLineEnd(), c.style) << c.text;
     }
+    EXPECT_EQ(LineEndText(LineEnd::CrLf), "\r\n");
+    EXPECT_EQ(LineEndText(LineEnd::Lf), "\n");
+    EXPECT_EQ(LineEndText(LineEnd::Cr), "\r");
+}
+
+TEST(WrittenField, BareWherePossibleQuotedWhereNeededAndReadBack) {
+    const struct {
+        std::string field;
+        std::optional<std::string> written;
+    } cases[] = {
+        {"Home", "Home"},
+        {"New York", "New York"},
+        {"", ""},
+        {"a\"b", "a\"b"},  // a quote inside a bare field is read as it is
+        {"Sydney, NSW", "\"Sydney, NSW\""},
+        {" Tokyo", "\" Tokyo\""},
+        {"Tokyo\t", "\"Tokyo\t\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"\"quoted", std::nullopt},  // would open a quoted field
+        {"a\", b", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> written = WrittenField(c.field);
+        EXPECT_EQ(written, c.written) << c.field;
+        if (!written) continue;
+        // Between two other fields and at the start of a line, as a file holds it.
+        const std::vector<std::string> read = AllFields("x," + *written + ",y\r\n" + *written + ",z\r\n");
+        EXPECT_EQ(read, (std::vector<std::string>{"x", c.field, "y", c.field, "z"})) << c.field;
+    }
+    // At the start of a UTF-8 file U+FEFF would be taken for a byte-order mark.
+    EXPECT_EQ(WrittenField("\xEF\xBB\xBFName"), "\xEF\xBB\xBFName");
+    EXPECT_EQ(WrittenField("\xEF\xBB\xBFName", true), "\"\xEF\xBB\xBFName\"");
+    EXPECT_EQ(WrittenField("Name", true), "Name");
 }
 
 }  // namespace

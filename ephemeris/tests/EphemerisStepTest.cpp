@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Calendar.h"
+#include "DatePattern.h"
 #include "EphemerisState.h"
 #include "NumberText.h"
 
@@ -60,17 +61,6 @@ TEST(SetObserver, PlacesTheObserverOnTheEllipsoid) {
     EXPECT_NEAR(st.ObserverZ, 0.5798318, 5e-8);
     EXPECT_NEAR(st.Wavelength, 0.2314815, 5e-8);
     EXPECT_EQ(st.StepMinutes, 10.0);
-}
-
-TEST(InitConstants, KeepsTheRoundedValues) {
-    EphemerisState st;
-    InitConstants(st);
-    EXPECT_EQ(st.PI, 3.1415926);
-    EXPECT_EQ(st.DEG, 3.1415926 / 180.0);
-    EXPECT_EQ(st.SiderealRatio, 1.00274);
-    EXPECT_EQ(st.RowCount, 144.0);
-    EXPECT_EQ(st.MonthStartDays[12], 334);
-    EXPECT_EQ(st.MonthStartDays[13], 0);
 }
 
 struct RowCase {
@@ -133,17 +123,42 @@ TEST(EphemerisStep, PreviousRangeBelow300000KmGivesDoppler100) {
 
 TEST(EphemerisStep, PreviousRangeIsCarriedOverWhateverTheObserver) {
     // A step for the other end of the path leaves its range, and the next step of this
-    // observer forms its Doppler against it.
+    // observer forms its Doppler against it, exactly as against that range put in by hand.
+    const Observer sydney{-33.8667, 151.2, 1296.0, 10, -0.375};
     EphemerisState st;
     InitConstants(st);
-    SetObserver(st, InputsOf(Observer{-33.8667, 151.2, 1296.0, 10, -0.375}));
-    EphemerisStep(st, Utc(2024, 6, 1, 22), -0.375);
+    SetObserver(st, InputsOf(sydney));
+    EphemerisStep(st, Utc(2024, 6, 1, 21, 50), -0.375);
     const double otherRange = st.Range;
     SetObserver(st, InputsOf(Tokyo));
     EXPECT_EQ(st.PreviousRange, otherRange);
     EphemerisStep(st, Utc(2024, 6, 1, 22), -0.375);
-    const double expected = 2.0 * ((otherRange - st.Range) * 1000.0 / 10.0 / 60.0) / st.Wavelength / 1000.0;
-    EXPECT_DOUBLE_EQ(st.Doppler, expected);
+
+    EphemerisState byHand;
+    InitConstants(byHand);
+    SetObserver(byHand, InputsOf(Tokyo));
+    byHand.PreviousRange = otherRange;
+    EphemerisStep(byHand, Utc(2024, 6, 1, 22), -0.375);
+    EXPECT_EQ(st.Doppler, byHand.Doppler);
+    // Against Tokyo's own range ten minutes before, the worked example's 0.66 kHz.
+    EXPECT_NE(st.Texts.DopplerText, "   0.66");
+    EXPECT_EQ(StepAfterPriming(Tokyo, Utc(2024, 6, 1, 22)).Texts.DopplerText, "   0.66");
+}
+
+TEST(EphemerisStep, ThePartsOfAStepGiveTheWorkedRow) {
+    // The worked June morning at Tokyo: the sky of the moment alone, then the Moon and the
+    // range seen from the observer, as the table takes them for its second station.
+    EphemerisState st;
+    InitConstants(st);
+    SetObserver(st, InputsOf(Tokyo));
+    const MomentSky sky = SkyAtMoment(st, Utc(2024, 6, 1, 22));
+    const Horizon moon = MoonFromObserver(st, sky);
+    char text[RowTextCapacity];
+    EXPECT_EQ(std::string(text, WriteAzimuthText(text, TruncatedDegrees(st, moon.azimuth))), " 162.2");
+    EXPECT_EQ(std::string(text, WriteElevationText(text, TruncatedDegrees(st, moon.elevation))), "   56.7");
+    EXPECT_EQ(std::string(text, WriteRangeText(text, RangeFromObserver(st, sky))), "  362363");
+    EXPECT_EQ(std::string(text, WriteUtcText(text, sky.utc)), "0601 22:00");
+    EXPECT_EQ(std::string(text, WriteLocalText(text, sky.moment - Tokyo.timeZoneOffset)), " 0602 Sun 07:00 ");
 }
 
 TEST(EphemerisStep, ATextLongerThanItsFieldStandsWhole) {
@@ -156,6 +171,41 @@ TEST(EphemerisStep, ATextLongerThanItsFieldStandsWhole) {
     EXPECT_GT(st.Texts.DopplerText.size(), 7u);
     EXPECT_NE(st.Texts.DopplerText.front(), ' ');
     EXPECT_NEAR(NumberValue(st.Texts.DopplerText), st.Doppler, 0.005);
+}
+
+TEST(RowTexts, TheDateTextsFollowTheirPatterns) {
+    // Written field by field, as the date patterns " mmdd ddd hh:nn " and "mmdd hh:nn"
+    // write them: at midnight, at the end of a year and of a leap February, a second before
+    // a minute that rounding carries into, every weekday, and far from our years.
+    const Moment moments[] = {Utc(2024, 6, 1, 22),  Utc(2023, 12, 31, 23, 59, 59.6), Utc(2024, 2, 29, 23, 59, 30),
+                              Utc(2024, 3, 1, 0),   Utc(1, 1, 1, 0, 0, 1),           Utc(9999, 12, 31, 23, 59),
+                              Utc(1899, 12, 30, 0), Utc(2100, 2, 28, 12, 34, 29.4)};
+    char text[RowTextCapacity];
+    for (const Moment m : moments) {
+        for (int day = 0; day < 7; ++day) {
+            EXPECT_EQ(std::string(text, WriteLocalText(text, m + day)), FormatMoment(m + day, " mmdd ddd hh:nn "));
+            EXPECT_EQ(std::string(text, WriteUtcText(text, FieldsOf(m + day))), FormatMoment(m + day, "mmdd hh:nn"));
+        }
+    }
+}
+
+TEST(RowTexts, NumbersAtTheEdgeOfTheirFields) {
+    // Decimal rounding worked by hand: a carry that fills the field exactly, one that makes
+    // the text one longer than its field, small negatives that keep their sign.
+    const struct {
+        char* (*write)(char*, double);
+        double value;
+        const char* text;
+    } cases[] = {
+        {WriteAzimuthText, 359.9, " 359.9"},      {WriteAzimuthText, 0.0, "   0.0"},
+        {WriteElevationText, -90.0, "  -90.0"},   {WriteElevationText, -0.1, "   -0.1"},
+        {WriteRangeText, 99999999.4, "99999999"}, {WriteRangeText, 99999999.5, "100000000"},
+        {WriteFluxText, 9.999, "10.00"},          {WriteFluxText, 99.999, "100.00"},
+        {WriteDopplerText, -99.999, "-100.00"},   {WriteDopplerText, -999.999, "-1000.00"},
+        {WriteDopplerText, -0.004, "  -0.00"},    {WriteDopplerText, 100.0, " 100.00"},
+    };
+    char text[RowTextCapacity];
+    for (const auto& c : cases) EXPECT_EQ(std::string(text, c.write(text, c.value)), c.text) << c.value;
 }
 
 TEST(DayCount, EveryFourthYearIsALeapYear) {

@@ -107,7 +107,7 @@ TEST_F(ChartAndExport, TheChartCommandOpensTheChartOfTheTable) {
     EXPECT_FALSE(chart->isModal());
     EXPECT_NE(chart->minimumSize(), chart->maximumSize()) << "resizable";
     EXPECT_FALSE(chart->windowIcon().isNull());
-    const ChartData expected = BuildChartData(form->Table(), -0.375);
+    const ChartData expected = BuildChartData(form->Table());
     ASSERT_EQ(chart->Moon1Series()->count(), 144);
     EXPECT_EQ(chart->Moon2Series()->count(), 144);
     EXPECT_EQ(chart->SunSeries()->count(), 144);

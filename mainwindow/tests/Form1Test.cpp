@@ -22,6 +22,7 @@
 #include "Calendar.h"
 #include "Form1.h"
 #include "Form3.h"
+#include "PreciseTable.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
 #include "TableText.h"
@@ -540,6 +541,68 @@ TEST_F(MainWindow, CalShowsAFocusFrame) {
     cal->setFocus();
     ASSERT_TRUE(cal->hasFocus());
     EXPECT_NE(cal->grab().toImage(), plain);
+}
+
+TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
+    Start();
+    const std::vector<std::string> classic = ListRows();
+    Action("OPTION_MAIN")->trigger();
+    Form3* live = form->RealTimeWindow();
+    live->RealTimeTick();
+    EXPECT_EQ(live->Label(4)->text().trimmed(), "162.2");
+
+    Action("SkyPrecise")->trigger();
+    EXPECT_TRUE(Action("SkyPrecise")->isChecked());
+    EXPECT_FALSE(Action("SkyClassic")->isChecked());
+    const InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
+    const auto precise = BuildPrecisePassTable(boxes, program->data, SkyOptions{});
+    ASSERT_TRUE(precise);
+    std::vector<std::string> expected;
+    for (const PassRow& r : precise->rows) expected.push_back(r.text);
+    EXPECT_EQ(ListRows(), expected);
+    EXPECT_NE(ListRows(), classic);
+    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky]")) << form->windowTitle().toStdString();
+    EXPECT_EQ(live->windowTitle(), "Real Time Moon (precise sky)");
+    const QString azimuth = live->Label(4)->text().trimmed();
+    EXPECT_EQ(azimuth.size() - azimuth.indexOf('.'), 3) << "two decimals: " << azimuth.toStdString();
+    EXPECT_NEAR(azimuth.toDouble(), 162.2, 0.5);
+
+    form->close();
+    EXPECT_NE(folder.Read("velnori.ini").find("model=precise"), std::string::npos);
+    Start(EnvAfter());
+    EXPECT_TRUE(Action("SkyPrecise")->isChecked());
+    EXPECT_EQ(ListRows(), expected) << "the next start computes in the chosen model";
+    Action("SkyClassic")->trigger();
+    EXPECT_EQ(ListRows(), classic);
+    EXPECT_FALSE(form->windowTitle().contains("precise"));
+}
+
+TEST_F(MainWindow, ARowsTooltipTellsTheStationsOwnLimits) {
+    folder.Write("velnori.ini", "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=60\n");
+    Start();
+    EXPECT_TRUE(List()->item(0)->toolTip().contains("below the limit of Home"))
+        << List()->item(0)->toolTip().toStdString();
+    EXPECT_TRUE(List()->item(0)->toolTip().contains("Home 60")) << List()->item(0)->toolTip().toStdString();
+}
+
+// time-zone.txt naming a zone: the program's local time is the present moment in that
+// zone, whatever the computer's, and the UTC column follows it.
+TEST_F(MainWindow, ANamedZoneGivesTheProgramsLocalTime) {
+    WriteExampleFiles(folder, DefaultEnv);
+    folder.Write("time-zone.txt", "UTC\r\n");
+    clock = SetClock(Local(2024, 6, 2, 7, 0, 0), -0.375);  // the computer nine hours ahead of UTC
+    Start(DefaultEnv, false);
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("\n").toStdString();
+    EXPECT_EQ(Box("Text1")->text(), "2024/06/01");
+    EXPECT_EQ(Box("Text2")->text(), "22:00");
+    EXPECT_EQ(ListRows()[0].substr(1, 25), "0601 Sat 22:00 0601 22:00");
+    form->MainClockTick();
+    EXPECT_EQ(Child<QLabel>("Label7")->text(), "22:00:00");
+    EXPECT_EQ(form->HighlightedRow(), 0);
+    Action("OPTION_MAIN")->trigger();
+    form->RealTimeWindow()->RealTimeTick();
+    EXPECT_EQ(form->RealTimeWindow()->Label(3)->text(), "Local  24/06/01 Sat 22:00:00");
+    EXPECT_EQ(form->RealTimeWindow()->Label(10)->text(), "UTC    24/06/01 Sat 22:00:00");
 }
 
 TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Calendar.h"
 #include "ChartData.h"
@@ -35,7 +37,7 @@ void ExpectBandsAreTheRuns(const PassTable& table, const ChartData& chart) {
 
 TEST(ChartData, CurvesAreTheTablesElevationTexts) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     ASSERT_EQ(chart.x.size(), 144u);
     for (std::size_t i = 0; i < 144; ++i) {
         EXPECT_EQ(chart.moon1[i], NumberValue(table.rows[i].Field(Column::Moon1Elevation)));
@@ -58,7 +60,7 @@ TEST(ChartData, BandsAreTheMarkedRuns) {
           std::tuple{"2024/06/04", "23:00", "-10"},                                            // backward
           std::tuple{"2024/12/31", "12:00", " 30"}}) {                                         // into the new year
         const PassTable table = ExampleTable(date, time, step);
-        const ChartData chart = BuildChartData(table, -0.375);
+        const ChartData chart = BuildChartData(table);
         SCOPED_TRACE(std::string(date) + " " + time + " step " + step);
         EXPECT_FALSE(chart.bands.empty());
         ExpectBandsAreTheRuns(table, chart);
@@ -67,7 +69,7 @@ TEST(ChartData, BandsAreTheMarkedRuns) {
 
 TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
     const PassTable table = ExampleTable("2024/06/04", "12:00", "-10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     EXPECT_GT(chart.x[0], chart.x[1]) << "rows run backward";
     EXPECT_NEAR(chart.xMax, chart.x[0], 1e-12);
     EXPECT_NEAR(chart.xMin, chart.x[143], 1e-12);
@@ -83,7 +85,7 @@ TEST(ChartData, ABackwardTableHasItsBandsInTimeOrder) {
 TEST(ChartData, BandTextGivesStartEndAndLength) {
     PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
     for (std::size_t i = 0; i < 144; ++i) table.rows[i].marked = i <= 37 || (i >= 60 && i <= 63) || i == 100;
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     ASSERT_EQ(chart.bands.size(), 3u);
     EXPECT_EQ(chart.bands[0].text, "0602 07:00 - 0602 13:10 local, 6 h 10 min");
     EXPECT_EQ(chart.bands[1].text, "0602 17:00 - 0602 17:30 local, 30 min");
@@ -94,7 +96,7 @@ TEST(ChartData, BandTextGivesStartEndAndLength) {
 
 TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     const Moment june2 = *MomentOfDate(2024, 6, 2);
     EXPECT_FALSE(PresentX(chart, june2 + 6.5 / 24.0));
     EXPECT_NEAR(*PresentX(chart, june2 + 8.25 / 24.0), 8.25, 1e-9);
@@ -103,6 +105,56 @@ TEST(ChartData, ThePresentLineOnlyWithinTheTable) {
     EXPECT_EQ(NearestRow(chart, -100.0), 0);
     EXPECT_EQ(HourLabel(chart, 30.5), "06:30");
     EXPECT_EQ(DayLabel(chart, 30.5), "0603");
+}
+
+TEST(ChartData, ThePresentLineRunsFromTheFirstRowToTheEndOfTheLastRowsMinute) {
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table);
+    const Moment first = chart.local.front();
+    const Moment last = chart.local.back();
+    const double second = 1.0 / SecondsPerDay;
+    EXPECT_EQ(PresentX(chart, first), chart.xMin) << "exactly the first row";
+    EXPECT_FALSE(PresentX(chart, first - second));
+    EXPECT_EQ(PresentX(chart, last), chart.xMax) << "exactly the last row";
+    EXPECT_TRUE(PresentX(chart, last + 59 * second)) << "the last row's minute";
+    EXPECT_FALSE(PresentX(chart, last + 61 * second)) << "the minute after it";
+
+    // At the exact end of the last row's minute the line is gone: a chart whose positions
+    // are whole hours from a midnight at day 0, so that the bound is a plain 24.
+    ChartData edge;
+    edge.x = {0.0, 24.0 - 1.0 / 60.0};
+    edge.xMin = 0.0;
+    edge.xMax = edge.x.back();
+    ASSERT_EQ(edge.xMax + 1.0 / 60.0, 24.0);
+    EXPECT_EQ(PresentX(edge, 0.0), 0.0);
+    EXPECT_TRUE(PresentX(edge, std::nextafter(1.0, 0.0)));
+    EXPECT_FALSE(PresentX(edge, 1.0));
+}
+
+TEST(ChartData, AMidnightAtTheTablesEdgeIsOneDayLineOrNone) {
+    // The midnight a table starts at is its origin, the chart's left edge, and no day line;
+    // one at the table's latest row is a day line, once.
+    const struct {
+        const char* date;
+        const char* time;
+        const char* step;
+        std::vector<double> midnights;  // hours from the origin
+    } cases[] = {
+        {"2024/06/02", "00:00", " 10", {}},    // from midnight to 23:50
+        {"2024/06/02", "00:00", " 11", {24}},  // from midnight past the next one
+        {"2024/06/02", "00:10", " 10", {24}},  // ends exactly at midnight
+        {"2024/06/02", "00:09", " 10", {}},    // ends at 23:59, just before it
+        {"2024/06/03", "00:00", "-10", {24}},  // backward from midnight to 00:10 the day before
+        {"2024/06/02", "23:50", "-10", {}},    // backward to midnight
+    };
+    const Moment june2 = *MomentOfDate(2024, 6, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time + " step " + c.step);
+        const ChartData chart = BuildChartData(ExampleTable(c.date, c.time, c.step));
+        EXPECT_EQ(chart.origin, june2);
+        EXPECT_EQ(chart.midnights, c.midnights);
+        for (const double midnight : chart.midnights) EXPECT_EQ(HourLabel(chart, midnight), "00:00");
+    }
 }
 
 TEST(ChartData, TheTooltipGivesTheRowsValues) {
@@ -116,7 +168,7 @@ TEST(ChartData, TheTooltipGivesTheRowsValues) {
 }
 
 TEST(ChartData, AnEmptyTableDrawsNothing) {
-    const ChartData chart = BuildChartData(PassTable{}, -0.375);
+    const ChartData chart = BuildChartData(PassTable{});
     EXPECT_TRUE(chart.x.empty());
     EXPECT_FALSE(PresentX(chart, 0.0));
     EXPECT_FALSE(NearestRow(chart, 0.0));
@@ -124,7 +176,7 @@ TEST(ChartData, AnEmptyTableDrawsNothing) {
 
 TEST(ChartData, AzimuthsAreTheTablesAzimuthTexts) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     ASSERT_EQ(chart.moon1Azimuth.size(), 144u);
     for (std::size_t i = 0; i < 144; ++i) {
         EXPECT_EQ(chart.moon1Azimuth[i], NumberValue(table.rows[i].Field(Column::Moon1Azimuth)));
@@ -142,7 +194,7 @@ TEST(ChartData, LimitBandsAreTheRunsAboveBothMinimums) {
     const struct { double minimum1, minimum2; } cases[] = {{0.0, 0.0}, {20.0, 10.0}, {45.0, -5.0}, {-5.0, 60.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.minimum1) + " / " + std::to_string(c.minimum2));
-        const ChartData chart = BuildChartData(table, -0.375, c.minimum1, c.minimum2);
+        const ChartData chart = BuildChartData(table, c.minimum1, c.minimum2);
         EXPECT_EQ(chart.minimum1, c.minimum1);
         EXPECT_EQ(chart.minimum2, c.minimum2);
         std::vector<int> inBand(144, 0);
@@ -159,9 +211,9 @@ TEST(ChartData, LimitBandsAreTheRunsAboveBothMinimums) {
         ExpectBandsAreTheRuns(table, chart);
     }
     // Minimums every row meets give one band over the table; one that is not a number, none.
-    EXPECT_EQ(BuildChartData(table, -0.375, -90.0, -90.0).limitBands.size(), 1u);
-    EXPECT_TRUE(BuildChartData(table, -0.375, NAN, 0.0).limitBands.empty());
-    const ChartData higher = BuildChartData(table, -0.375, 20.0, 10.0);
+    EXPECT_EQ(BuildChartData(table, -90.0, -90.0).limitBands.size(), 1u);
+    EXPECT_TRUE(BuildChartData(table, NAN, 0.0).limitBands.empty());
+    const ChartData higher = BuildChartData(table, 20.0, 10.0);
     ASSERT_FALSE(higher.limitBands.empty());
     EXPECT_EQ(higher.limitBands[0].text.find("0602 07:00 - "), 0u) << "the table starts inside";
 }
@@ -199,7 +251,7 @@ TEST(ChartData, AzimuthPiecesBreakWhereTheCurveWraps) {
 // A further curve lands at the local hours of its UTC moments.
 TEST(ChartData, FurtherCurvesOnTheChartsTimeAxis) {
     const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
-    const ChartData chart = BuildChartData(table, -0.375);
+    const ChartData chart = BuildChartData(table);
     const Moment june1 = *MomentOfDate(2024, 6, 1);
     // 22:00 UTC on June 1 is 07:00 local on June 2; 00:30 UTC on June 2 is 09:30 local.
     const ChartCurve offset{"Polarisation offset",

@@ -13,7 +13,7 @@ Moment Local(int y, int mo, int d, int h, int mi, int s = 0) {
 }
 
 std::optional<int> Highlighted(const PassTable& table, Moment localNow) {
-    return CurrentRow(RowMinutes(table, -0.375), MinuteOf(localNow));
+    return CurrentRow(RowMinutes(table), MinuteOf(localNow));
 }
 
 TEST(CurrentRow, TheLastRowNotLaterThanThePresentMinute) {
@@ -49,7 +49,7 @@ TEST(CurrentRow, WholeMomentsYearIncluded) {
 TEST(CurrentRow, ARowsMinuteIsWhatItsTextShows) {
     EXPECT_EQ(MinuteOf(Local(2024, 6, 2, 8, 10, 59) + 0.6 / 86400.0), MinuteOf(Local(2024, 6, 2, 8, 11)));
     const PassTable table = ExampleTable("2024/06/02", "07:00");
-    const auto minutes = RowMinutes(table, -0.375);
+    const auto minutes = RowMinutes(table);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         EXPECT_EQ(NowRowText(static_cast<double>(minutes[i]) / 1440.0), std::string(table.rows[i].text.substr(1, 14)));
     }

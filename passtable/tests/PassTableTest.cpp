@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Calendar.h"
 #include "Fixtures.h"
 #include "NumberText.h"
 #include "PassTable.h"
+#include "PreciseTable.h"
 #include "TableText.h"
 
 using namespace velnori;
@@ -167,9 +169,50 @@ TEST(TableText, CaptionHeaderAndCsv) {
               "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601\n"
               "*,0602 Sun 07:00,0601 22:00,82.1,28.7,162.2,56.7,356.8,51.3,362363,1.12,0.66,2024-06-01T22:00Z");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145);
+    // A station name with a line end of an old file in it, or with quotes, is quoted whole.
+    EXPECT_EQ(CsvField("Old\rName"), "\"Old\rName\"");
+    EXPECT_EQ(CsvField("The \"Hill\""), "\"The \"\"Hill\"\"\"");
+    EXPECT_EQ(CsvField("Hill 2"), "Hill 2");
     const std::string text = TableWithHeaderText(c.table, CaptionText("Home", "Remote"));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 147);
+}
+
+// A zone that moves its clocks an hour forward at one UTC moment, as Europe/London does on
+// 2027-03-28 at 01:00 UTC.
+class SpringForward final : public ZoneRule {
+public:
+    explicit SpringForward(Moment changeUtc) : change_(changeUtc) {}
+    double OffsetAtUtc(Moment utc) const override { return utc < change_ ? 0.0 : -1.0 / 24.0; }
+    double OffsetForLocal(Moment local) const override { return local < change_ ? 0.0 : -1.0 / 24.0; }
+    std::string Name() const override { return "London-like"; }
+
+private:
+    Moment change_;
+};
+
+// With a named zone each row's local text uses the offset in force at its own moment, so a
+// table across a daylight-saving change shows it; the UTC texts run on evenly.
+TEST(BuildPassTable, ANamedZoneShowsItsChangeInTheRows) {
+    DataFiles data = ExampleStations();
+    const Moment change = *MomentOfDate(2027, 3, 28) + 1.0 / 24.0;
+    data.Zone = std::make_shared<SpringForward>(change);
+    InputBoxes boxes = ExampleBoxes();
+    boxes.date = "2027/03/28";
+    boxes.time = "00:00";
+    for (const bool precise : {false, true}) {
+        SCOPED_TRACE(precise ? "precise" : "classic");
+        EphemerisState state;
+        InitConstants(state);
+        const auto table =
+            precise ? BuildPrecisePassTable(boxes, data, SkyOptions{}) : BuildPassTable(boxes, data, state);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(Local(table->rows[5]), "0328 Sun 00:50");
+        EXPECT_EQ(Utc(table->rows[5]), "0328 00:50");
+        EXPECT_EQ(Local(table->rows[6]), "0328 Sun 02:00") << "the clocks went forward";
+        EXPECT_EQ(Utc(table->rows[6]), "0328 01:00");
+        EXPECT_NEAR(table->rows[6].local, change + 1.0 / 24.0, 1e-9);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "LoadedProgram.h"
 #include "PreferencesFile.h"
+#include "SampleFolder.h"
 #include "TempFolder.h"
 
 using namespace velnori;
@@ -125,6 +127,54 @@ TEST(Preferences, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_NE(message.find("velnori.ini"), std::string::npos) << message;
     EXPECT_NE(message.find(f.path()), std::string::npos) << message;
     EXPECT_EQ(f.Read("velnori.ini"), "[chart]\nleft=1\n");
+}
+
+// time-zone.txt may name a zone: the zone database's rule then gives local time; a name
+// it does not know is named, quoted in whole characters, and -9 hours stand in.
+TEST(LoadProgram, TheZoneOfTheTimeZoneFile) {
+    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // in kanji: the database knows it as Asia/Tokyo
+    const struct {
+        std::string file;
+        bool known;
+        const char* said;
+    } cases[] = {
+        {"Europe/London\r\n", true, ""},
+        {"UTC\r\n", true, ""},
+        {"Europe/Lodnon\r\n", false, "\"Europe/Lodnon\" is neither a number of hours nor a time zone"},
+        {tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo, false,
+         "\"\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC"
+         "\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1...\""},
+    };
+    for (const auto& c : cases) {
+        TempFolder f;
+        WriteExampleFiles(f, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+        f.Write("time-zone.txt", c.file);
+        const SetClock clock(0.0);
+        const LoadedProgram l = LoadProgram(f.path(), clock);
+        EXPECT_EQ(l.folder.data.Zone != nullptr, c.known) << c.file;
+        if (c.known) {
+            EXPECT_TRUE(l.folder.problems.empty()) << c.file;
+        } else {
+            ASSERT_EQ(l.folder.problems.size(), 1u) << c.file;
+            EXPECT_EQ(l.folder.problems[0].file, "time-zone.txt");
+            EXPECT_NE(l.folder.problems[0].text.find(c.said), std::string::npos) << l.folder.problems[0].text;
+            EXPECT_EQ(l.folder.data.TimeZoneOffset, -0.375);
+        }
+    }
+}
+
+// With a named zone the boxes of the start show the zone's present local time, whatever
+// the computer's own zone.
+TEST(LoadProgram, TheStartBoxesShowTheZonesLocalTime) {
+    TempFolder f;
+    WriteExampleFiles(f, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+    f.Write("time-zone.txt", "America/New_York\r\n");
+    // The computer's local clock reads 2027-07-01 03:00, which is 12:00 UTC (UTC+9).
+    const Moment july1 = 46569.0;  // 2027-07-01 00:00 in days since 1899-12-30
+    const SetClock clock(july1 + 3.0 / 24.0, 9.0 / 24.0);
+    const LoadedProgram l = LoadProgram(f.path(), clock);
+    EXPECT_EQ(l.folder.boxes.dateText, "2027/07/01");
+    EXPECT_EQ(l.folder.boxes.timeText, "08:00") << "12:00 UTC is 08:00 in New York's summer";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Calendar.h"
 #include "ExampleStations.h"
+#include "ProgramClock.h"
 #include "RealTimeTick.h"
 
 using namespace velnori;
@@ -20,15 +21,14 @@ struct Window {
     CalcInputs inputs;
     StationMoon moon1{"123.1", "88.1"}, moon2{"123.1", "88.1"};
     int recomputes = 0;
-    SetClock clock;
+    SetClock system;
+    ProgramClock clock{system, data};  // local time and UTC by the file's -9 hours
 
     Window() { InitConstants(state); }
 
     RealTimeTickResult TickAt(Moment now) {
-        clock.Set(now);
-        const RealTimeTickResult r = ticker.Tick(clock, data.TimeZoneOffset, [this] {
-            return StationNames{name1, name2};
-        });
+        system.Set(now);
+        const RealTimeTickResult r = ticker.Tick(clock, [this] { return StationNames{name1, name2}; });
         if (r.recompute) {
             moon1 = RecomputeStation(boxes, InputBox::Station1, data, state, inputs, clock);
             moon2 = RecomputeStation(boxes, InputBox::Station2, data, state, inputs, clock);

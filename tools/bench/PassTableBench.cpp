@@ -16,8 +16,9 @@
 #include "PassTable.h"
 
 namespace velnori {
-double TranscendentalsOfOneStep(Moment moment);  // EphemerisBench.cpp
-}
+double TranscendentalsOfOneStep(Moment moment);     // EphemerisBench.cpp
+double FloorOfOneTable(std::string& text, long t);  // FloorBench.cpp
+}  // namespace velnori
 
 using namespace velnori;
 
@@ -95,6 +96,33 @@ void BM_PassTableToBareRatio(benchmark::State& state) {
     state.counters["ratio"] = bestTable / bestBare;
 }
 BENCHMARK(BM_PassTableToBareRatio)->Name("PassTableToBareRatio")->Iterations(200);
+
+// The table against the floor of FloorBench.cpp (290 synthetic 40-call steps and a 144-row
+// text written with std::to_chars) in alternating rounds, the fastest of each counting;
+// counter ratio = table / floor. Below 1 the table costs less than that floor.
+void BM_PassTableToFloorRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    TableRun run;
+    std::string text;
+    double bestTable = 1e30;
+    double bestFloor = 1e30;
+    double sink = 0.0;
+    long t = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        run.Build();
+        auto t1 = Clock::now();
+        sink += FloorOfOneTable(text, t++);
+        auto t2 = Clock::now();
+        bestTable = std::min(bestTable, std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bestFloor = std::min(bestFloor, std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["table_us"] = bestTable;
+    state.counters["floor_us"] = bestFloor;
+    state.counters["ratio"] = bestTable / bestFloor;
+}
+BENCHMARK(BM_PassTableToFloorRatio)->Name("PassTableToFloorRatio")->Iterations(400);
 
 // A station file of 2000 records in a folder of its own.
 class FullStationList {

@@ -9,6 +9,8 @@
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "PreferencesFile.h"
+#include "ProgramClock.h"
+#include "ProgramZone.h"
 #include "StationArgument.h"
 #include "ZoneRule.h"
 
@@ -81,7 +83,7 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     if (!given1 || !given2) return fail(std::string(given1 ? "--station2" : "--station1") + " is needed; see --help");
 
     const std::string folder = options->Value("--folder").value_or(programFolder);
-    const LoadedProgram program = LoadProgram(folder, clock.LocalNow());
+    const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
     for (const FileProblem& p : program.folder.problems) {
         const bool listNeeded = !GivenByPlace(*given1) || !GivenByPlace(*given2);
@@ -90,8 +92,8 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
 
     OutlookRequest request;
     request.sky = program.preferences.sky;
-    // Today: the UTC date of the present moment.
-    request.startUtc = std::floor(clock.LocalNow() + data.TimeZoneOffset);
+    // Today: the UTC date of the present moment, by the program's clock.
+    request.startUtc = std::floor(ProgramClock(clock, data).UtcNow());
     if (const auto from = options->Value("--from")) {
         const auto moment = ReadIsoUtc(*from);
         if (!moment) return fail("--from: " + moment.error());
@@ -122,8 +124,8 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     }
     for (const FileProblem& p : program.folder.problems) err << "velnori-outlook: warning: " << p.text << "\n";
 
-    const FixedZone zone(data.TimeZoneOffset);
-    const auto outlook = FindOutlook(request, zone);
+    const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
+    const auto outlook = FindOutlook(request, *zone);
     if (!outlook) return fail(outlook.error().message);
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {
@@ -131,7 +133,7 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     } else if (json) {
         out << OutlookJson(*outlook, best);
     } else {
-        out << OutlookTableText(request, *outlook, best, zone.Name());
+        out << OutlookTableText(request, *outlook, best, zone->Name());
     }
     return 0;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "DeviceResult.h"
+
+namespace velnori {
+
+// Every Hamlib call of the program holds this lock: Hamlib keeps shared state (its list of
+// backends, the text of its last error), so two devices must not call into it at once.
+std::mutex& HamlibLock();
+
+// Turns Hamlib's debug output off, once for the process.
+void SilenceHamlib();
+
+// A Hamlib result code (RIG_OK or -RIG_E...) other than RIG_OK as an error: Hamlib's own
+// short message ("IO error", "Invalid parameter"), and the fault it means for tracking: no
+// answer, a broken connection or a bad port configuration is Unreachable, a missing
+// function Unsupported, anything else the device's refusal. Call it holding HamlibLock.
+DeviceError HamlibError(int code);
+
+// True when the device text is a network address, host:port, rather than a device path.
+bool IsNetworkAddress(std::string_view device);
+
+// How messages name a device: "rotator at 127.0.0.1:4533" for a network address,
+// "rotator on /dev/ttyUSB0" for a device path, "rotator of Hamlib model 1" for none.
+std::string DeviceName(std::string_view kind, int model, std::string_view device);
+
+// A connection made to try a network address, closed when the object goes.
+class HeldConnection {
+public:
+    HeldConnection() = default;
+    explicit HeldConnection(int fd) : fd_(fd) {}
+    HeldConnection(HeldConnection&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    HeldConnection& operator=(HeldConnection&& other) noexcept;
+    ~HeldConnection();
+
+private:
+    int fd_ = -1;
+};
+
+// Tries a TCP connection to host:port ("127.0.0.1:4533", "[::1]:4533", "name:4533") for at
+// most timeoutMs, so that Hamlib's own connect, which blocks for minutes on a host that is
+// down or drops the connection, is made only where it comes back at once. Gives the
+// connection when it was accepted, to be held until Hamlib's connection is made: rotctld
+// and rigctld 4.5 close a client's socket number more than once, which can cut off a
+// connection accepted just then. Gives an empty connection when the address refused it, or
+// is no host:port, or its name cannot be resolved (Hamlib then reports it); gives an
+// Unreachable error when no answer came in time.
+Expected<HeldConnection, DeviceError> ProbeNetworkAddress(std::string_view device, int timeoutMs);
+
+}  // namespace velnori

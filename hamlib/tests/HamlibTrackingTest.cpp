@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+#include <hamlib/rig.h>
+#include <hamlib/rotator.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Calendar.h"
+#include "HamlibDaemon.h"
+#include "HamlibPort.h"
+#include "HamlibRadio.h"
+#include "HamlibRotator.h"
+#include "TempFolder.h"
+#include "TrackingSession.h"
+#include "TrackingUpdate.h"
+
+using namespace velnori;
+
+namespace {
+
+// Waits for the condition, polling; false when it did not come within a generous deadline.
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+HamlibDaemon Rotctld() { return HamlibDaemon(VELNORI_ROTCTLD, {"-m", "1"}); }
+
+// The tests' own Hamlib handles on a daemon, apart from the devices under test, to read
+// back what tracking did; used only while no session runs. A call that fails is tried
+// again on a fresh connection: rotctld and rigctld 4.5 can cut off a connection made just
+// as another closes.
+struct ReadBackRig {
+    std::string address;
+    RIG* rig = nullptr;
+
+    explicit ReadBackRig(std::string at) : address(std::move(at)) { Reopen(); }
+    ~ReadBackRig() { Drop(); }
+    void Drop() {
+        if (rig == nullptr) return;
+        rig_close(rig);
+        rig_cleanup(rig);
+        rig = nullptr;
+    }
+    void Reopen() {
+        Drop();
+        SilenceHamlib();
+        rig = rig_init(RIG_MODEL_NETRIGCTL);
+        rig_set_conf(rig, rig_token_lookup(rig, "rig_pathname"), address.c_str());
+        rig_open(rig);
+        rig_set_cache_timeout_ms(rig, HAMLIB_CACHE_ALL, 0);
+    }
+    bool Retried(const std::function<int()>& call) {
+        return WaitFor([&] {
+            if (call() == RIG_OK) return true;
+            Reopen();
+            return false;
+        });
+    }
+    std::int64_t Frequency() {
+        freq_t hz = 0;
+        EXPECT_TRUE(Retried([&] { return rig_get_freq(rig, RIG_VFO_CURR, &hz); }));
+        return std::llround(hz);
+    }
+    std::int64_t SplitFrequency() {
+        freq_t hz = 0;
+        EXPECT_TRUE(Retried([&] { return rig_get_split_freq(rig, RIG_VFO_CURR, &hz); }));
+        return std::llround(hz);
+    }
+    bool SplitOn() {
+        split_t split = RIG_SPLIT_OFF;
+        vfo_t tx = RIG_VFO_NONE;
+        EXPECT_TRUE(Retried([&] { return rig_get_split_vfo(rig, RIG_VFO_CURR, &split, &tx); }));
+        return split == RIG_SPLIT_ON;
+    }
+    void Ptt(bool on) {
+        EXPECT_TRUE(Retried([&] { return rig_set_ptt(rig, RIG_VFO_CURR, on ? RIG_PTT_ON : RIG_PTT_OFF); }));
+    }
+};
+
+struct ReadBackRotator {
+    std::string address;
+    ROT* rot = nullptr;
+
+    explicit ReadBackRotator(std::string at) : address(std::move(at)) { Reopen(); }
+    ~ReadBackRotator() { Drop(); }
+    void Drop() {
+        if (rot == nullptr) return;
+        rot_close(rot);
+        rot_cleanup(rot);
+        rot = nullptr;
+    }
+    void Reopen() {
+        Drop();
+        SilenceHamlib();
+        rot = rot_init(ROT_MODEL_NETROTCTL);
+        rot_set_conf(rot, rot_token_lookup(rot, "rot_pathname"), address.c_str());
+        rot_open(rot);
+    }
+    // Hamlib's dummy rotator turns a few degrees a second toward what it was sent; true
+    // once it is there.
+    bool Reaches(Pointing target) {
+        return WaitFor([&] {
+            azimuth_t az = -1;
+            elevation_t el = -1;
+            if (rot_get_position(rot, &az, &el) != RIG_OK) {
+                Reopen();
+                return false;
+            }
+            return std::fabs(az - target.azimuthDeg) < 0.05 && std::fabs(el - target.elevationDeg) < 0.05;
+        });
+    }
+};
+
+TrackingSettings EchoOn3cm() {
+    TrackingSettings s;
+    s.radio.doppler = DopplerMode::Echo;
+    s.radio.frequencyHz = 10'368'100'000;
+    return s;
+}
+
+const Moment Utc = *MomentOfDate(2027, 1, 5) + 0.25;
+
+// The Moon low in the north-east, so that the dummy rotator gets there in about a second.
+const MoonForTracking LowMoon{3.0, 1.5, 100.0, -40.0};
+
+TEST(HamlibTracking, AnUpdateTurnsTheRotatorAndTunesTheRadio) {
+    HamlibDaemon rotctld = Rotctld();
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rotctld.running() && rigctld.running());
+
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
+    HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 1000, 1);
+    TrackingUpdater updater(EchoOn3cm(), &rotator, &radio);
+    const TrackingReport r = updater.Update(Utc, LowMoon);
+
+    EXPECT_EQ(r.rotator.error, "");
+    EXPECT_TRUE(r.rotator.connected && r.rotator.sent);
+    EXPECT_EQ(r.radio.error, "");
+    EXPECT_EQ(r.radio.sentRxHz, 10'368'093'083);
+    EXPECT_EQ(r.radio.sentTxHz, 10'368'100'000);
+
+    ReadBackRig rig(rigctld.address());
+    EXPECT_EQ(rig.Frequency(), 10'368'093'083);
+    EXPECT_TRUE(rig.SplitOn());
+    EXPECT_EQ(rig.SplitFrequency(), 10'368'100'000);
+    ReadBackRotator rot(rotctld.address());
+    EXPECT_TRUE(rot.Reaches({3.0, 1.5}));
+}
+
+TEST(HamlibTracking, EachDopplerModePutsTheRadioOnItsFrequencies) {
+    struct Case {
+        DopplerMode mode;
+        std::int64_t rxHz, txHz;  // txHz 0: no split frequency to check
+    };
+    // The hertz as in the decisions' tests: the exact values of the formulas, rounded. In
+    // mode none the dummy radio stays on the frequency it starts with.
+    const Case cases[] = {
+        {DopplerMode::None, 145'000'000, 0},
+        {DopplerMode::Echo, 10'368'093'083, 10'368'100'000},
+        {DopplerMode::Dx, 10'368'097'925, 10'368'100'000},
+        {DopplerMode::Moon, 10'368'096'542, 10'368'103'458},
+    };
+    for (const Case& c : cases) {
+        const std::string mode(DopplerModeName(c.mode));
+        HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+        ASSERT_TRUE(rigctld.running());
+        TrackingSettings settings = EchoOn3cm();
+        settings.radio.doppler = c.mode;
+        HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 1000, 1);
+        TrackingUpdater updater(settings, nullptr, &radio);
+        const TrackingReport r = updater.Update(Utc, LowMoon);
+        EXPECT_EQ(r.radio.error, "") << mode;
+        EXPECT_EQ(radio.IsOpen(), c.mode != DopplerMode::None) << mode;
+
+        ReadBackRig rig(rigctld.address());
+        EXPECT_EQ(rig.Frequency(), c.rxHz) << mode;
+        if (c.txHz) {
+            EXPECT_TRUE(rig.SplitOn()) << mode;
+            EXPECT_EQ(rig.SplitFrequency(), c.txHz) << mode;
+        }
+    }
+}
+
+TEST(HamlibTracking, TheFrequencyWaitsWhileTheRadioTransmits) {
+    // -P RIG: the dummy radio keys itself when told, and says so.
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1", "-P", "RIG"});
+    ASSERT_TRUE(rigctld.running());
+    ReadBackRig rig(rigctld.address());
+    const std::int64_t before = rig.Frequency();
+    rig.Ptt(true);
+
+    HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 1000, 1);
+    TrackingUpdater updater(EchoOn3cm(), nullptr, &radio);
+    TrackingReport r = updater.Update(Utc, LowMoon);
+    EXPECT_TRUE(r.radio.transmitting);
+    EXPECT_EQ(r.radio.error, "");
+    EXPECT_EQ(rig.Frequency(), before);
+
+    rig.Ptt(false);
+    r = updater.Update(Utc, LowMoon);
+    EXPECT_FALSE(r.radio.transmitting);
+    EXPECT_EQ(rig.Frequency(), 10'368'093'083);
+}
+
+TEST(HamlibTracking, APositionOutOfTheRotatorsRangeGetsHamlibsMessage) {
+    HamlibDaemon rotctld = Rotctld();
+    ASSERT_TRUE(rotctld.running());
+    TrackingSettings settings = EchoOn3cm();
+    settings.rotator.minimumElevationDeg = -10.0;  // the dummy rotator goes down to 0 degrees only
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
+    TrackingUpdater updater(settings, &rotator, nullptr);
+
+    TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, 100.0, -40.0});
+    EXPECT_EQ(r.rotator.error, "rotator at " + rotctld.address() +
+                                   " refused azimuth 3.000, elevation -5.000 degrees: Invalid parameter");
+    EXPECT_TRUE(r.rotator.connected);
+    EXPECT_TRUE(rotator.IsOpen());
+
+    r = updater.Update(Utc, LowMoon);
+    EXPECT_EQ(r.rotator.error, "");
+    EXPECT_TRUE(r.rotator.sent);
+}
+
+TEST(HamlibTracking, ADeviceThatDoesNotAnswerIsReportedWithoutHanging) {
+    const std::string nobody = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, nobody, 1000, 1);
+    DeviceStatus opened = rotator.Open();
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().fault, DeviceFault::Unreachable);
+    EXPECT_EQ(opened.error().message, "IO error");
+    HamlibRadio radio(RIG_MODEL_NETRIGCTL, nobody, 1000, 1);
+    opened = radio.Open();
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, "IO error");
+
+    // A listener whose queue is full lets a connection wait unanswered, as a host that is
+    // down does; the open gives up after the timeout instead of Hamlib's minutes.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const int port = ntohs(address.sin_port);
+    ASSERT_TRUE(Accepts(port));  // takes the one place of the queue
+    HamlibRotator silent(ROT_MODEL_NETROTCTL, "127.0.0.1:" + std::to_string(port), 200, 0);
+    opened = silent.Open();
+    ::close(listener);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().fault, DeviceFault::Unreachable);
+    EXPECT_EQ(opened.error().message, "Communication timed out");
+
+    HamlibRotator unknown(99999, "", 1000, 1);
+    opened = unknown.Open();
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, "Hamlib has no rotator model 99999");
+}
+
+TEST(HamlibTracking, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) {
+    HamlibDaemon rotctld = Rotctld();
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rotctld.running() && rigctld.running());
+    TempFolder folder;
+    TrackingSettings settings = EchoOn3cm();
+    settings.intervalSeconds = 0.05;
+    settings.rotator.device = rotctld.address();
+    settings.radio.device = rigctld.address();
+
+    // The Moon stands still, but it recedes a little faster at every update, so the radio
+    // gets a new receive frequency each time.
+    std::mutex reportsMutex;
+    std::vector<TrackingReport> reports;
+    int asked = 0;
+    SetClock clock(Utc);
+    TrackingSession session(
+        settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings),
+        [&](Moment) {
+            ++asked;
+            return MoonForTracking{3.0, 1.5, 100.0 + 0.1 * asked, -40.0};
+        },
+        clock, 0.0, folder.path() + "/track.log");
+    session.SetReportListener([&](const TrackingReport& r) {
+        std::lock_guard lock(reportsMutex);
+        reports.push_back(r);
+    });
+    const auto latest = [&] { return session.State().latest.value_or(TrackingReport{}); };
+
+    ASSERT_EQ(session.Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return session.State().sentPosition.has_value(); }));
+    rotctld.Stop();
+    ASSERT_TRUE(WaitFor([&] { return latest().rotator.used && !latest().rotator.connected; }));
+    EXPECT_EQ(latest().rotator.error, "rotator at " + rotctld.address() + " not reachable: IO error");
+    const std::uint64_t lostAt = session.State().updates;
+    ASSERT_TRUE(WaitFor([&] { return session.State().updates >= lostAt + 3; }));
+    EXPECT_TRUE(latest().radio.connected);
+    EXPECT_TRUE(latest().radio.sentRxHz);  // the radio was still tuned every update
+
+    ASSERT_TRUE(rotctld.Start());  // the same port
+    ASSERT_TRUE(WaitFor([&] { return session.State().sentPosition.has_value(); }));
+    session.Stop();
+
+    EXPECT_TRUE(latest().rotator.connected);
+    EXPECT_EQ(latest().rotator.error, "");
+    {
+        // Sent once before the loss, never while away, once again after it.
+        std::lock_guard lock(reportsMutex);
+        int sent = 0;
+        bool lost = false;
+        for (const TrackingReport& r : reports) {
+            if (r.rotator.sent) ++sent;
+            if (!r.rotator.connected) lost = true;
+            if (!r.rotator.connected) {
+                EXPECT_FALSE(r.rotator.sent);
+            }
+        }
+        EXPECT_TRUE(lost);
+        EXPECT_EQ(sent, 2);
+    }
+    // The restarted dummy rotator began at 0, 0: it turns only because it was sent again.
+    ReadBackRotator rot(rotctld.address());
+    EXPECT_TRUE(rot.Reaches({3.0, 1.5}));
+
+    std::istringstream log(folder.Read("track.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), session.State().updates);
+    EXPECT_NE(lines.front().find("rotator: sent az 3.000 el 1.500 | radio: rx "), std::string::npos) << lines.front();
+    bool loggedLoss = false;
+    for (const std::string& line : lines) {
+        loggedLoss = loggedLoss || line.find("not reachable: IO error") != std::string::npos;
+    }
+    EXPECT_TRUE(loggedLoss);
+}
+
+TEST(HamlibError, FaultAndMessageOfHamlibsCodes) {
+    struct Case {
+        int code;
+        DeviceFault fault;
+        std::string message;
+    };
+    const Case cases[] = {
+        {-RIG_EIO, DeviceFault::Unreachable, "IO error"},
+        {-RIG_ETIMEOUT, DeviceFault::Unreachable, "Communication timed out"},
+        {-RIG_EPROTO, DeviceFault::Unreachable, "Protocol error"},
+        {-RIG_EINVAL, DeviceFault::Refused, "Invalid parameter"},
+        {-RIG_ERJCTED, DeviceFault::Refused, "Command rejected by the rig"},
+        {-RIG_ENAVAIL, DeviceFault::Unsupported, "Feature not available"},
+        {-RIG_ENIMPL, DeviceFault::Unsupported, "Feature not implemented"},
+    };
+    std::lock_guard lock(HamlibLock());
+    for (const Case& c : cases) {
+        const DeviceError e = HamlibError(c.code);
+        EXPECT_EQ(e.fault, c.fault) << c.message;
+        EXPECT_EQ(e.message, c.message);
+    }
+}
+
+TEST(DeviceName, AddressPathOrModel) {
+    EXPECT_EQ(DeviceName("rotator", 2, "127.0.0.1:4533"), "rotator at 127.0.0.1:4533");
+    EXPECT_EQ(DeviceName("radio", 2, "[::1]:4532"), "radio at [::1]:4532");
+    EXPECT_EQ(DeviceName("radio", 3073, "/dev/ttyUSB0"), "radio on /dev/ttyUSB0");
+    EXPECT_EQ(DeviceName("rotator", 1, ""), "rotator of Hamlib model 1");
+}
+
+}  // namespace

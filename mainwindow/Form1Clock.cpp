@@ -1,0 +1,82 @@
+// The main window's clock and the highlight of the present row, the "Now" label, and the
+// small buttons that move the start date, the start time and the step.
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolTip>
+
+#include "Adjusters.h"
+#include "BoxText.h"
+#include "ClockHighlight.h"
+#include "DatePattern.h"
+#include "Form1.h"
+#include "PassChartWindow.h"
+
+namespace velnori {
+
+void Form1::PaintHighlight(int row, bool on) {
+    QListWidgetItem* item = tableList_->item(row);
+    if (!item) return;
+    // The present row wears the selection's colours, painted on the row itself, so the
+    // user's own selection stays the user's.
+    item->setBackground(on ? palette().brush(QPalette::Highlight) : QBrush());
+    item->setForeground(on ? palette().brush(QPalette::HighlightedText) : QBrush());
+}
+
+void Form1::MarkBox(const InputError& error) {
+    auto* box = qobject_cast<QLineEdit*>(BoxOf(error.box));
+    if (!box) return;
+    SetColours(box, QColor(160, 0, 0), Colour::Yellow);
+    box->setToolTip(Q(error.message));
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), Q(error.message), box);
+}
+
+void Form1::ShiftDateBy(int days) {
+    std::string text;
+    if (auto error = ShiftDate(Boxes(), days, text)) return MarkBox(*error);
+    SetBoxText(dateBox_, text);
+}
+
+void Form1::ShiftMinuteBy(int minutes) {
+    std::string text;
+    if (auto error = ShiftMinute(Boxes(), minutes, text)) return MarkBox(*error);
+    SetBoxText(timeBox_, text);
+}
+
+void Form1::MainClockTick() {
+    const Moment now = clock_.LocalNow();
+    const CalendarFields fields = FieldsOf(now);
+    static const DatePattern clockPattern("hh:nn:ss");
+    std::string clockText;
+    clockPattern.AssignTo(clockText, fields);
+    if (clockText != shownClock_) {
+        shownClock_ = clockText;
+        clockLabel_->setText(Q(clockText));
+    }
+    const std::string minute = NowRowText(fields);
+    if (chartWindow_ && minute != shownMinute_) {  // the chart's line moves once a minute
+        shownMinute_ = minute;
+        chartWindow_->SetNow(now);
+    }
+    const std::optional<int> row = CurrentRow(rowMinutes_, MinuteOf(fields));
+    if (!row || *row >= tableList_->count() || *row == highlighted_) return;  // nothing new to draw
+    if (highlighted_ >= 0) PaintHighlight(highlighted_, false);
+    highlighted_ = *row;
+    PaintHighlight(highlighted_, true);
+    // The view follows the present row only when it moves to another row.
+    tableList_->scrollToItem(tableList_->item(highlighted_));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The event type first: a window being destroyed is no chart window any more.
+    if (event->type() == QEvent::Close && watched == chartWindow_) {
+        program_.preferences.chartWindow = GeometryOf(chartWindow_);
+    }
+    if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
+        SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velnori

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "Clock.h"
+#include "MoonForTracking.h"
+#include "Radio.h"
+#include "Rotator.h"
+#include "TrackingReport.h"
+#include "TrackingSettings.h"
+
+namespace velnori {
+
+class TrackingUpdater;
+
+// What a window shows of a session, as one copy.
+struct TrackingState {
+    bool running = false;
+    std::uint64_t updates = 0;             // since the session was started
+    std::optional<TrackingReport> latest;  // the latest update: connected, errors, Moon down, no split
+    std::optional<Pointing> sentPosition;  // last sent to the rotator since it was opened
+    std::optional<std::int64_t> sentRxHz;  // last receive frequency set since the radio was opened
+    std::optional<std::int64_t> sentTxHz;  // last split transmit frequency set since then
+    std::string logError;                  // the log could not be opened or written; empty when it could
+};
+
+// Tracking the Moon on a worker thread of its own: an update (TrackingUpdater) at the
+// start and then every settings.intervalSeconds, each also written to the log. The devices
+// are called only from the worker thread, so nothing they do blocks the caller; Stop
+// waits at most for the device call under way (bounded by the device's timeout).
+class TrackingSession {
+public:
+    // rotator or radio may be null: that device is not tracked. moon gives the Moon at a
+    // moment in UTC and must not throw. "Now" in UTC is clock.LocalNow() + utcOffsetDays
+    // (days added to local time to give UTC). logPath names the log file, appended to and
+    // flushed at every update; an empty path keeps no log. The clock must outlive the
+    // session and be safe to read from the worker thread.
+    TrackingSession(TrackingSettings settings, std::unique_ptr<Rotator> rotator, std::unique_ptr<Radio> radio,
+                    MoonSource moon, const Clock& clock, double utcOffsetDays, std::string logPath);
+    ~TrackingSession();
+    TrackingSession(const TrackingSession&) = delete;
+    TrackingSession& operator=(const TrackingSession&) = delete;
+
+    // Called on the worker thread with each update's report, after State() shows it (a
+    // command-line tool prints ReportJsonLine from here). Set it while the session is stopped.
+    void SetReportListener(std::function<void(const TrackingReport&)> listener);
+
+    // Starts the worker, whose first update runs at once. Gives nothing when the session
+    // runs (also when it already ran), or the problem with the settings, and then does not
+    // start. A log that cannot be opened does not keep tracking from starting: State()
+    // says so in logError.
+    std::optional<std::string> Start();
+
+    // Ends the worker, also in the middle of an interval's wait, and closes the devices.
+    // The session can be started again, with nothing remembered of what was sent.
+    void Stop();
+
+    TrackingState State() const;
+
+private:
+    void Run();
+    void RunUpdate(TrackingUpdater& updater);
+
+    TrackingSettings settings_;
+    std::unique_ptr<Rotator> rotator_;
+    std::unique_ptr<Radio> radio_;
+    MoonSource moon_;
+    const Clock& clock_;
+    double utcOffsetDays_;
+    std::string logPath_;
+    std::function<void(const TrackingReport&)> listener_;
+
+    std::ofstream log_;  // written by the worker only
+    std::thread worker_;
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+
+    mutable std::mutex stateMutex_;
+    TrackingState state_;
+};
+
+}  // namespace velnori

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Radio.h"
+#include "Rotator.h"
+
+// Devices that answer as the test sets them and keep what they were sent. A test that runs
+// a session locks `mutex` around what it reads or changes while the worker runs.
+struct FakeRotator final : velnori::Rotator {
+    mutable std::mutex mutex;
+    bool open = false;
+    int opens = 0;
+    velnori::Pointing position;                    // where it points, and turns to at once
+    std::vector<velnori::Pointing> sent;           // every position it was sent
+    std::optional<velnori::DeviceError> down;      // every call fails with it, Open included
+    std::optional<velnori::DeviceError> refusing;  // SetPosition fails with it
+
+    std::string Name() const override { return "rotator at fake:4533"; }
+    velnori::DeviceStatus Open() override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        open = true;
+        ++opens;
+        return velnori::Done{};
+    }
+    void Close() override {
+        std::lock_guard lock(mutex);
+        open = false;
+    }
+    bool IsOpen() const override {
+        std::lock_guard lock(mutex);
+        return open;
+    }
+    velnori::DeviceStatus SetPosition(velnori::Pointing p) override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        if (refusing) return *refusing;
+        sent.push_back(p);
+        position = p;
+        return velnori::Done{};
+    }
+    velnori::DeviceResult<velnori::Pointing> GetPosition() override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        return position;
+    }
+};
+
+struct FakeRadio final : velnori::Radio {
+    mutable std::mutex mutex;
+    bool open = false;
+    int opens = 0;
+    std::int64_t rxHz = 145'000'000;
+    std::int64_t txHz = 145'000'000;
+    bool split = false;
+    bool transmitting = false;
+    bool hasSplit = true;                          // without it SetSplit is Unsupported
+    std::optional<velnori::DeviceError> pttFails;  // GetPtt fails with it
+    std::vector<std::string> calls;                // "rx 10368093083", "split on", "tx 10368100000"
+    std::optional<velnori::DeviceError> down;      // every call fails with it, Open included
+    std::optional<velnori::DeviceError> refusing;  // SetFrequency fails with it
+
+    std::string Name() const override { return "radio at fake:4532"; }
+    velnori::DeviceStatus Open() override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        open = true;
+        ++opens;
+        return velnori::Done{};
+    }
+    void Close() override {
+        std::lock_guard lock(mutex);
+        open = false;
+    }
+    bool IsOpen() const override {
+        std::lock_guard lock(mutex);
+        return open;
+    }
+    velnori::DeviceStatus SetFrequency(std::int64_t hz) override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        if (refusing) return *refusing;
+        calls.push_back("rx " + std::to_string(hz));
+        rxHz = hz;
+        return velnori::Done{};
+    }
+    velnori::DeviceResult<std::int64_t> GetFrequency() override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        return rxHz;
+    }
+    velnori::DeviceStatus SetSplit(bool on) override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        if (!hasSplit) return velnori::DeviceError{velnori::DeviceFault::Unsupported, "Feature not available"};
+        calls.push_back(on ? "split on" : "split off");
+        split = on;
+        return velnori::Done{};
+    }
+    velnori::DeviceStatus SetSplitFrequency(std::int64_t hz) override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        if (!hasSplit) return velnori::DeviceError{velnori::DeviceFault::Unsupported, "Feature not available"};
+        calls.push_back("tx " + std::to_string(hz));
+        txHz = hz;
+        return velnori::Done{};
+    }
+    velnori::DeviceResult<std::int64_t> GetSplitFrequency() override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        return txHz;
+    }
+    velnori::DeviceResult<bool> GetPtt() override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        if (pttFails) return *pttFails;
+        return transmitting;
+    }
+};
+
+inline const velnori::DeviceError IoError{velnori::DeviceFault::Unreachable, "IO error"};
+inline const velnori::DeviceError InvalidParameter{velnori::DeviceFault::Refused, "Invalid parameter"};

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Calendar.h"
+#include "FakeDevices.h"
+#include "TempFolder.h"
+#include "TrackingSession.h"
+
+using namespace velnori;
+
+namespace {
+
+// Waits for the condition, polling; false when it did not come within a generous deadline.
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A session on fake devices; the Moon stands still and every moment it is asked for is kept.
+struct FakeStation {
+    TempFolder folder;
+    FakeRotator* rotator;
+    FakeRadio* radio;
+    SetClock clock{*MomentOfDate(2027, 1, 5) + 0.625};  // 15:00 local, nine hours ahead of UTC
+    std::mutex asked;
+    std::vector<Moment> moments;
+    std::optional<TrackingSession> session;
+
+    explicit FakeStation(double intervalSeconds, std::string logName = "track.log") {
+        TrackingSettings settings;
+        settings.intervalSeconds = intervalSeconds;
+        settings.radio.doppler = DopplerMode::Echo;
+        settings.radio.frequencyHz = 10'368'100'000;
+        auto ownRotator = std::make_unique<FakeRotator>();
+        auto ownRadio = std::make_unique<FakeRadio>();
+        rotator = ownRotator.get();
+        radio = ownRadio.get();
+        const std::string log = logName.empty() ? "" : folder.path() + "/" + logName;
+        session.emplace(
+            settings, std::move(ownRotator), std::move(ownRadio),
+            [this](Moment utc) {
+                std::lock_guard lock(asked);
+                moments.push_back(utc);
+                return MoonForTracking{123.4, 23.4, 100.0, -40.0};
+            },
+            clock, -0.375, log);
+    }
+    std::uint64_t Updates() const { return session->State().updates; }
+};
+
+TEST(TrackingSession, UpdatesAtOnceAndThenEveryInterval) {
+    FakeStation run(0.01);
+    std::vector<std::string> json;
+    std::mutex jsonMutex;
+    run.session->SetReportListener([&](const TrackingReport& r) {
+        std::lock_guard lock(jsonMutex);
+        json.push_back(ReportJsonLine(r));
+    });
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= 4; }));
+    run.session->Stop();
+
+    const TrackingState st = run.session->State();
+    EXPECT_FALSE(st.running);
+    ASSERT_TRUE(st.latest);
+    EXPECT_TRUE(st.latest->rotator.connected && st.latest->radio.connected);
+    ASSERT_TRUE(st.sentPosition);
+    EXPECT_DOUBLE_EQ(st.sentPosition->azimuthDeg, 123.4);
+    EXPECT_EQ(st.sentRxHz, 10'368'093'083);
+    EXPECT_EQ(st.sentTxHz, 10'368'100'000);
+    EXPECT_EQ(st.logError, "");
+    {
+        std::lock_guard lock(run.rotator->mutex);
+        EXPECT_EQ(run.rotator->sent.size(), 1u);  // the Moon stood still
+        EXPECT_FALSE(run.rotator->open);          // closed when the session stopped
+    }
+    {
+        std::lock_guard lock(run.asked);
+        EXPECT_EQ(UtcText(run.moments.front()), "2027-01-05T06:00:00Z");  // local time + the offset
+        EXPECT_EQ(run.moments.size(), st.updates);
+    }
+    std::lock_guard lock(jsonMutex);
+    EXPECT_EQ(json.size(), st.updates);
+    EXPECT_EQ(json.front(),
+              "{\"utc\": \"2027-01-05T06:00:00Z\", \"azimuth_deg\": 123.400, \"elevation_deg\": 23.400, "
+              "\"rx_hz\": 10368093083, \"tx_hz\": 10368100000, \"rotator\": \"ok\", \"rig\": \"ok\"}");
+}
+
+TEST(TrackingSession, StopEndsTheWaitOfALongInterval) {
+    FakeStation run(86400.0);
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() == 1; }));
+    EXPECT_TRUE(run.session->State().running);
+    run.session->Stop();  // would wait a day if the wait did not end
+    EXPECT_EQ(run.Updates(), 1u);
+    EXPECT_FALSE(run.session->State().running);
+}
+
+TEST(TrackingSession, KeepsRunningThroughALostRotatorAndDrivesItAgain) {
+    FakeStation run(0.01);
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= 1; }));
+    {
+        std::lock_guard lock(run.rotator->mutex);
+        run.rotator->down = IoError;
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        const TrackingState st = run.session->State();
+        return st.latest && !st.latest->rotator.connected;
+    }));
+    TrackingState st = run.session->State();
+    EXPECT_EQ(st.latest->rotator.error, "rotator at fake:4533 not reachable: IO error");
+    EXPECT_FALSE(st.sentPosition);  // forgotten with the connection
+    EXPECT_TRUE(st.latest->radio.connected);
+    const std::uint64_t lostAt = st.updates;
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= lostAt + 2; }));  // still updating
+
+    {
+        std::lock_guard lock(run.rotator->mutex);
+        run.rotator->down.reset();
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(run.rotator->mutex);
+        return run.rotator->sent.size() == 2;
+    }));
+    ASSERT_TRUE(WaitFor([&] { return run.session->State().sentPosition.has_value(); }));
+    run.session->Stop();
+    st = run.session->State();
+    EXPECT_TRUE(st.latest->rotator.connected);
+    EXPECT_EQ(st.latest->rotator.error, "");
+    std::lock_guard lock(run.rotator->mutex);
+    EXPECT_EQ(run.rotator->opens, 2);
+}
+
+TEST(TrackingSession, AppendsALineToTheLogAtEveryUpdate) {
+    FakeStation run(0.01);
+    run.folder.Write("track.log", "an earlier session\n");
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    // Each line is flushed before the state counts its update, so it can be read meanwhile.
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= 2; }));
+    std::vector<std::string> lines = Lines(run.folder.Read("track.log"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "an earlier session");
+    EXPECT_EQ(lines[1],
+              "2027-01-05T06:00:00Z Moon az 123.400 el 23.400 | rotator: sent az 123.400 el 23.400 | radio: rx "
+              "10368093083 Hz, split tx 10368100000 Hz");
+    EXPECT_EQ(lines[2], "2027-01-05T06:00:00Z Moon az 123.400 el 23.400 | rotator: unchanged | radio: unchanged");
+    run.session->Stop();
+    const std::uint64_t firstRun = run.Updates();
+    EXPECT_EQ(Lines(run.folder.Read("track.log")).size(), firstRun + 1);
+
+    // Started again: nothing remembered, so everything is sent again, and the log goes on.
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= 1; }));
+    run.session->Stop();
+    lines = Lines(run.folder.Read("track.log"));
+    ASSERT_EQ(lines.size(), 1 + firstRun + run.Updates());
+    EXPECT_EQ(lines[1 + firstRun], lines[1]);
+    std::lock_guard lock(run.rotator->mutex);
+    EXPECT_EQ(run.rotator->sent.size(), 2u);
+}
+
+TEST(TrackingSession, ALogThatCannotBeOpenedIsReportedAndTrackingRuns) {
+    FakeStation run(0.01, "no-such-folder/track.log");
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= 1; }));
+    run.session->Stop();
+    const TrackingState st = run.session->State();
+    EXPECT_EQ(st.logError, "the tracking log " + run.folder.path() +
+                               "/no-such-folder/track.log cannot be opened: No such file or "
+                               "directory");
+    EXPECT_TRUE(st.sentPosition);
+}
+
+TEST(TrackingSession, DoesNotStartWithSettingsItCannotUse) {
+    SetClock clock;
+    TrackingSettings settings;
+    settings.intervalSeconds = -1.0;
+    TrackingSession session(
+        settings, std::make_unique<FakeRotator>(), nullptr, [](Moment) { return MoonForTracking{}; }, clock, 0.0, "");
+    EXPECT_EQ(session.Start(), "the tracking interval must be a number of seconds above 0, at most 86400");
+    EXPECT_FALSE(session.State().running);
+    session.Stop();  // stopping a session that never ran does nothing
+}
+
+}  // namespace
