@@ -346,6 +346,35 @@ TEST(Outlook, WindowFiguresAndLocalTimes) {
     EXPECT_GT(fullMoon.sunSeparationDeg, 165.0);
 }
 
+// A zone whose offset changes at a moment, as daylight-saving time begins: local times
+// take the offset in force at their own moments.
+class ChangingZone final : public ZoneRule {
+public:
+    explicit ChangingZone(Moment change) : change_(change) {}
+    double OffsetAtUtc(Moment utc) const override { return utc < change_ ? -1.0 / 24 : -2.0 / 24; }
+    double OffsetForLocal(Moment local) const override { return OffsetAtUtc(local + 1.0 / 24); }
+    std::string Name() const override { return "changing"; }
+
+private:
+    Moment change_;
+};
+
+TEST(Outlook, LocalTimesTakeTheOffsetInForceAtTheirMoments) {
+    const OutlookRequest r = Request(Home, Remote, Utc(2024, 6, 1), 10);
+    const Moment change = Utc(2024, 6, 5, 12.0);
+    auto outlook = FindOutlook(r, ChangingZone(change));
+    ASSERT_TRUE(outlook);
+    EXPECT_DOUBLE_EQ(outlook->startLocal, r.startUtc + 1.0 / 24);
+    EXPECT_DOUBLE_EQ(outlook->endLocal, r.startUtc + r.days + 2.0 / 24);
+    for (const MutualWindow& w : outlook->windows) {
+        EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + (w.startUtc < change ? 1.0 : 2.0) / 24);
+        EXPECT_DOUBLE_EQ(w.endLocal, w.endUtc + (w.endUtc < change ? 1.0 : 2.0) / 24);
+    }
+    // Set anew in another zone, as the outlook window does after its worker.
+    SetLocalTimes(*outlook, FixedZone(-0.375));
+    for (const MutualWindow& w : outlook->windows) EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + 0.375);
+}
+
 TEST(Outlook, RefusesWhatItCannotTake) {
     const Moment start = Utc(2024, 6, 1);
     const struct {
