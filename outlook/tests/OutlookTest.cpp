@@ -149,6 +149,8 @@ TEST(Outlook, FindsTheWindowsOfTheModelSampledEveryTenSeconds) {
         {"an Antarctic station with one of its own hemisphere",
          Request(McMurdo, WithMinimum(Remote, 10.0), Utc(2024, 12, 1), 20)},
         {"the same station twice, two limits", Request(Home, WithMinimum(Home, 20.0), Utc(2024, 6, 1), 10)},
+        {"a limit above what the Moon reaches: none",
+         Request(WithMinimum(Reykjavik, 70.0), Dortmund, Utc(2025, 1, 1), 7)},
         {"limits below the horizon",
          Request(WithMinimum(Reykjavik, -5.0), WithMinimum(Dortmund, -2.5), Utc(2031, 7, 3), 7)},
     };
