@@ -4,22 +4,45 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "AppIcon.h"
+#include "ChartExport.h"
+#include "ChartSeries.h"
+#include "DatePattern.h"
+#include "FileAccess.h"
+#include "Notifier.h"
+#include "NumberPattern.h"
+#include "OutlookStripView.h"
 
 namespace velnori {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor Moon1Colour(0, 0, 192);
+const QColor Moon2Colour(200, 0, 160);
+const QColor SunColour(230, 140, 0);
+const QColor BandColour(0, 200, 0, 50);
+const QBrush LimitBandBrush(QColor(0, 90, 0, 150), Qt::BDiagPattern);
+const QColor FurtherColours[] = {QColor(0, 140, 140), QColor(120, 70, 0), QColor(90, 0, 160), QColor(100, 100, 100)};
 
 // A chart view that reports where the mouse is, in chart values.
 class HoverView : public QChartView {
@@ -45,105 +68,177 @@ private:
     std::function<QString(double)> tip_;
 };
 
-QLineSeries* Line(const QString& name, const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
-    auto* s = new QLineSeries;
-    s->setName(name);
-    QPen pen(colour, width, style);
-    s->setPen(pen);
-    return s;
+QString Degrees(double value) { return Q(FormatFixed(value, 1)) + "\u00B0"; }
+
+QPushButton* Button(const char* name, const QString& text, const QString& tip) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace
 
-PassChartWindow::PassChartWindow() {
+PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     setObjectName("PassChart");
     setWindowTitle("Pass Chart");
     setWindowIcon(AppIcon());
     setWindowFlag(Qt::Window);
-    resize(900, 520);
+    resize(900, 760);
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    moon1_ = Line("Moon at station 1", QColor(0, 0, 192), 2.2);
-    moon2_ = Line("Moon at station 2", QColor(200, 0, 160), 2.2);
-    sun_ = Line("Sun at station 1", QColor(230, 140, 0), 1.2, Qt::DashLine);
-    horizon_ = Line("Horizon", Qt::black, 1.0);
-    present_ = Line("Now", QColor(220, 0, 0), 1.6);
-    for (QLineSeries* s : {moon1_, moon2_, sun_, horizon_, present_}) chart_->addSeries(s);
-
+    QFont legendFont = chart_->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+    chart_->legend()->setFont(legendFont);
+    moon1_ = ChartLine("Moon at station 1", Moon1Colour, 2.2);
+    moon2_ = ChartLine("Moon at station 2", Moon2Colour, 2.2);
+    sun_ = ChartLine("Sun at station 1", SunColour, 1.2, Qt::DashLine);
+    horizon_ = ChartLine("Horizon", Qt::black, 1.0);
+    present_ = ChartLine("Now", QColor(220, 0, 0), 1.6);
+    minimum1_ = ChartLine("Minimum at station 1", Moon1Colour, 1.2, Qt::DashDotLine);
+    minimum2_ = ChartLine("Minimum at station 2", Moon2Colour, 1.2, Qt::DashDotLine);
     xAxis_ = new QCategoryAxis;
     xAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     xAxis_->setTitleText("local time");
     yAxis_ = new QValueAxis;
-    yAxis_->setRange(-90, 90);
-    yAxis_->setTickCount(7);
     yAxis_->setLabelFormat("%d");
     yAxis_->setTitleText("elevation, degrees");
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
-    for (QLineSeries* s : {moon1_, moon2_, sun_, horizon_, present_}) {
-        s->attachAxis(xAxis_);
-        s->attachAxis(yAxis_);
-    }
+    for (QLineSeries* s : {moon1_, moon2_, sun_, horizon_, present_, minimum1_, minimum2_}) Attach(chart_, s, yAxis_);
     present_->setVisible(false);
 
-    view_ = new HoverView(chart_, [this](double x) { return TooltipAt(x); });
+    azimuthChart_ = new QChart;
+    azimuthChart_->legend()->hide();
+    azimuthXAxis_ = new QCategoryAxis;
+    azimuthXAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    azimuthYAxis_ = new QValueAxis;
+    azimuthYAxis_->setRange(0, 360);
+    azimuthYAxis_->setTickCount(5);
+    azimuthYAxis_->setLabelFormat("%d");
+    azimuthYAxis_->setTitleText("azimuth, degrees");
+    azimuthChart_->addAxis(azimuthXAxis_, Qt::AlignBottom);
+    azimuthChart_->addAxis(azimuthYAxis_, Qt::AlignLeft);
+    azimuthPresent_ = ChartLine("Now", QColor(220, 0, 0), 1.6);
+    Attach(azimuthChart_, azimuthPresent_, azimuthYAxis_);
+    azimuthPresent_->setVisible(false);
+
+    auto tip = [this](double x) { return TooltipAt(x); };
+    view_ = new HoverView(chart_, tip);
+    view_->setObjectName("ElevationView");
+    azimuthView_ = new HoverView(azimuthChart_, tip);
+    azimuthView_->setObjectName("AzimuthView");
+    strip_ = new OutlookStripView;
     windows_ = new QLabel;
     windows_->setObjectName("MutualWindows");
     windows_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     windows_->setWordWrap(true);
+    windows_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The list scrolls within a few lines, so the panels keep their room in a small window.
+    auto* list = new QScrollArea;
+    list->setObjectName("MutualWindowsList");
+    list->setWidget(windows_);
+    list->setWidgetResizable(true);
+    list->setFrameShape(QFrame::NoFrame);
+    const int line = windows_->fontMetrics().lineSpacing();
+    list->setMinimumHeight(2 * line);
+    list->setMaximumHeight(6 * line);
+    view_->setMinimumHeight(120);
+    azimuthView_->setMinimumHeight(80);
+    content_ = new QWidget;
+    content_->setObjectName("ChartContent");
+    auto* panels = new QVBoxLayout(content_);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->addWidget(view_, 3);
+    panels->addWidget(azimuthView_, 2);
+    panels->addWidget(strip_);
+    panels->addWidget(list);
+
+    showAzimuth_ = new QCheckBox("Azimuth");
+    showAzimuth_->setObjectName("ShowAzimuth");
+    showAzimuth_->setToolTip("Show the azimuths of the Moon at both stations and of the Sun below the elevations.");
+    showAzimuth_->setChecked(true);
+    aboveHorizon_ = new QCheckBox("0\u201390\u00B0 only");
+    aboveHorizon_->setObjectName("AboveHorizonOnly");
+    aboveHorizon_->setToolTip("Show elevations from the horizon to the zenith only.");
+    QPushButton* png = Button("SavePng", "PNG...", "Save the chart as a PNG picture.");
+    QPushButton* pdf = Button("SavePdf", "PDF...", "Save the chart as a PDF page.");
+    QPushButton* print = Button("PrintChart", "Print...", "Print the chart on one page.");
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(showAzimuth_);
+    controls->addWidget(aboveHorizon_);
+    controls->addStretch(1);
+    for (QPushButton* b : {png, pdf, print}) controls->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
-    layout->addWidget(windows_);
+    layout->addLayout(controls);
+    layout->addWidget(content_, 1);
+
+    connect(showAzimuth_, &QCheckBox::toggled, this, &PassChartWindow::ShowAzimuth);
+    connect(aboveHorizon_, &QCheckBox::toggled, this, &PassChartWindow::ShowAboveHorizonOnly);
+    connect(png, &QPushButton::clicked, this, &PassChartWindow::SavePng);
+    connect(pdf, &QPushButton::clicked, this, &PassChartWindow::SavePdf);
+    connect(print, &QPushButton::clicked, this, &PassChartWindow::Print);
+    chooseFile_ = [this](const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    };
+    printDialog_ = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    ShowAboveHorizonOnly(false);
+}
+
+void PassChartWindow::Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* y) {
+    if (!series->chart()) chart->addSeries(series);
+    series->attachAxis(chart == chart_ ? static_cast<QAbstractAxis*>(xAxis_) : azimuthXAxis_);
+    series->attachAxis(y);
 }
 
 void PassChartWindow::ClearExtras() {
-    for (QAreaSeries* band : bands_) {
-        chart_->removeSeries(band);
-        delete band;
+    auto remove = [](QAbstractSeries* s) {
+        s->chart()->removeSeries(s);
+        delete s;
+    };
+    for (QAreaSeries* band : bands_) remove(band);
+    for (QAreaSeries* band : limitBands_) remove(band);
+    for (QAbstractSeries* s : extras_) remove(s);
+    for (const auto& pieces : azimuthCurves_) {
+        for (QLineSeries* piece : pieces) remove(piece);
     }
     bands_.clear();
-    for (QLineSeries* line : extras_) {
-        chart_->removeSeries(line);
-        delete line;
-    }
+    limitBands_.clear();
     extras_.clear();
+    azimuthCurves_.clear();
+    ClearFurther();
 }
 
-void PassChartWindow::BuildAxis() {
-    for (const QString& label : xAxis_->categoriesLabels()) xAxis_->remove(label);
-    const double span = data_.xMax - data_.xMin;
-    const double xMin = data_.xMin;
-    const double xMax = std::max(data_.xMax, xMin + 1e-6);
-    xAxis_->setMin(xMin);
-    xAxis_->setMax(xMax);
-    xAxis_->setStartValue(xMin);
-    // About a dozen labels, on whole hours; the day at each midnight.
-    double every = 1;
-    for (double e : {1.0, 2.0, 3.0, 6.0, 12.0, 24.0}) {
-        every = e;
-        if (span / e <= 12) break;
+void PassChartWindow::ClearFurther() {
+    for (QLineSeries* s : further_) {
+        chart_->removeSeries(s);
+        delete s;
     }
-    int n = 0;
-    for (double x = std::ceil(xMin / every) * every; x <= xMax + 1e-9; x += every) {
-        // At midnight the new day stands in place of 00:00.
-        const bool midnight = std::fmod(x, 24.0) == 0.0;
-        QString label = midnight ? Q(DayLabel(data_, x)) : Q(HourLabel(data_, x));
-        // Category labels must differ; the same hour on another day gets an invisible mark.
-        label += QString(n++, QChar(0x200B));
-        xAxis_->append(label, x);
+    for (QValueAxis* axis : furtherAxes_) {
+        chart_->removeAxis(axis);
+        delete axis;
     }
+    further_.clear();
+    furtherAxes_.clear();
 }
 
-void PassChartWindow::SetTable(const PassTable& table, const QString& station1, const QString& station2) {
+void PassChartWindow::SetTable(const PassTable& table, const QString& station1, const QString& station2,
+                               double minimum1Deg, double minimum2Deg) {
     table_ = table;
     station1_ = station1;
     station2_ = station2;
-    data_ = BuildChartData(table);
+    data_ = BuildChartData(table, minimum1Deg, minimum2Deg);
     setWindowTitle("Pass Chart \u2014 " + station1 + " / " + station2);
     moon1_->setName("Moon at " + station1);
     moon2_->setName("Moon at " + station2);
     sun_->setName("Sun at " + station1);
+    minimum1_->setName("Minimum at " + station1 + ", " + Degrees(minimum1Deg));
+    minimum2_->setName("Minimum at " + station2 + ", " + Degrees(minimum2Deg));
 
     QList<QPointF> m1, m2, sun;
     for (std::size_t i = 0; i < data_.x.size(); ++i) {
@@ -155,58 +250,188 @@ void PassChartWindow::SetTable(const PassTable& table, const QString& station1, 
     moon2_->replace(m2);
     sun_->replace(sun);
     horizon_->replace({QPointF(data_.xMin, 0), QPointF(data_.xMax, 0)});
+    minimum1_->replace({QPointF(data_.xMin, minimum1Deg), QPointF(data_.xMax, minimum1Deg)});
+    minimum2_->replace({QPointF(data_.xMin, minimum2Deg), QPointF(data_.xMax, minimum2Deg)});
 
     ClearExtras();
-    // Each band reaches half a step beyond its rows, so a window of one row shows too.
+    // Each band reaches half a step beyond its rows, so a window of one row shows too; the
+    // azimuth panel is shaded the same, without names of its own.
     const double pad = data_.stepHours / 2;
-    for (const ChartBand& b : data_.bands) {
-        auto* upper = new QLineSeries;
-        auto* lower = new QLineSeries;
-        const double x0 = std::max(data_.xMin, b.x0 - pad);
-        const double x1 = std::min(data_.xMax, b.x1 + pad);
-        *upper << QPointF(x0, 90) << QPointF(x1, 90);
-        *lower << QPointF(x0, -90) << QPointF(x1, -90);
-        auto* area = new QAreaSeries(upper, lower);
-        upper->setParent(area);
-        lower->setParent(area);
-        area->setName("Both see the Moon");
-        area->setPen(Qt::NoPen);
-        area->setBrush(QColor(0, 200, 0, 50));
-        chart_->addSeries(area);
-        area->attachAxis(xAxis_);
-        area->attachAxis(yAxis_);
-        bands_.push_back(area);
-    }
+    const auto shade = [&](const std::vector<ChartBand>& from, std::vector<QAreaSeries*>& into, const QString& name,
+                           const QBrush& brush) {
+        for (const ChartBand& b : from) {
+            const double x0 = std::max(data_.xMin, b.x0 - pad);
+            const double x1 = std::min(data_.xMax, b.x1 + pad);
+            into.push_back(ChartBandArea(x0, x1, -90, 90, name, brush));
+            Attach(chart_, into.back(), yAxis_);
+            extras_.push_back(ChartBandArea(x0, x1, 0, 360, name, brush));
+            Attach(azimuthChart_, extras_.back(), azimuthYAxis_);
+        }
+    };
+    shade(data_.bands, bands_, "Both see the Moon", BandColour);
+    shade(data_.limitBands, limitBands_, "Both above their minimums", LimitBandBrush);
     for (double midnight : data_.midnights) {
-        QLineSeries* day = Line("Midnight", QColor(90, 90, 90), 1.0, Qt::DotLine);
-        *day << QPointF(midnight, -90) << QPointF(midnight, 90);
-        chart_->addSeries(day);
-        day->attachAxis(xAxis_);
-        day->attachAxis(yAxis_);
-        extras_.push_back(day);
+        for (QChart* chart : {chart_, azimuthChart_}) {
+            QLineSeries* day = ChartLine("Midnight", QColor(90, 90, 90), 1.0, Qt::DotLine);
+            const bool elevation = chart == chart_;
+            *day << QPointF(midnight, elevation ? -90 : 0) << QPointF(midnight, elevation ? 90 : 360);
+            Attach(chart, day, elevation ? static_cast<QAbstractAxis*>(yAxis_) : azimuthYAxis_);
+            extras_.push_back(day);
+        }
     }
-    BuildAxis();
+    DrawAzimuths();
+    BuildTimeAxis(xAxis_, data_);
+    BuildTimeAxis(azimuthXAxis_, data_);
 
     QString list = "Both stations see the Moon:";
     if (data_.bands.empty()) list += " at no row of this table.";
     for (const ChartBand& b : data_.bands) list += "\n" + Q(b.text);
+    list += "\nBoth at or above their minimums (the dash-dot lines: " + station1 + " " + Degrees(minimum1Deg) + ", " +
+            station2 + " " + Degrees(minimum2Deg) + "):";
+    if (data_.limitBands.empty()) list += " at no row of this table.";
+    for (const ChartBand& b : data_.limitBands) list += "\n" + Q(b.text);
     windows_->setText(list);
     NameInLegend();
+}
+
+void PassChartWindow::DrawAzimuths() {
+    const struct {
+        const std::vector<double>* azimuth;
+        QLineSeries* like;
+    } curves[] = {{&data_.moon1Azimuth, moon1_}, {&data_.moon2Azimuth, moon2_}, {&data_.sunAzimuth, sun_}};
+    for (const auto& c : curves) {
+        std::vector<QLineSeries*> pieces;
+        for (const ChartPiece& piece : AzimuthPieces(data_.x, *c.azimuth)) {
+            auto* s = ChartLine(c.like->name(), c.like->pen().color(), c.like->pen().widthF(), c.like->pen().style());
+            QList<QPointF> points;
+            for (std::size_t i = 0; i < piece.x.size(); ++i) points << QPointF(piece.x[i], piece.y[i]);
+            s->replace(points);
+            Attach(azimuthChart_, s, azimuthYAxis_);
+            pieces.push_back(s);
+        }
+        azimuthCurves_.push_back(pieces);
+    }
 }
 
 void PassChartWindow::SetNow(Moment localNow) {
     const std::optional<double> x = PresentX(data_, localNow);
     present_->setVisible(x.has_value());
-    if (x) present_->replace({QPointF(*x, -90), QPointF(*x, 90)});
+    azimuthPresent_->setVisible(x.has_value());
+    if (x) {
+        present_->replace({QPointF(*x, -90), QPointF(*x, 90)});
+        azimuthPresent_->replace({QPointF(*x, 0), QPointF(*x, 360)});
+    }
     NameInLegend();
 }
 
+void PassChartWindow::SetOutlookStrip(const OutlookStrip& strip, const QString& caption) {
+    // The strip starts at the local midnight the chart starts at, so both share their hours.
+    const double shift = (data_.origin - strip.originLocal) * HoursPerDay;
+    strip_->SetStrip(strip, caption, data_.xMin + shift, data_.xMax + shift);
+}
+
+QString PassChartWindow::SetFurtherCurves(const std::vector<ChartCurve>& curves) {
+    ClearFurther();
+    QStringList problems;
+    for (const ChartCurve& curve : curves) {
+        const auto points = CurvePoints(data_, curve);
+        if (!points) {
+            problems << Q(points.error());
+            continue;
+        }
+        const QColor colour = FurtherColours[further_.size() % std::size(FurtherColours)];
+        QLineSeries* s = ChartLine(Q(curve.name), colour, 1.6);
+        QList<QPointF> list;
+        for (std::size_t i = 0; i < points->x.size(); ++i) list << QPointF(points->x[i], points->y[i]);
+        s->replace(list);
+        auto* axis = new QValueAxis;
+        axis->setTitleText(Q(curve.axisTitle));
+        axis->setLinePenColor(colour);
+        axis->setLabelsColor(colour);
+        axis->setTitleBrush(colour);
+        double low = 0.0;
+        double high = 1.0;
+        if (!points->y.empty()) {
+            const auto [lo, hi] = std::minmax_element(points->y.begin(), points->y.end());
+            const double margin = *hi > *lo ? (*hi - *lo) * 0.05 : 1.0;
+            low = *lo - margin;
+            high = *hi + margin;
+        }
+        axis->setRange(low, high);
+        chart_->addAxis(axis, Qt::AlignRight);
+        Attach(chart_, s, axis);
+        further_.push_back(s);
+        furtherAxes_.push_back(axis);
+    }
+    NameInLegend();
+    return problems.join('\n');
+}
+
+void PassChartWindow::ShowAzimuth(bool shown) {
+    showAzimuth_->setChecked(shown);
+    azimuthView_->setVisible(shown);
+}
+
+void PassChartWindow::ShowAboveHorizonOnly(bool only) {
+    aboveHorizon_->setChecked(only);
+    yAxis_->setRange(only ? 0 : -90, 90);
+    yAxis_->setTickCount(7);
+}
+
 void PassChartWindow::NameInLegend() {
-    // The three curves and, once, the shading; a series shown again shows its marker again.
+    // The curves and, once each, the two kinds of shading (the minimums' lines wear their
+    // Moon's colour and are named in the list below); a series shown again shows its
+    // marker again.
     for (QLegendMarker* marker : chart_->legend()->markers()) {
         QAbstractSeries* s = marker->series();
-        marker->setVisible(s == moon1_ || s == moon2_ || s == sun_ || (!bands_.empty() && s == bands_.front()));
+        const bool further = std::find(further_.begin(), further_.end(), s) != further_.end();
+        marker->setVisible(s == moon1_ || s == moon2_ || s == sun_ || further ||
+                           (!bands_.empty() && s == bands_.front()) ||
+                           (!limitBands_.empty() && s == limitBands_.front()));
     }
+}
+
+QString PassChartWindow::PageTitle() const {
+    QString title = station1_ + " / " + station2_;
+    if (!data_.local.empty()) {
+        const auto [first, last] = std::minmax_element(data_.local.begin(), data_.local.end());
+        title += ", " + Q(FormatMoment(*first, "yyyy/mm/dd hh:nn")) + " to " +
+                 Q(FormatMoment(*last, "yyyy/mm/dd hh:nn")) + " local";
+    }
+    return title;
+}
+
+void PassChartWindow::SaveFile(const QString& kind, const QString& extension, const QByteArray& bytes) {
+    const QString day = data_.local.empty() ? QString() : "-" + Q(FormatMoment(data_.origin, "yyyymmdd"));
+    const QString path = chooseFile_("Save the chart as " + kind, "velnori-chart" + day + "." + extension,
+                                     kind + " files (*." + extension + ")");
+    if (path.isEmpty()) return;
+    const std::string reason = ReplaceFileAtomically(path.toStdString(), bytes.toStdString());
+    if (!reason.empty()) {
+        notifier_.Warn(this, "Pass Chart",
+                       "The chart could not be saved to \"" + path + "\": " + Q(reason) + ". No file was written.");
+    }
+}
+
+void PassChartWindow::SavePng() { SaveFile("PNG", "png", ChartPng(*content_, PageTitle(), 2.0)); }
+
+void PassChartWindow::SavePdf() { SaveFile("PDF", "pdf", ChartPdf(*content_, PageTitle())); }
+
+void PassChartWindow::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(PageTitle());
+    if (!printDialog_(printer)) return;
+    PrintTo(printer);
+}
+
+void PassChartWindow::PrintTo(QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        notifier_.Warn(this, "Pass Chart", "The chart could not be printed: the printer could not be opened.");
+        return;
+    }
+    PaintChartPage(painter, QRectF(0, 0, printer.width(), printer.height()), *content_, PageTitle());
 }
 
 QString PassChartWindow::TooltipAt(double x) const {

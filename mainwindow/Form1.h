@@ -31,6 +31,7 @@ namespace velnori {
 
 class Form3;
 class Notifier;
+class OutlookWindow;
 class PassChartWindow;
 class TrackingWindow;
 
@@ -80,6 +81,12 @@ public:
     void OpenTrackingWindow();
     TrackingWindow* TrackingWindowShown() const;
     void CopyRows();
+    // The outlook of the coming days for the two stations of the boxes.
+    void OpenOutlookWindow();
+    OutlookWindow* OutlookWindowOpen() const;
+    // Puts a local moment into the date and time boxes ("yyyy/mm/dd", "hh:nn") and
+    // computes the table, as CAL. does, with this window brought to the front.
+    void ShowTableFrom(Moment local);
     // The Help menu's guide and About box, each in a window of its own.
     void ShowGuide();
     // The sky model of the table, the chart and the real-time window, remembered in
@@ -141,6 +148,7 @@ private:
     QAction* realTimeCommand_ = nullptr;
     QAction* chartCommand_ = nullptr;
     QAction* trackingCommand_ = nullptr;
+    QAction* outlookCommand_ = nullptr;
     QMenu* skyModelMenu_ = nullptr;
     QTimer clockTimer_;
 
@@ -150,6 +158,7 @@ private:
     QPointer<Form3> realTimeWindow_;
     QPointer<PassChartWindow> chartWindow_;
     QPointer<TrackingWindow> trackingWindow_;
+    QPointer<OutlookWindow> outlookWindow_;
     std::function<QString(const QString&)> chooseCsvFile_;
     std::string tableStation1_;  // the station boxes' texts at the last table
     std::string tableStation2_;

@@ -188,6 +188,9 @@ void Form1::BuildControls() {
     chartCommand_->setObjectName("Chart");
     trackingCommand_ = AddMenuBarCommand(menuBar(), "Tracking(&T)");
     trackingCommand_->setObjectName("Tracking");
+    outlookCommand_ = AddMenuBarCommand(menuBar(), "Outlook(&O)");
+    outlookCommand_->setObjectName("Outlook");
+    connect(outlookCommand_, &QAction::triggered, this, &Form1::OpenOutlookWindow);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     nowLabel_->installEventFilter(this);
 }

@@ -31,10 +31,31 @@ ChartBand MakeBand(const ChartData& c, int first, int last) {
     return b;
 }
 
+// The runs of consecutive rows that `in` takes, in time order.
+template <class Predicate>
+std::vector<ChartBand> Runs(const ChartData& c, std::size_t n, Predicate in) {
+    std::vector<ChartBand> runs;
+    for (std::size_t i = 0; i < n;) {
+        if (!in(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j + 1 < n && in(j + 1)) ++j;
+        runs.push_back(MakeBand(c, static_cast<int>(i), static_cast<int>(j)));
+        i = j + 1;
+    }
+    std::sort(runs.begin(), runs.end(),
+              [](const ChartBand& a, const ChartBand& b) { return a.startLocal < b.startLocal; });
+    return runs;
+}
+
 }  // namespace
 
-ChartData BuildChartData(const PassTable& table) {
+ChartData BuildChartData(const PassTable& table, double minimum1Deg, double minimum2Deg) {
     ChartData c;
+    c.minimum1 = minimum1Deg;
+    c.minimum2 = minimum2Deg;
     const std::size_t n = table.rows.size();
     if (n == 0) return c;
     // Each row at the second it shows, which drops what the repeated additions of the
@@ -47,29 +68,79 @@ ChartData BuildChartData(const PassTable& table) {
     for (std::size_t i = 0; i < n; ++i) {
         const PassRow& row = table.rows[i];
         c.x.push_back((c.local[i] - c.origin) * HoursPerDay);
+        c.utc.push_back(row.utc);
         c.moon1.push_back(NumberValue(row.Field(Column::Moon1Elevation)));
         c.moon2.push_back(NumberValue(row.Field(Column::Moon2Elevation)));
         c.sun.push_back(NumberValue(row.Field(Column::SunElevation)));
+        c.moon1Azimuth.push_back(NumberValue(row.Field(Column::Moon1Azimuth)));
+        c.moon2Azimuth.push_back(NumberValue(row.Field(Column::Moon2Azimuth)));
+        c.sunAzimuth.push_back(NumberValue(row.Field(Column::SunAzimuth)));
     }
     c.xMin = (*lo - c.origin) * HoursPerDay;
     c.xMax = (*hi - c.origin) * HoursPerDay;
     c.stepHours = n > 1 ? std::fabs(c.x[1] - c.x[0]) : 0.0;
     for (double midnight = 24.0; midnight <= c.xMax + 1e-9; midnight += 24.0) c.midnights.push_back(midnight);
 
-    // Runs of marked rows in table order, then put in time order.
-    for (std::size_t i = 0; i < n;) {
-        if (!table.rows[i].marked) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j + 1 < n && table.rows[j + 1].marked) ++j;
-        c.bands.push_back(MakeBand(c, static_cast<int>(i), static_cast<int>(j)));
-        i = j + 1;
-    }
-    std::sort(c.bands.begin(), c.bands.end(),
-              [](const ChartBand& a, const ChartBand& b) { return a.startLocal < b.startLocal; });
+    c.bands = Runs(c, n, [&](std::size_t i) { return table.rows[i].marked; });
+    c.limitBands = Runs(c, n, [&](std::size_t i) { return c.moon1[i] >= minimum1Deg && c.moon2[i] >= minimum2Deg; });
     return c;
+}
+
+std::vector<ChartPiece> AzimuthPieces(const std::vector<double>& x, const std::vector<double>& azimuthDeg) {
+    std::vector<ChartPiece> pieces;
+    const std::size_t n = std::min(x.size(), azimuthDeg.size());
+    if (n == 0) return pieces;
+    pieces.emplace_back();
+    pieces.back().x.push_back(x[0]);
+    pieces.back().y.push_back(azimuthDeg[0]);
+    for (std::size_t i = 1; i < n; ++i) {
+        const double from = azimuthDeg[i - 1];
+        const double to = azimuthDeg[i];
+        if (std::fabs(to - from) > 180.0) {
+            // Through north: up past 360 when the azimuth grows, down past 0 when it shrinks.
+            const bool up = to < from;
+            const double unwrapped = up ? to + 360.0 : to - 360.0;
+            const double edge = up ? 360.0 : 0.0;
+            const double xAt = x[i - 1] + (edge - from) / (unwrapped - from) * (x[i] - x[i - 1]);
+            pieces.back().x.push_back(xAt);
+            pieces.back().y.push_back(edge);
+            pieces.emplace_back();
+            pieces.back().x.push_back(xAt);
+            pieces.back().y.push_back(360.0 - edge);
+        }
+        pieces.back().x.push_back(x[i]);
+        pieces.back().y.push_back(to);
+    }
+    return pieces;
+}
+
+Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const ChartCurve& curve) {
+    if (curve.name.empty()) return std::string("A curve for the chart has no name.");
+    if (curve.utc.size() != curve.values.size()) {
+        return "The curve \"" + curve.name + "\" has " + std::to_string(curve.utc.size()) + " moments but " +
+               std::to_string(curve.values.size()) + " values; it needs one value per moment.";
+    }
+    ChartPiece piece;
+    for (std::size_t i = 0; i < curve.utc.size(); ++i) {
+        if (!std::isfinite(curve.utc[i])) {
+            return "The curve \"" + curve.name + "\" has a moment that is not a number (point " +
+                   std::to_string(i + 1) + ").";
+        }
+        if (!std::isfinite(curve.values[i])) continue;
+        // Local time by the offset of the row nearest in time (rows are in table order,
+        // which may run backward).
+        double offset = 0.0;
+        double nearest = INFINITY;
+        for (std::size_t r = 0; r < chart.utc.size(); ++r) {
+            if (std::fabs(chart.utc[r] - curve.utc[i]) < nearest) {
+                nearest = std::fabs(chart.utc[r] - curve.utc[i]);
+                offset = chart.utc[r] - chart.local[r];
+            }
+        }
+        piece.x.push_back((curve.utc[i] - offset - chart.origin) * HoursPerDay);
+        piece.y.push_back(curve.values[i]);
+    }
+    return piece;
 }
 
 std::optional<double> PresentX(const ChartData& chart, Moment localNow) {

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Expected.h"
 #include "Moment.h"
 #include "PassTable.h"
 
 namespace velnori {
 
-// A run of consecutive marked rows: the Moon above the horizon at both stations.
+// A run of consecutive rows: marked ones (the Moon above the horizon at both stations), or
+// ones with both Moons at or above their stations' minimum elevations.
 struct ChartBand {
     int firstRow = 0;  // the run's first and last rows in table order
     int lastRow = 0;
@@ -22,23 +24,64 @@ struct ChartBand {
 };
 
 // What the pass chart draws, taken from the table's rows alone. x is in hours from the
-// local midnight at or before the table's earliest row; the curves are the elevation
-// texts of the rows read as numbers, in degrees.
+// local midnight at or before the table's earliest row; the curves are the elevation and
+// azimuth texts of the rows read as numbers, in degrees.
 struct ChartData {
-    Moment origin = 0.0;            // local midnight, days
-    std::vector<Moment> local;      // each row's local moment
-    std::vector<double> x;          // each row's position, hours
-    std::vector<double> moon1;      // Moon elevation at station 1
-    std::vector<double> moon2;      // Moon elevation at station 2
-    std::vector<double> sun;        // Sun elevation at station 1
-    std::vector<ChartBand> bands;   // in time order, also when the table runs backward
-    std::vector<double> midnights;  // the local midnights within the table, hours
+    Moment origin = 0.0;               // local midnight, days
+    std::vector<Moment> utc;           // each row's UTC moment
+    std::vector<Moment> local;         // each row's local moment
+    std::vector<double> x;             // each row's position, hours
+    std::vector<double> moon1;         // Moon elevation at station 1
+    std::vector<double> moon2;         // Moon elevation at station 2
+    std::vector<double> sun;           // Sun elevation at station 1
+    std::vector<double> moon1Azimuth;  // degrees from north through east, 0 to 360
+    std::vector<double> moon2Azimuth;
+    std::vector<double> sunAzimuth;
+    std::vector<ChartBand> bands;       // in time order, also when the table runs backward
+    double minimum1 = 0.0;              // degrees, station 1's minimum elevation
+    double minimum2 = 0.0;              // degrees, station 2's
+    std::vector<ChartBand> limitBands;  // runs of rows with both Moons at or above their minimums, in time order
+    std::vector<double> midnights;      // the local midnights within the table, hours
     double xMin = 0.0;
     double xMax = 0.0;
     double stepHours = 0.0;  // between two rows, always positive
 };
 
-ChartData BuildChartData(const PassTable& table);
+// The chart of a table, with the stations' minimum elevations in degrees (0, the horizon,
+// when not given). The bands are the runs of marked rows; the limit bands the runs of rows
+// whose two Moon elevations, as their texts read, are at or above the minimums (a minimum
+// that is not a number is met by no row). An empty table gives an empty chart.
+ChartData BuildChartData(const PassTable& table, double minimum1Deg = 0.0, double minimum2Deg = 0.0);
+
+// A curve as the chart draws it: points in order, x in hours from the chart's origin.
+struct ChartPiece {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// An azimuth curve (degrees, 0 to 360, one per x) cut where it wraps, so no line is drawn
+// across the chart from 360 to 0: between two points more than 180 degrees apart the curve
+// runs the shorter way, to 360 (or 0) at the moment it gets there, interpolated, and the
+// next piece begins at 0 (or 360) at that moment. Lists of unequal length give the pieces
+// of the shorter length.
+std::vector<ChartPiece> AzimuthPieces(const std::vector<double>& x, const std::vector<double>& azimuthDeg);
+
+// A further curve handed to the chart with an axis of its own (the polarisation offset of
+// the pair, its DX Doppler): its name for the legend, its axis title with the unit, and its
+// values at UTC moments.
+struct ChartCurve {
+    std::string name;         // "Polarisation offset"
+    std::string axisTitle;    // "offset, degrees"
+    std::vector<Moment> utc;  // days since 1899-12-30 UTC, in any order
+    std::vector<double> values;
+};
+
+// The points of a further curve on the chart: each moment's local x (hours from the
+// chart's origin, by the zone offset in force at the table's row nearest to it in time),
+// its value as y; values that are
+// not finite are left out. Refused with a sentence naming the curve: no name, moments and
+// values of unequal number, a moment that is not finite.
+Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const ChartCurve& curve);
 
 // The position of the present local moment, or nothing while it lies outside the table.
 std::optional<double> PresentX(const ChartData& chart, Moment localNow);

@@ -174,4 +174,110 @@ TEST(ChartData, AnEmptyTableDrawsNothing) {
     EXPECT_FALSE(NearestRow(chart, 0.0));
 }
 
+TEST(ChartData, AzimuthsAreTheTablesAzimuthTexts) {
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table);
+    ASSERT_EQ(chart.moon1Azimuth.size(), 144u);
+    for (std::size_t i = 0; i < 144; ++i) {
+        EXPECT_EQ(chart.moon1Azimuth[i], NumberValue(table.rows[i].Field(Column::Moon1Azimuth)));
+        EXPECT_EQ(chart.moon2Azimuth[i], NumberValue(table.rows[i].Field(Column::Moon2Azimuth)));
+        EXPECT_EQ(chart.sunAzimuth[i], NumberValue(table.rows[i].Field(Column::SunAzimuth)));
+    }
+    EXPECT_EQ(chart.moon1Azimuth[0], 162.2);  // the row of the tooltip below
+    EXPECT_EQ(chart.moon2Azimuth[0], 356.8);
+}
+
+// The limit bands are the runs of rows whose two Moon elevations read at or above the
+// stations' minimums; the marks' bands stay the runs of marked rows.
+TEST(ChartData, LimitBandsAreTheRunsAboveBothMinimums) {
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
+    const struct { double minimum1, minimum2; } cases[] = {{0.0, 0.0}, {20.0, 10.0}, {45.0, -5.0}, {-5.0, 60.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minimum1) + " / " + std::to_string(c.minimum2));
+        const ChartData chart = BuildChartData(table, c.minimum1, c.minimum2);
+        EXPECT_EQ(chart.minimum1, c.minimum1);
+        EXPECT_EQ(chart.minimum2, c.minimum2);
+        std::vector<int> inBand(144, 0);
+        for (const ChartBand& b : chart.limitBands) {
+            for (int r = b.firstRow; r <= b.lastRow; ++r) ++inBand[static_cast<std::size_t>(r)];
+        }
+        for (std::size_t r = 0; r < 144; ++r) {
+            const bool above = chart.moon1[r] >= c.minimum1 && chart.moon2[r] >= c.minimum2;
+            EXPECT_EQ(inBand[r], above ? 1 : 0) << r;
+        }
+        for (std::size_t i = 1; i < chart.limitBands.size(); ++i) {
+            EXPECT_LT(chart.limitBands[i - 1].endLocal, chart.limitBands[i].startLocal);
+        }
+        ExpectBandsAreTheRuns(table, chart);
+    }
+    // Minimums every row meets give one band over the table; one that is not a number, none.
+    EXPECT_EQ(BuildChartData(table, -90.0, -90.0).limitBands.size(), 1u);
+    EXPECT_TRUE(BuildChartData(table, NAN, 0.0).limitBands.empty());
+    const ChartData higher = BuildChartData(table, 20.0, 10.0);
+    ASSERT_FALSE(higher.limitBands.empty());
+    EXPECT_EQ(higher.limitBands[0].text.find("0602 07:00 - "), 0u) << "the table starts inside";
+}
+
+TEST(ChartData, AzimuthPiecesBreakWhereTheCurveWraps) {
+    const struct {
+        const char* name;
+        std::vector<double> x, azimuth;
+        std::vector<ChartPiece> pieces;
+    } cases[] = {
+        {"no wrap", {0, 1, 2}, {100, 150, 200}, {{{0, 1, 2}, {100, 150, 200}}}},
+        {"up through north", {0, 1, 2}, {340, 350, 10}, {{{0, 1, 1.5}, {340, 350, 360}}, {{1.5, 2}, {0, 10}}}},
+        {"down through north", {0, 2}, {5, 345}, {{{0, 0.5}, {5, 0}}, {{0.5, 2}, {360, 345}}}},
+        {"a table running backward", {2, 1}, {359, 1}, {{{2, 1.5}, {359, 360}}, {{1.5, 1}, {0, 1}}}},
+        {"half a turn is no wrap", {0, 1}, {0, 180}, {{{0, 1}, {0, 180}}}},
+        {"twice",
+         {0, 1, 2},
+         {350, 10, 350},
+         {{{0, 0.5}, {350, 360}}, {{0.5, 1, 1.5}, {0, 10, 0}}, {{1.5, 2}, {360, 350}}}},
+        {"nothing", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<ChartPiece> pieces = AzimuthPieces(c.x, c.azimuth);
+        ASSERT_EQ(pieces.size(), c.pieces.size()) << c.name;
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            ASSERT_EQ(pieces[p].x.size(), c.pieces[p].x.size()) << c.name << ", piece " << p;
+            for (std::size_t i = 0; i < pieces[p].x.size(); ++i) {
+                EXPECT_NEAR(pieces[p].x[i], c.pieces[p].x[i], 1e-12) << c.name << ", piece " << p << ", point " << i;
+                EXPECT_NEAR(pieces[p].y[i], c.pieces[p].y[i], 1e-12) << c.name << ", piece " << p << ", point " << i;
+            }
+        }
+    }
+}
+
+// A further curve lands at the local hours of its UTC moments.
+TEST(ChartData, FurtherCurvesOnTheChartsTimeAxis) {
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table);
+    const Moment june1 = *MomentOfDate(2024, 6, 1);
+    // 22:00 UTC on June 1 is 07:00 local on June 2; 00:30 UTC on June 2 is 09:30 local.
+    const ChartCurve offset{"Polarisation offset",
+                            "degrees",
+                            {june1 + 22.0 / 24.0, june1 + 1.0 + 0.5 / 24.0, june1 + 1.0 + 1.0 / 24.0},
+                            {12.5, -3.0, NAN}};
+    const auto points = CurvePoints(chart, offset);
+    ASSERT_TRUE(points) << points.error();
+    ASSERT_EQ(points->x.size(), 2u) << "the value that is not a number is left out";
+    EXPECT_NEAR(points->x[0], 7.0, 1e-9);
+    EXPECT_NEAR(points->x[1], 9.5, 1e-9);
+    EXPECT_EQ(points->y[1], -3.0);
+
+    const struct {
+        ChartCurve curve;
+        const char* says;
+    } refused[] = {
+        {{"", "Hz", {june1}, {1.0}}, "has no name"},
+        {{"DX Doppler", "Hz", {june1, june1}, {1.0}}, "\"DX Doppler\" has 2 moments but 1 values"},
+        {{"DX Doppler", "Hz", {june1, NAN}, {1.0, 2.0}}, "not a number (point 2)"},
+    };
+    for (const auto& c : refused) {
+        const auto bad = CurvePoints(chart, c.curve);
+        ASSERT_FALSE(bad) << c.says;
+        EXPECT_NE(bad.error().find(c.says), std::string::npos) << bad.error();
+    }
+}
+
 }  // namespace

@@ -1,0 +1,161 @@
+#include "OutlookText.h"
+
+#include <cmath>
+
+#include "DatePattern.h"
+#include "IsoTime.h"
+#include "NumberPattern.h"
+
+namespace velnori {
+namespace {
+
+// Widths of the fixed-pitch columns, in the order of OutlookColumn.
+constexpr std::array<std::size_t, OutlookColumnCount> Widths = {16, 16, 17, 17, 7, 5, 5, 7, 6, 5, 5};
+constexpr std::size_t MarkWidth = 4;  // "Best"
+
+std::string Number(double value, int decimals) { return FormatFixed(value, decimals); }
+
+std::string Signed(double value, int decimals) {
+    const std::string text = FormatFixed(value, decimals);
+    return text.front() == '-' ? text : "+" + text;
+}
+
+std::string Pad(std::string_view text, std::size_t width, bool left) {
+    if (text.size() >= width) return std::string(text);
+    const std::string fill(width - text.size(), ' ');
+    return left ? std::string(text) + fill : fill + std::string(text);
+}
+
+bool LeftAligned(std::size_t column) { return column <= static_cast<std::size_t>(OutlookColumn::EndUtc); }
+
+}  // namespace
+
+const std::array<std::string_view, OutlookColumnCount> OutlookColumnTitles = {
+    "Start (local)", "End (local)", "Start (UTC)", "End (UTC)", "Minutes", "El 1",
+    "El 2",          "Loss dB",     "Dec",         "Sun",       "Score",
+};
+
+std::string LocalMinuteText(Moment local) { return FormatMoment(local, "yyyy/mm/dd hh:nn"); }
+
+std::string OutlookCell(const MutualWindow& w, OutlookColumn column) {
+    switch (column) {
+        case OutlookColumn::StartLocal: return LocalMinuteText(w.startLocal);
+        case OutlookColumn::EndLocal: return LocalMinuteText(w.endLocal);
+        case OutlookColumn::StartUtc: return IsoUtcMinuteText(w.startUtc);
+        case OutlookColumn::EndUtc: return IsoUtcMinuteText(w.endUtc);
+        case OutlookColumn::Minutes: return Number(w.minutes, 0);
+        case OutlookColumn::MaxElevation1: return Number(w.maxElevation1Deg, 1);
+        case OutlookColumn::MaxElevation2: return Number(w.maxElevation2Deg, 1);
+        case OutlookColumn::PathLoss: return Number(w.pathLossOverPerigeeDb, 2);
+        case OutlookColumn::Declination: return Signed(w.declinationDeg, 1);
+        case OutlookColumn::SunSeparation: return Number(w.sunSeparationDeg, 1);
+        case OutlookColumn::Score: return Number(w.score, 1);
+    }
+    return {};
+}
+
+double OutlookValue(const MutualWindow& w, OutlookColumn column) {
+    switch (column) {
+        case OutlookColumn::StartLocal: return w.startLocal;
+        case OutlookColumn::EndLocal: return w.endLocal;
+        case OutlookColumn::StartUtc: return w.startUtc;
+        case OutlookColumn::EndUtc: return w.endUtc;
+        case OutlookColumn::Minutes: return w.minutes;
+        case OutlookColumn::MaxElevation1: return w.maxElevation1Deg;
+        case OutlookColumn::MaxElevation2: return w.maxElevation2Deg;
+        case OutlookColumn::PathLoss: return w.pathLossOverPerigeeDb;
+        case OutlookColumn::Declination: return w.declinationDeg;
+        case OutlookColumn::SunSeparation: return w.sunSeparationDeg;
+        case OutlookColumn::Score: return w.score;
+    }
+    return 0.0;
+}
+
+std::string OutlookNotes(const MutualWindow& w) {
+    std::string notes;
+    auto add = [&](const char* note) { notes += (notes.empty() ? "" : "; ") + std::string(note); };
+    if (w.clippedAtStart) add("begins before the span");
+    if (w.clippedAtEnd) add("ends after the span");
+    if (w.sunNearMoon) add("Sun near the Moon");
+    return notes;
+}
+
+std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlook, const std::vector<bool>& best,
+                             std::string_view zoneName) {
+    std::string text = request.station1.name + " / " + request.station2.name + ": " + std::to_string(request.days) +
+                       (request.days == 1 ? " day" : " days") + " from " + IsoUtcMinuteText(outlook.startUtc) +
+                       ", minimum elevations " + Number(request.station1.minimumElevationDeg, 1) + " and " +
+                       Number(request.station2.minimumElevationDeg, 1) + " degrees, local times " +
+                       std::string(zoneName) + "\n";
+    if (outlook.windows.empty()) return text + NoWindowText(request, outlook) + "\n";
+    std::string line = Pad("Best", MarkWidth, true);
+    for (std::size_t c = 0; c < OutlookColumnCount; ++c) {
+        line += "  " + Pad(OutlookColumnTitles[c], Widths[c], LeftAligned(c));
+    }
+    text += line + "  Notes\n";
+    for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
+        const MutualWindow& w = outlook.windows[i];
+        line = Pad(i < best.size() && best[i] ? " *" : "", MarkWidth, true);
+        for (std::size_t c = 0; c < OutlookColumnCount; ++c) {
+            line += "  " + Pad(OutlookCell(w, static_cast<OutlookColumn>(c)), Widths[c], LeftAligned(c));
+        }
+        const std::string notes = OutlookNotes(w);
+        if (!notes.empty()) line += "  " + notes;
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string OutlookCsv(const Outlook& outlook) {
+    std::string text =
+        "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
+        "declination_deg,sun_separation_deg,score\n";
+    for (const MutualWindow& w : outlook.windows) {
+        text += OutlookCell(w, OutlookColumn::StartUtc) + "," + OutlookCell(w, OutlookColumn::EndUtc) + "," +
+                OutlookCell(w, OutlookColumn::Minutes) + "," + OutlookCell(w, OutlookColumn::MaxElevation1) + "," +
+                OutlookCell(w, OutlookColumn::MaxElevation2) + "," + OutlookCell(w, OutlookColumn::PathLoss) + "," +
+                Number(w.declinationDeg, 1) + "," + OutlookCell(w, OutlookColumn::SunSeparation) + "," +
+                OutlookCell(w, OutlookColumn::Score) + "\n";
+    }
+    return text;
+}
+
+std::string OutlookJson(const Outlook& outlook, const std::vector<bool>& best) {
+    if (outlook.windows.empty()) return "[]\n";
+    auto text = [](std::string_view key, const std::string& value) {
+        return "\"" + std::string(key) + "\": \"" + value + "\"";
+    };
+    auto number = [](std::string_view key, const std::string& value) {
+        return "\"" + std::string(key) + "\": " + value;
+    };
+    auto flag = [](std::string_view key, bool value) {
+        return "\"" + std::string(key) + "\": " + (value ? "true" : "false");
+    };
+    std::string json = "[\n";
+    for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
+        const MutualWindow& w = outlook.windows[i];
+        const std::string fields[] = {
+            text("start_utc", OutlookCell(w, OutlookColumn::StartUtc)),
+            text("end_utc", OutlookCell(w, OutlookColumn::EndUtc)),
+            text("start_local", FormatMoment(w.startLocal, "yyyy-mm-ddThh:nn")),
+            text("end_local", FormatMoment(w.endLocal, "yyyy-mm-ddThh:nn")),
+            number("minutes", OutlookCell(w, OutlookColumn::Minutes)),
+            number("max_elevation_1_deg", OutlookCell(w, OutlookColumn::MaxElevation1)),
+            number("max_elevation_2_deg", OutlookCell(w, OutlookColumn::MaxElevation2)),
+            number("path_loss_above_perigee_db", OutlookCell(w, OutlookColumn::PathLoss)),
+            number("declination_deg", Number(w.declinationDeg, 1)),
+            number("sun_separation_deg", OutlookCell(w, OutlookColumn::SunSeparation)),
+            number("score", OutlookCell(w, OutlookColumn::Score)),
+            flag("clipped_at_start", w.clippedAtStart),
+            flag("clipped_at_end", w.clippedAtEnd),
+            flag("sun_near_moon", w.sunNearMoon),
+            flag("best", i < best.size() && best[i]),
+        };
+        json += "  {";
+        for (std::size_t f = 0; f < std::size(fields); ++f) json += (f ? ", " : "") + fields[f];
+        json += i + 1 < outlook.windows.size() ? "},\n" : "}\n";
+    }
+    return json + "]\n";
+}
+
+}  // namespace velnori

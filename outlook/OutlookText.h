@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Outlook.h"
+
+namespace velnori {
+
+// The columns of an outlook as the tool prints them and the window lists them.
+enum class OutlookColumn {
+    StartLocal,
+    EndLocal,
+    StartUtc,
+    EndUtc,
+    Minutes,
+    MaxElevation1,
+    MaxElevation2,
+    PathLoss,
+    Declination,
+    SunSeparation,
+    Score,
+};
+inline constexpr std::size_t OutlookColumnCount = 11;
+
+// The columns' titles: "Start (local)", "End (local)", "Start (UTC)", "End (UTC)",
+// "Minutes", "El 1", "El 2", "Loss dB", "Dec", "Sun", "Score".
+extern const std::array<std::string_view, OutlookColumnCount> OutlookColumnTitles;
+
+// A local moment to the minute (seconds dropped after rounding to the second), as
+// "2027/02/08 17:12".
+std::string LocalMinuteText(Moment local);
+
+// A window's text in a column: times to the minute (local "2027/02/08 17:12", UTC
+// "2027-02-08T08:12Z"), the minutes rounded to whole ones, elevations, declination (with
+// its sign) and the Sun's distance in degrees to a tenth, the loss in dB to a hundredth,
+// the score to a tenth.
+std::string OutlookCell(const MutualWindow& window, OutlookColumn column);
+
+// The number a column shows, unrounded, for sorting: the moment (days) of a time column,
+// else the figure.
+double OutlookValue(const MutualWindow& window, OutlookColumn column);
+
+// What a window's numbers do not say: "begins before the span", "ends after the span",
+// "Sun near the Moon", joined by "; ". Empty for none.
+std::string OutlookNotes(const MutualWindow& window);
+
+// The outlook for people: a title line naming the pair, the span (UTC), the minimum
+// elevations and the zone of the local times, the column header, then one line per window
+// in fixed-pitch columns, "*" in front of the best (BestWindows' flags, one per window) and
+// the notes at the end. No window: the title and NoWindowText's sentence instead of the
+// header and the lines.
+std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlook, const std::vector<bool>& best,
+                             std::string_view zoneName);
+
+// The outlook as CSV: the header row
+// start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,declination_deg,sun_separation_deg,score
+// then one row per window with OutlookCell's texts (the declination without its "+"),
+// lines ended by "\n". No window: the header alone.
+std::string OutlookCsv(const Outlook& outlook);
+
+// The outlook as JSON: a list with one object per window, holding the CSV's fields (the
+// times as texts, the rest as numbers), start_local and end_local ("2027-02-08T17:12"),
+// clipped_at_start, clipped_at_end, sun_near_moon and best as true or false. No window:
+// an empty list, "[]".
+std::string OutlookJson(const Outlook& outlook, const std::vector<bool>& best);
+
+}  // namespace velnori

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "DataFiles.h"
+#include "ZoneRule.h"
+
+namespace velnori {
+
+// The zone of the program's local times as a rule an outlook takes: the named zone of
+// "time-zone.txt" when the zone database found it, else a fixed zone of the file's hours
+// (TimeZoneOffset). Never empty.
+std::shared_ptr<const ZoneRule> ProgramZone(const DataFiles& data);
+
+}  // namespace velnori

@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Calendar.h"
+#include "Outlook.h"
+#include "OutlookScore.h"
+#include "SkySpan.h"
+
+using namespace velnori;
+
+namespace {
+
+constexpr double TenSeconds = 10.0 / SecondsPerDay;
+constexpr double OneSecond = 1.0 / SecondsPerDay;
+
+const OutlookStation Home{"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0};
+const OutlookStation Remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
+const OutlookStation Dortmund{"Dortmund", {51.51, 7.47, 100.0}, 0.0};
+const OutlookStation Alert{"Alert", {82.5, -62.35, 30.0}, 0.0};
+const OutlookStation Svalbard{"Svalbard", {78.22, 15.65, 10.0}, 0.0};
+const OutlookStation McMurdo{"McMurdo", {-77.85, 166.67, 20.0}, 0.0};
+const OutlookStation Reykjavik{"Reykjavik", {64.15, -21.93, 0.0}, 0.0};
+
+OutlookStation WithMinimum(OutlookStation s, double minimumDeg) {
+    s.minimumElevationDeg = minimumDeg;
+    return s;
+}
+
+Moment Utc(int y, int m, int d, double hours = 0.0) { return *MomentOfDate(y, m, d) + hours / 24.0; }
+
+OutlookRequest Request(const OutlookStation& one, const OutlookStation& two, Moment start, int days) {
+    OutlookRequest r;
+    r.station1 = one;
+    r.station2 = two;
+    r.startUtc = start;
+    r.days = days;
+    return r;
+}
+
+// The pair's sky the plain way: the precise model at every 10 s of the span, either
+// evaluated in full at each moment or interpolated over the span.
+class BruteSky {
+public:
+    BruteSky(const OutlookRequest& r, bool fullModel) : r_(r), full_(fullModel) {
+        site1_ = *PrepareSite(r.station1.site);
+        site2_ = *PrepareSite(r.station2.site);
+        if (!full_) span_.emplace(*SkySpan::Over(r.startUtc, r.startUtc + r.days, r.sky));
+    }
+    std::pair<double, double> Elevations(Moment utc) const {
+        const GeocentricSky sky = full_ ? *GeocentricAt(utc, r_.sky) : *span_->At(utc);
+        return {SeenFrom(sky, site1_).moon.elevationDeg, SeenFrom(sky, site2_).moon.elevationDeg};
+    }
+
+private:
+    OutlookRequest r_;
+    bool full_;
+    PreparedSite site1_, site2_;
+    std::optional<SkySpan> span_;
+};
+
+struct BruteWindow {
+    Moment start = 0.0;  // the first and last 10-second moments inside
+    Moment end = 0.0;
+    bool clippedAtStart = false;
+    bool clippedAtEnd = false;
+};
+
+std::vector<BruteWindow> BruteWindows(const OutlookRequest& r, const BruteSky& sky) {
+    std::vector<BruteWindow> windows;
+    const auto steps = static_cast<long>(std::lround(r.days / TenSeconds));
+    bool open = false;
+    for (long k = 0; k <= steps; ++k) {
+        const Moment t = r.startUtc + r.days * static_cast<double>(k) / static_cast<double>(steps);
+        const auto [e1, e2] = sky.Elevations(t);
+        const bool inside = e1 >= r.station1.minimumElevationDeg && e2 >= r.station2.minimumElevationDeg;
+        if (inside && !open) windows.push_back({t, t, k == 0, false});
+        if (inside) windows.back().end = t;
+        open = inside;
+    }
+    if (open) windows.back().clippedAtEnd = true;
+    return windows;
+}
+
+// The highest elevation at each station within a window: the 10-second moments inside
+// it and its own ends.
+std::pair<double, double> BruteHighest(const OutlookRequest& r, const BruteSky& sky, const MutualWindow& w) {
+    auto [best1, best2] = sky.Elevations(w.startUtc);
+    auto take = [&](Moment t) {
+        const auto [e1, e2] = sky.Elevations(t);
+        best1 = std::max(best1, e1);
+        best2 = std::max(best2, e2);
+    };
+    const double first = std::ceil((w.startUtc - r.startUtc) / TenSeconds);
+    for (Moment t = r.startUtc + first * TenSeconds; t < w.endUtc; t += TenSeconds) take(t);
+    take(w.endUtc);
+    return {best1, best2};
+}
+
+void ExpectAsBruteForce(const OutlookRequest& r, bool fullModel) {
+    const auto outlook = FindOutlook(r, FixedZone(0.0));
+    ASSERT_TRUE(outlook) << outlook.error().message;
+    const BruteSky sky(r, fullModel);
+    const std::vector<BruteWindow> brute = BruteWindows(r, sky);
+    ASSERT_EQ(outlook->windows.size(), brute.size());
+    for (std::size_t i = 0; i < brute.size(); ++i) {
+        const MutualWindow& w = outlook->windows[i];
+        const BruteWindow& b = brute[i];
+        SCOPED_TRACE("window " + std::to_string(i));
+        // The true rise lies within 10 s before the brute start, and within 1 s before the
+        // found one; likewise the set after the ends.
+        EXPECT_NEAR(w.startUtc, b.start, TenSeconds + OneSecond);
+        EXPECT_NEAR(w.endUtc, b.end, TenSeconds + OneSecond);
+        EXPECT_EQ(w.clippedAtStart, b.clippedAtStart);
+        EXPECT_EQ(w.clippedAtEnd, b.clippedAtEnd);
+        if (w.clippedAtStart) {
+            EXPECT_EQ(w.startUtc, r.startUtc);
+        }
+        if (w.clippedAtEnd) {
+            EXPECT_EQ(w.endUtc, r.startUtc + r.days);
+        }
+        EXPECT_NEAR(w.minutes, (w.endUtc - w.startUtc) * MinutesPerDay, 1e-9);
+        const auto [high1, high2] = BruteHighest(r, sky, w);
+        EXPECT_NEAR(w.maxElevation1Deg, high1, 1e-4);
+        EXPECT_NEAR(w.maxElevation2Deg, high2, 1e-4);
+        EXPECT_GE(w.maxElevation1Deg, r.station1.minimumElevationDeg - 1e-6);
+        EXPECT_GE(w.maxElevation2Deg, r.station2.minimumElevationDeg - 1e-6);
+    }
+    // The window search did not go through the span minute by minute.
+    EXPECT_LT(outlook->skyEvaluations, static_cast<std::size_t>(r.days * MinutesPerDay / 4.0));
+}
+
+// Against the precise model every 10 s (interpolated over the span, which the sky tests
+// hold to the full model within 0.00001 degree): the same windows, each end within the
+// 10 s of the sampling and the second of the search, the same highest elevations.
+TEST(Outlook, FindsTheWindowsOfTheModelSampledEveryTenSeconds) {
+    const struct {
+        const char* name;
+        OutlookRequest request;
+    } cases[] = {
+        {"Home and Remote, a month", Request(Home, Remote, Utc(2024, 6, 1), 30)},
+        {"Home and Dortmund with their own limits, across the year's end",
+         Request(WithMinimum(Home, 10.0), WithMinimum(Dortmund, 5.0), Utc(2024, 12, 24, 13.5), 14)},
+        {"two polar stations, the Moon up for days", Request(WithMinimum(Alert, 5.0), Svalbard, Utc(2025, 3, 1), 30)},
+        {"an Antarctic station with one of its own hemisphere",
+         Request(McMurdo, WithMinimum(Remote, 10.0), Utc(2024, 12, 1), 20)},
+        {"the same station twice, two limits", Request(Home, WithMinimum(Home, 20.0), Utc(2024, 6, 1), 10)},
+        {"a limit above what the Moon reaches: none",
+         Request(WithMinimum(Reykjavik, 70.0), Dortmund, Utc(2025, 1, 1), 7)},
+        {"limits below the horizon",
+         Request(WithMinimum(Reykjavik, -5.0), WithMinimum(Dortmund, -2.5), Utc(2031, 7, 3), 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectAsBruteForce(c.request, false);
+    }
+}
+
+// A day against the model evaluated in full at every 10 s.
+TEST(Outlook, FindsTheWindowsOfTheFullModel) {
+    ExpectAsBruteForce(Request(Home, Remote, Utc(2024, 6, 2, 6.0), 1), true);
+}
+
+// The Moon circumpolar at Alert for more than a week in March 2025: a span within it is
+// one window, begun before the span and ending after it; a span over the month has a
+// window of days.
+TEST(Outlook, APolarStationWhereTheMoonStaysUp) {
+    const auto month = FindOutlook(Request(Alert, Alert, Utc(2025, 3, 1), 30), FixedZone(0.0));
+    ASSERT_TRUE(month);
+    const auto longest = std::max_element(month->windows.begin(), month->windows.end(),
+                                          [](const auto& a, const auto& b) { return a.minutes < b.minutes; });
+    ASSERT_NE(longest, month->windows.end());
+    EXPECT_GT(longest->minutes, 5 * MinutesPerDay);
+    EXPECT_FALSE(longest->clippedAtStart || longest->clippedAtEnd);
+
+    const Moment inside = longest->startUtc + 1.0;
+    const auto within = FindOutlook(Request(Alert, Alert, inside, 2), FixedZone(0.0));
+    ASSERT_TRUE(within);
+    ASSERT_EQ(within->windows.size(), 1u);
+    const MutualWindow& w = within->windows[0];
+    EXPECT_TRUE(w.clippedAtStart);
+    EXPECT_TRUE(w.clippedAtEnd);
+    EXPECT_EQ(w.startUtc, inside);
+    EXPECT_EQ(w.endUtc, inside + 2.0);
+    EXPECT_DOUBLE_EQ(w.minutes, 2 * MinutesPerDay);
+    EXPECT_EQ(w.maxElevation1Deg, w.maxElevation2Deg) << "one station twice";
+}
+
+// A window far shorter than the coarse step: the limit 0.0005 degree under the Moon's
+// highest in a day, so the Moon stands above it for about two minutes.
+TEST(Outlook, AWindowShorterThanTheCoarseStep) {
+    const Moment start = Utc(2024, 6, 2);
+    OutlookRequest r = Request(Home, Home, start, 1);
+    const BruteSky sky(r, false);
+    double highest = -90.0;
+    Moment culmination = start;
+    for (Moment t = start; t <= start + 1.0; t += OneSecond) {
+        const double e = sky.Elevations(t).first;
+        if (e > highest) {
+            highest = e;
+            culmination = t;
+        }
+    }
+    r.station2.minimumElevationDeg = highest - 0.0005;
+    const auto outlook = FindOutlook(r, FixedZone(0.0));
+    ASSERT_TRUE(outlook);
+    ASSERT_EQ(outlook->windows.size(), 1u);
+    const MutualWindow& w = outlook->windows[0];
+    EXPECT_LT(w.minutes, CoarseStepDays(Home.site.latitudeDeg, Home.site.latitudeDeg) * MinutesPerDay / 2.0);
+    EXPECT_GT(w.minutes, 0.5);
+    EXPECT_LT(w.startUtc, culmination);
+    EXPECT_GT(w.endUtc, culmination);
+    EXPECT_NEAR(w.maxElevation2Deg, highest, 1e-5);
+    // Raised above the top, the window is gone and the top is told.
+    r.station2.minimumElevationDeg = highest + 0.0005;
+    const auto none = FindOutlook(r, FixedZone(0.0));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->windows.empty());
+    EXPECT_NEAR(none->highestElevation2Deg, highest, 1e-5);
+}
+
+// A two-minute window between a setting and a rising Moon, where the elevations change
+// fastest: the Moon sets at Home while it climbs at Dortmund, and the limits are its
+// elevations a minute either side of that moment. Between coarse samples the pair is
+// well out of the window, so only the bound keeps the search looking there.
+TEST(Outlook, ATwoMinuteWindowBetweenFastElevations) {
+    const Moment start = Utc(2024, 6, 2);
+    OutlookRequest r = Request(Home, Dortmund, start, 1);
+    const BruteSky sky(r, false);
+    constexpr double Minute = 1.0 / MinutesPerDay;
+    Moment crossing = 0.0;
+    for (Moment t = start + Minute; t < start + 1.0 - Minute; t += Minute) {
+        const auto [before1, before2] = sky.Elevations(t - Minute);
+        const auto [after1, after2] = sky.Elevations(t + Minute);
+        if (before1 - after1 > 0.3 && after2 - before2 > 0.15 && after1 > 0.0 && before2 > 0.0) {
+            crossing = t;
+            r.station1.minimumElevationDeg = after1;
+            r.station2.minimumElevationDeg = before2;
+            break;
+        }
+    }
+    ASSERT_NE(crossing, 0.0) << "no moment where the Moon sets at Home and climbs at Dortmund";
+    ExpectAsBruteForce(r, false);
+    const auto outlook = FindOutlook(r, FixedZone(0.0));
+    ASSERT_TRUE(outlook);
+    const auto w = std::find_if(outlook->windows.begin(), outlook->windows.end(),
+                                [&](const MutualWindow& x) { return x.startUtc < crossing && x.endUtc > crossing; });
+    ASSERT_NE(w, outlook->windows.end());
+    EXPECT_NEAR(w->startUtc, crossing - Minute, OneSecond);
+    EXPECT_NEAR(w->endUtc, crossing + Minute, OneSecond);
+}
+
+// The bound of the elevation's rate holds for the model, with little to spare at the
+// equator, where it matters most: the largest change over a minute in a month of minutes.
+TEST(Outlook, TheElevationRateBoundHolds) {
+    const struct {
+        Site site;
+        double leastShare;  // of the bound the fastest minute reaches at least
+    } cases[] = {
+        {{0.0, 0.0, 0.0}, 0.85},          {{0.3, -78.5, 2800.0}, 0.85},  {{35.67, 139.75, 0.0}, 0.7},
+        {{64.15, -21.93, 0.0}, 0.3},      {{-77.85, 166.67, 20.0}, 0.1}, {{89.9, 0.0, 0.0}, 0.0},
+        {{-33.87, 151.2, 100000.0}, 0.7},
+    };
+    const Moment start = Utc(2025, 1, 1);
+    const auto span = SkySpan::Over(start, start + 30.0, {});
+    ASSERT_TRUE(span);
+    for (const auto& c : cases) {
+        const auto site = PrepareSite(c.site);
+        ASSERT_TRUE(site);
+        const double bound = ElevationRateBoundDegPerDay(c.site.latitudeDeg) / MinutesPerDay;  // per minute
+        double fastest = 0.0;
+        double previous = SeenFrom(*span->At(start), *site).moon.elevationDeg;
+        for (int minute = 1; minute <= 30 * 1440; ++minute) {
+            const double e = SeenFrom(*span->At(start + minute / MinutesPerDay), *site).moon.elevationDeg;
+            fastest = std::max(fastest, std::fabs(e - previous));
+            previous = e;
+        }
+        EXPECT_LE(fastest, bound) << c.site.latitudeDeg;
+        EXPECT_GE(fastest, c.leastShare * bound) << c.site.latitudeDeg;
+    }
+    EXPECT_NEAR(CoarseStepDays(0.0, 35.0) * MinutesPerDay, 2.5 / (360.9856 + 24.0) * MinutesPerDay, 1e-9);
+    EXPECT_DOUBLE_EQ(CoarseStepDays(89.9, -89.9) * MinutesPerDay, 30.0);
+}
+
+TEST(Outlook, NoWindowIsSaidSo) {
+    // Reykjavik's Moon stands at most about 54 degrees high (90 - 64.15 + 28.6 of the
+    // standstill of 2025); Home's antipode shares no Moon with Home.
+    const OutlookRequest high = Request(WithMinimum(Reykjavik, 70.0), Dortmund, Utc(2025, 1, 1), 30);
+    const auto none = FindOutlook(high, FixedZone(0.0));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->windows.empty());
+    EXPECT_GT(none->highestElevation1Deg, 50.0);
+    EXPECT_LT(none->highestElevation1Deg, 56.0);
+    const std::string text = NoWindowText(high, *none);
+    EXPECT_NE(text.find("at Reykjavik it reaches at most 5"), std::string::npos) << text;
+    EXPECT_NE(text.find("below the minimum of 70.0 degrees"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Dortmund"), std::string::npos) << text;
+
+    const OutlookRequest both = Request(WithMinimum(Reykjavik, 70.0), WithMinimum(Home, 90.0), Utc(2025, 1, 1), 3);
+    const auto neither = FindOutlook(both, FixedZone(0.0));
+    ASSERT_TRUE(neither);
+    const std::string text2 = NoWindowText(both, *neither);
+    EXPECT_NE(text2.find("Reykjavik"), std::string::npos) << text2;
+    EXPECT_NE(text2.find("at Home it reaches at most"), std::string::npos) << text2;
+
+    const OutlookStation antipode{"Antipode", {-Home.site.latitudeDeg, Home.site.longitudeDeg - 180.0, 0.0}, 1.0};
+    const OutlookRequest apart = Request(WithMinimum(Home, 1.0), antipode, Utc(2025, 1, 1), 30);
+    const auto never = FindOutlook(apart, FixedZone(0.0));
+    ASSERT_TRUE(never);
+    EXPECT_TRUE(never->windows.empty());
+    EXPECT_NE(NoWindowText(apart, *never).find("but never at both at once"), std::string::npos);
+
+    const auto some = FindOutlook(Request(Home, Remote, Utc(2024, 6, 1), 2), FixedZone(0.0));
+    ASSERT_TRUE(some);
+    EXPECT_EQ(NoWindowText(Request(Home, Remote, Utc(2024, 6, 1), 2), *some), "");
+}
+
+TEST(Outlook, WindowFiguresAndLocalTimes) {
+    const auto outlook = FindOutlook(Request(Home, Remote, Utc(2024, 6, 1), 30), FixedZone(-0.375));
+    ASSERT_TRUE(outlook);
+    ASSERT_FALSE(outlook->windows.empty());
+    EXPECT_DOUBLE_EQ(outlook->startLocal, Utc(2024, 6, 1, 9.0));
+    for (const MutualWindow& w : outlook->windows) {
+        EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + 0.375);
+        EXPECT_DOUBLE_EQ(w.endLocal, w.endUtc + 0.375);
+        // Both ranges between the nearest perigee and the farthest apogee, less and more an
+        // Earth radius: -0.35 to 2.6 dB.
+        EXPECT_GT(w.pathLossOverPerigeeDb, -0.35);
+        EXPECT_LT(w.pathLossOverPerigeeDb, 2.6);
+        EXPECT_LE(std::fabs(w.declinationDeg), 29.0);
+        EXPECT_EQ(w.sunNearMoon, w.sunSeparationDeg <= 10.0);
+        EXPECT_DOUBLE_EQ(w.score, WindowScore(w.minutes, w.pathLossOverPerigeeDb, w.sunSeparationDeg));
+    }
+    // New Moon of 2024-06-06 12:38 UTC (the Sun and the Moon within a few degrees), full
+    // Moon of 2024-06-22 01:08 UTC (USNO, Phases of the Moon).
+    auto nearest = [&](Moment utc) {
+        return *std::min_element(outlook->windows.begin(), outlook->windows.end(), [&](const auto& a, const auto& b) {
+            return std::fabs((a.startUtc + a.endUtc) / 2 - utc) < std::fabs((b.startUtc + b.endUtc) / 2 - utc);
+        });
+    };
+    const MutualWindow newMoon = nearest(Utc(2024, 6, 6, 12.6));
+    EXPECT_LT(newMoon.sunSeparationDeg, 15.0);
+    const MutualWindow fullMoon = nearest(Utc(2024, 6, 22, 1.1));
+    EXPECT_GT(fullMoon.sunSeparationDeg, 165.0);
+}
+
+// A zone whose offset changes at a moment, as daylight-saving time begins: local times
+// take the offset in force at their own moments.
+class ChangingZone final : public ZoneRule {
+public:
+    explicit ChangingZone(Moment change) : change_(change) {}
+    double OffsetAtUtc(Moment utc) const override { return utc < change_ ? -1.0 / 24 : -2.0 / 24; }
+    double OffsetForLocal(Moment local) const override { return OffsetAtUtc(local + 1.0 / 24); }
+    std::string Name() const override { return "changing"; }
+
+private:
+    Moment change_;
+};
+
+TEST(Outlook, LocalTimesTakeTheOffsetInForceAtTheirMoments) {
+    const OutlookRequest r = Request(Home, Remote, Utc(2024, 6, 1), 10);
+    const Moment change = Utc(2024, 6, 5, 12.0);
+    auto outlook = FindOutlook(r, ChangingZone(change));
+    ASSERT_TRUE(outlook);
+    EXPECT_DOUBLE_EQ(outlook->startLocal, r.startUtc + 1.0 / 24);
+    EXPECT_DOUBLE_EQ(outlook->endLocal, r.startUtc + r.days + 2.0 / 24);
+    for (const MutualWindow& w : outlook->windows) {
+        EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + (w.startUtc < change ? 1.0 : 2.0) / 24);
+        EXPECT_DOUBLE_EQ(w.endLocal, w.endUtc + (w.endUtc < change ? 1.0 : 2.0) / 24);
+    }
+    // Set anew in another zone, as the outlook window does after its worker.
+    SetLocalTimes(*outlook, FixedZone(-0.375));
+    for (const MutualWindow& w : outlook->windows) EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + 0.375);
+}
+
+TEST(Outlook, RefusesWhatItCannotTake) {
+    const Moment start = Utc(2024, 6, 1);
+    const struct {
+        const char* name;
+        OutlookRequest request;
+        OutlookInput input;
+        const char* says;
+    } cases[] = {
+        {"no day", Request(Home, Remote, start, 0), OutlookInput::Days, "1 to 366 days"},
+        {"more than a year", Request(Home, Remote, start, 367), OutlookInput::Days, "367 days"},
+        {"a limit below -5", Request(WithMinimum(Home, -5.1), Remote, start, 3), OutlookInput::Station1,
+         "-5.1: it must be from -5 to 90 degrees"},
+        {"a limit above 90", Request(Home, WithMinimum(Remote, 90.5), start, 3), OutlookInput::Station2,
+         "station 2 (\"Remote\")"},
+        {"a limit that is no number", Request(Home, WithMinimum(Remote, NAN), start, 3), OutlookInput::Station2,
+         "not a number"},
+        {"a latitude beyond the pole", Request(OutlookStation{"Far", {91.0, 0.0, 0.0}, 0.0}, Remote, start, 3),
+         OutlookInput::Station1, "The place of station 1 (\"Far\")"},
+        {"after the model's years", Request(Home, Remote, Utc(2999, 12, 20), 30), OutlookInput::Start, "1000 to 2999"},
+        {"no moment", Request(Home, Remote, NAN, 3), OutlookInput::Start, "1000 to 2999"},
+    };
+    for (const auto& c : cases) {
+        const auto outlook = FindOutlook(c.request, FixedZone(0.0));
+        ASSERT_FALSE(outlook) << c.name;
+        EXPECT_EQ(outlook.error().input, c.input) << c.name;
+        EXPECT_NE(outlook.error().message.find(c.says), std::string::npos) << c.name << ": " << outlook.error().message;
+    }
+    OutlookRequest badSky = Request(Home, Remote, start, 3);
+    badSky.sky.ut1MinusUtcSeconds = 4000.0;
+    const auto refused = FindOutlook(badSky, FixedZone(0.0));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().input, OutlookInput::Sky);
+    // The edges are taken.
+    EXPECT_TRUE(FindOutlook(Request(WithMinimum(Home, -5.0), WithMinimum(Remote, 90.0), start, 1), FixedZone(0.0)));
+    EXPECT_TRUE(FindOutlook(Request(Home, Remote, start, 366), FixedZone(0.0)));
+}
+
+// The score's parts, worked by hand from its definition.
+TEST(OutlookScore, LengthLossAndSun) {
+    const struct {
+        double minutes, lossDb, sunDeg, score;
+    } cases[] = {
+        {360.0, 0.0, 90.0, 100.0}, {720.0, -0.3, 20.0, 100.0}, {180.0, 0.0, 90.0, 75.0}, {360.0, 1.25, 90.0, 75.0},
+        {360.0, 2.5, 90.0, 50.0},  {360.0, 3.0, 90.0, 50.0},   {0.0, 2.5, 90.0, 0.0},    {360.0, 0.0, 10.0, 50.0},
+        {360.0, 0.0, 0.0, 0.0},    {90.0, 1.0, 15.0, 31.875},  {-5.0, 0.0, 90.0, 50.0},  {NAN, 0.0, 90.0, 0.0},
+        {360.0, NAN, 90.0, 0.0},   {360.0, 0.0, NAN, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(WindowScore(c.minutes, c.lossDb, c.sunDeg), c.score)
+            << c.minutes << " min, " << c.lossDb << " dB, " << c.sunDeg << " deg";
+    }
+}
+
+MutualWindow Scored(double localStart, double score) {
+    MutualWindow w;
+    w.startLocal = localStart;
+    w.score = score;
+    return w;
+}
+
+// Each day's best window stands for its day; the top fifth of the days, rounded up, are
+// marked.
+TEST(OutlookScore, TheBestDays) {
+    const Moment d = Utc(2024, 6, 1);
+    const struct {
+        const char* name;
+        std::vector<MutualWindow> windows;
+        std::vector<bool> best;
+    } cases[] = {
+        {"none", {}, {}},
+        {"one window", {Scored(d + 0.5, 10.0)}, {true}},
+        {"two on one day: its better one", {Scored(d + 0.1, 40.0), Scored(d + 0.9, 60.0)}, {false, true}},
+        {"six days: the top two",
+         {Scored(d + 0.5, 50.0), Scored(d + 1.5, 90.0), Scored(d + 1.7, 95.0), Scored(d + 2.5, 10.0),
+          Scored(d + 3.5, 80.0), Scored(d + 4.5, 85.0), Scored(d + 5.5, 20.0)},
+         {false, false, true, false, false, true, false}},
+        {"five days: one, and a tie marked too",
+         {Scored(d + 0.5, 70.0), Scored(d + 1.5, 70.0), Scored(d + 2.5, 10.0), Scored(d + 3.5, 20.0),
+          Scored(d + 4.5, 30.0)},
+         {true, true, false, false, false}},
+        {"a day by its local date: 23:59 and 00:01 apart",
+         {Scored(d + 1.0 - 1.0 / 1440, 50.0), Scored(d + 1.0 + 1.0 / 1440, 60.0)},
+         {false, true}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BestWindows(c.windows), c.best) << c.name;
+}
+
+}  // namespace

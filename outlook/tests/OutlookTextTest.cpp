@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Calendar.h"
+#include "DataFiles.h"
+#include "ListedStation.h"
+#include "OutlookStrip.h"
+#include "OutlookText.h"
+
+using namespace velnori;
+
+namespace {
+
+Moment Utc(int y, int m, int d, double hours) { return *MomentOfDate(y, m, d) + hours / 24.0; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Two windows as FindOutlook gives them, nine hours ahead of UTC: the first open at the
+// span's start with the Sun near, the second with a small negative declination and a
+// length that rounds up.
+Outlook TwoWindows() {
+    Outlook o;
+    o.startUtc = Utc(2027, 2, 8, 0.0);
+    o.endUtc = Utc(2027, 2, 10, 0.0);
+    o.startLocal = o.startUtc + 0.375;
+    o.endLocal = o.endUtc + 0.375;
+    MutualWindow a;
+    a.startUtc = o.startUtc;
+    a.endUtc = Utc(2027, 2, 8, 3.0) + 20.4 / SecondsPerDay;
+    a.clippedAtStart = true;
+    a.minutes = (a.endUtc - a.startUtc) * MinutesPerDay;
+    a.maxElevation1Deg = 45.25;
+    a.maxElevation2Deg = 9.96;
+    a.pathLossOverPerigeeDb = 0.125;
+    a.declinationDeg = 12.34;
+    a.sunSeparationDeg = 8.04;
+    a.sunNearMoon = true;
+    a.score = 38.46;
+    MutualWindow b;
+    b.startUtc = Utc(2027, 2, 9, 8.0) + 12.0 / MinutesPerDay + 40.0 / SecondsPerDay;
+    b.endUtc = Utc(2027, 2, 9, 14.0) + 40.0 / MinutesPerDay + 31.0 / SecondsPerDay;
+    b.minutes = (b.endUtc - b.startUtc) * MinutesPerDay;
+    b.maxElevation1Deg = 60.0;
+    b.maxElevation2Deg = 30.14;
+    b.pathLossOverPerigeeDb = -0.04;
+    b.declinationDeg = -0.04;
+    b.sunSeparationDeg = 123.45;
+    b.score = 81.0;
+    for (MutualWindow* w : {&a, &b}) {
+        w->startLocal = w->startUtc + 0.375;
+        w->endLocal = w->endUtc + 0.375;
+    }
+    o.windows = {a, b};
+    return o;
+}
+
+TEST(OutlookText, TheCells) {
+    const Outlook o = TwoWindows();
+    const MutualWindow& b = o.windows[1];
+    const struct {
+        OutlookColumn column;
+        const char* a;
+        const char* b;
+    } cases[] = {
+        {OutlookColumn::StartLocal, "2027/02/08 09:00", "2027/02/09 17:12"},
+        {OutlookColumn::EndLocal, "2027/02/08 12:00", "2027/02/09 23:40"},
+        {OutlookColumn::StartUtc, "2027-02-08T00:00Z", "2027-02-09T08:12Z"},
+        {OutlookColumn::EndUtc, "2027-02-08T03:00Z", "2027-02-09T14:40Z"},
+        {OutlookColumn::Minutes, "180", "388"},  // 6 h 27 min 51 s
+        {OutlookColumn::MaxElevation1, "45.3", "60.0"},
+        {OutlookColumn::MaxElevation2, "10.0", "30.1"},
+        {OutlookColumn::PathLoss, "0.13", "-0.04"},
+        {OutlookColumn::Declination, "+12.3", "-0.0"},
+        {OutlookColumn::SunSeparation, "8.0", "123.5"},
+        {OutlookColumn::Score, "38.5", "81.0"},
+    };
+    for (const auto& c : cases) {
+        const auto index = static_cast<std::size_t>(c.column);
+        EXPECT_EQ(OutlookCell(o.windows[0], c.column), c.a) << OutlookColumnTitles[index];
+        EXPECT_EQ(OutlookCell(b, c.column), c.b) << OutlookColumnTitles[index];
+    }
+    EXPECT_EQ(OutlookNotes(o.windows[0]), "begins before the span; Sun near the Moon");
+    EXPECT_EQ(OutlookNotes(b), "");
+    MutualWindow last = b;
+    last.clippedAtEnd = true;
+    EXPECT_EQ(OutlookNotes(last), "ends after the span");
+}
+
+TEST(OutlookText, CsvAndJson) {
+    const Outlook o = TwoWindows();
+    EXPECT_EQ(OutlookCsv(o),
+              "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
+              "declination_deg,sun_separation_deg,score\n"
+              "2027-02-08T00:00Z,2027-02-08T03:00Z,180,45.3,10.0,0.13,12.3,8.0,38.5\n"
+              "2027-02-09T08:12Z,2027-02-09T14:40Z,388,60.0,30.1,-0.04,-0.0,123.5,81.0\n");
+    EXPECT_EQ(OutlookJson(o, {false, true}),
+              "[\n"
+              "  {\"start_utc\": \"2027-02-08T00:00Z\", \"end_utc\": \"2027-02-08T03:00Z\", \"start_local\": "
+              "\"2027-02-08T09:00\", \"end_local\": \"2027-02-08T12:00\", \"minutes\": 180, \"max_elevation_1_deg\": "
+              "45.3, \"max_elevation_2_deg\": 10.0, \"path_loss_above_perigee_db\": 0.13, \"declination_deg\": 12.3, "
+              "\"sun_separation_deg\": 8.0, \"score\": 38.5, \"clipped_at_start\": true, \"clipped_at_end\": false, "
+              "\"sun_near_moon\": true, \"best\": false},\n"
+              "  {\"start_utc\": \"2027-02-09T08:12Z\", \"end_utc\": \"2027-02-09T14:40Z\", \"start_local\": "
+              "\"2027-02-09T17:12\", \"end_local\": \"2027-02-09T23:40\", \"minutes\": 388, \"max_elevation_1_deg\": "
+              "60.0, \"max_elevation_2_deg\": 30.1, \"path_loss_above_perigee_db\": -0.04, \"declination_deg\": -0.0, "
+              "\"sun_separation_deg\": 123.5, \"score\": 81.0, \"clipped_at_start\": false, \"clipped_at_end\": false, "
+              "\"sun_near_moon\": false, \"best\": true}\n"
+              "]\n");
+    Outlook none = o;
+    none.windows.clear();
+    EXPECT_EQ(OutlookCsv(none), OutlookCsv(o).substr(0, OutlookCsv(o).find('\n') + 1));
+    EXPECT_EQ(OutlookJson(none, {}), "[]\n");
+}
+
+TEST(OutlookText, TheTableForPeopleKeepsItsColumns) {
+    const Outlook o = TwoWindows();
+    OutlookRequest r;
+    r.station1 = {"Home", {35.67, 139.75, 0.0}, 10.0};
+    r.station2 = {"Remote", {-33.87, 151.2, 0.0}, 0.0};
+    r.startUtc = o.startUtc;
+    r.days = 2;
+    const std::vector<std::string> lines = Lines(OutlookTableText(r, o, {false, true}, "UTC+9"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              "Home / Remote: 2 days from 2027-02-08T00:00Z, minimum elevations 10.0 and 0.0 degrees, local times "
+              "UTC+9");
+    EXPECT_EQ(lines[1],
+              "Best  Start (local)     End (local)       Start (UTC)        End (UTC)          Minutes   El 1   El 2  "
+              "Loss dB     Dec    Sun  Score  Notes");
+    EXPECT_EQ(lines[2],
+              "      2027/02/08 09:00  2027/02/08 12:00  2027-02-08T00:00Z  2027-02-08T03:00Z      180   45.3   10.0  "
+              "   0.13   +12.3    8.0   38.5  begins before the span; Sun near the Moon");
+    EXPECT_EQ(lines[3],
+              " *    2027/02/09 17:12  2027/02/09 23:40  2027-02-09T08:12Z  2027-02-09T14:40Z      388   60.0   30.1  "
+              "  -0.04    -0.0  123.5   81.0");
+    // Every column's text ends where its title ends.
+    for (const char* title : {"Minutes", "El 1", "Loss dB", "Dec", "Score"}) {
+        const std::size_t end = lines[1].find(title) + std::string(title).size();
+        EXPECT_NE(lines[2][end - 1], ' ') << title;
+        EXPECT_EQ(lines[2][end], ' ') << title;
+    }
+
+    Outlook none = o;
+    none.windows.clear();
+    none.highestElevation1Deg = 5.0;
+    none.highestElevation2Deg = 40.0;
+    const std::vector<std::string> empty = Lines(OutlookTableText(r, none, {}, "UTC+9"));
+    ASSERT_EQ(empty.size(), 2u);
+    EXPECT_EQ(empty[1],
+              "No window in these 2 days: at Home it reaches at most 5.0 degrees, below the minimum of 10.0 "
+              "degrees.");
+}
+
+TEST(OutlookText, TheStripOfTheChart) {
+    const Outlook o = TwoWindows();
+    const OutlookStrip strip = BuildOutlookStrip(o, {false, true});
+    EXPECT_EQ(strip.originLocal, *MomentOfDate(2027, 2, 8));
+    EXPECT_NEAR(strip.hours, 2 * 24.0 + 9.0, 1e-9);
+    ASSERT_EQ(strip.days.size(), 3u);
+    EXPECT_EQ(strip.days[2].label, "0210");
+    EXPECT_NEAR(strip.days[2].x, 48.0, 1e-9);
+    ASSERT_EQ(strip.windows.size(), 2u);
+    EXPECT_NEAR(strip.windows[0].x0, 9.0, 1e-9);
+    EXPECT_NEAR(strip.windows[1].x0, 24.0 + 17.0 + 12.0 / 60.0 + 40.0 / 3600.0, 1e-9);
+    EXPECT_FALSE(strip.windows[0].best);
+    EXPECT_TRUE(strip.windows[1].best);
+    EXPECT_EQ(strip.windows[1].text, "0209 17:12 - 0209 23:40 local, 388 min, score 81.0");
+}
+
+TEST(ListedStation, AStationOfTheList) {
+    DataFiles data;
+    data.StationTable[0] = {"Home", "35.40", "139.45"};
+    data.StationTable[1] = {"Huge", "1" + std::string(400, '0'), "0"};
+    data.StationCount = 2;
+    const auto home = ListedStation(data, 0, "Home", "station 1", 12.5);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->name, "Home");
+    EXPECT_NEAR(home->site.latitudeDeg, 35.0 + 40.0 / 60.0, 1e-12);
+    EXPECT_NEAR(home->site.longitudeDeg, 139.75, 1e-12);
+    EXPECT_EQ(home->minimumElevationDeg, 12.5);
+    const struct {
+        int index;
+        const char* text;
+        const char* says;
+    } refused[] = {
+        {-1, "", "No station 2 is picked"},
+        {-1, "Mars", "\"Mars\", which matches no station"},
+        {2, "Gone", "which matches no station"},
+        {1, "Huge", "too large to be degrees and minutes"},
+    };
+    for (const auto& c : refused) {
+        const auto station = ListedStation(data, c.index, c.text, "station 2", 0.0);
+        ASSERT_FALSE(station) << c.text;
+        EXPECT_NE(station.error().find(c.says), std::string::npos) << station.error();
+    }
+}
+
+}  // namespace
