@@ -51,6 +51,10 @@ std::string StepLine(std::string_view stepText) {
 SettingsReading ParseSettingsFile(std::string_view text, SettingsSlots& slots) {
     SettingsReading r;
     std::array<bool, SettingsKeys.size()> named{};
+    std::array<bool, SettingsKeys.size()> usable{};  // some occurrence gave the slot a value
+    // Values that cannot be used, in file order: the key and what is wrong. What the slot
+    // holds instead is known only once the whole file is read.
+    std::vector<std::pair<std::size_t, std::string>> unusable;
     FieldReader reader(text);
     while (reader.HasDataLeft()) {
         const std::string field = reader.NextField();
@@ -60,29 +64,42 @@ SettingsReading ParseSettingsFile(std::string_view text, SettingsSlots& slots) {
             named[k] = true;
             // The value is read at once and never counts as a key itself.
             const std::string value = reader.NextField();
-            const std::string keeps = "; the setting keeps " + std::to_string(slots[key.slot]) + ".";
             if (reader.ReadPastEnd()) {
-                r.problems.push_back(std::string(key.key) + " is the last field, without a value" + keeps);
+                unusable.push_back({k, std::string(key.key) + " is the last field, without a value"});
                 break;
             }
             const NumberReading number = ReadNumberText(value);
             if (!value.empty() && !number.isNumber) {
-                r.problems.push_back("the value of " + std::string(key.key) + ", " + QuotedStart(value) +
-                                     ", is not a number" + keeps);
+                unusable.push_back(
+                    {k, "the value of " + std::string(key.key) + ", " + QuotedStart(value) + ", is not a number"});
                 break;
             }
             const auto converted = ToInt16(number.value);
             if (!converted) {
-                r.problems.push_back("the value of " + std::string(key.key) + ", " + QuotedStart(value) +
-                                     ", lies outside -32768 to 32767" + keeps);
+                unusable.push_back({k, "the value of " + std::string(key.key) + ", " + QuotedStart(value) +
+                                           ", lies outside -32768 to 32767"});
                 break;
             }
             slots[key.slot] = *converted;
+            usable[k] = true;
             break;
         }
     }
+    // A key that is missing, or whose every value is unusable, takes its first-start value
+    // (the window tops have none and keep what they held).
     for (std::size_t k = 0; k < SettingsKeys.size(); ++k) {
-        if (!named[k]) UseFirstStartValue(SettingsKeys[k], slots, r.missingKeys);
+        if (!named[k]) {
+            UseFirstStartValue(SettingsKeys[k], slots, r.missingKeys);
+        } else if (!usable[k]) {
+            if (const auto value = FirstStartValue(SettingsKeys[k].slot)) slots[SettingsKeys[k].slot] = *value;
+        }
+    }
+    for (const auto& [k, what] : unusable) {
+        const std::size_t slot = SettingsKeys[k].slot;
+        const std::string value = std::to_string(slots[slot]);
+        r.problems.push_back(what + (usable[k] || !FirstStartValue(slot)
+                                         ? "; the setting keeps " + value + "."
+                                         : "; its first-start value, " + value + ", is used."));
     }
     return r;
 }

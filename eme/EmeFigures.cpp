@@ -94,7 +94,7 @@ std::optional<EmeInputError> CheckStation(std::string_view owner, const EmeStati
 }
 
 std::optional<EmeInputError> CheckInputs(const EmeStation& station1, const EmeStation& station2,
-                                         const MomentSky& moment, double frequencyHz) {
+                                         const GeocentricMoon& moment, double frequencyHz) {
     const Input frequency[] = {{"The frequency", frequencyHz, "Hz", Allowed::RadioFrequency}};
     if (auto error = FirstRefused("", frequency)) return error;
     if (auto error = CheckStation("Station 1", station1)) return error;
@@ -131,7 +131,7 @@ StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz
 }
 
 Expected<PairFigures, EmeInputError> EmeFiguresOfPair(const EmeStation& station1, const EmeStation& station2,
-                                                      const MomentSky& moment, double frequencyHz) {
+                                                      const GeocentricMoon& moment, double frequencyHz) {
     if (auto error = CheckInputs(station1, station2, moment, frequencyHz)) return std::move(*error);
     const StationSky& sky1 = station1.sky;
     const StationSky& sky2 = station2.sky;

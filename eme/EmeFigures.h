@@ -18,8 +18,9 @@ struct StationSky {
     double sunElevationDeg = 0.0;     // degrees, geometric, -90 to 90
 };
 
-// What the sky gives for a moment, the same for every station.
-struct MomentSky {
+// What the sky gives for a moment, the same for every station: the Moon seen from the
+// Earth's centre.
+struct GeocentricMoon {
     double moonDeclinationDeg = 0.0;         // degrees, geocentric
     double moonGreenwichHourAngleDeg = 0.0;  // degrees, geocentric, positive west of Greenwich
 };
@@ -85,6 +86,6 @@ StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz
 // light; azimuths and hour angles finite. The first input that is not gives an error naming
 // it, its station and what was expected; otherwise every figure is finite.
 Expected<PairFigures, EmeInputError> EmeFiguresOfPair(const EmeStation& station1, const EmeStation& station2,
-                                                      const MomentSky& moment, double frequencyHz);
+                                                      const GeocentricMoon& moment, double frequencyHz);
 
 }  // namespace velnori

@@ -15,7 +15,8 @@
 //   that fit no encoding, is reported;
 // - a settings slot keeps the value it had, or takes the number of a field that follows
 //   its key in "env.txt" (as the field reader splits the decoded text), as a 16-bit value;
-//   a key that is no field at all is missing and gives its slot the first-start value;
+//   a key that is no field at all is missing and gives its slot the first-start value, and
+//   so does a key none of whose values can be used;
 //   slots 4 to 7 and 13 to 20 never change; a missing "env.txt" is a first start;
 // - written back, the station list, the frequencies and the time zone read back as they
 //   were: the station list in its own encoding and line ends (always writable in UTF-8
@@ -142,7 +143,8 @@ void CheckSettings(const SettingsSlots& slots, const SettingsLoad& load, std::op
         if (load.Missing(key.key)) {
             VELNORI_REQUIRE(value == FirstStart(key.slot));
         } else {
-            VELNORI_REQUIRE(anywhere && (value == Unset || allowed[key.slot].count(value) == 1));
+            // Named: a value one of its fields gave, else (no field usable) its first-start value.
+            VELNORI_REQUIRE(anywhere && (value == FirstStart(key.slot) || allowed[key.slot].count(value) == 1));
         }
     }
     for (std::size_t slot = 0; slot < slots.values.size(); ++slot) {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 
 namespace velnori {
@@ -73,6 +74,7 @@ void SilenceHamlib() {
     std::call_once(once, [] {
         std::lock_guard lock(HamlibLock());
         rig_set_debug(RIG_DEBUG_NONE);
+        std::setlocale(LC_NUMERIC, "C");
     });
 }
 

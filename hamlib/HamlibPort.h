@@ -14,7 +14,11 @@ namespace velnori {
 // backends, the text of its last error), so two devices must not call into it at once.
 std::mutex& HamlibLock();
 
-// Turns Hamlib's debug output off, once for the process.
+// Turns Hamlib's debug output off, once for the process, and sets the numeric locale to
+// "C" for the whole process. Hamlib 4.5's rig_open keeps the name of the numeric locale,
+// switches to "C" and back to that name, which glibc freed in the switch unless it was
+// "C" already: in a program that took its locale from the environment, as every Qt
+// program does, it reads freed memory. The program's texts do not depend on the locale.
 void SilenceHamlib();
 
 // A Hamlib result code (RIG_OK or -RIG_E...) other than RIG_OK as an error: Hamlib's own

@@ -22,6 +22,7 @@
 #include "Notifier.h"
 #include "PassChartWindow.h"
 #include "PreferencesFile.h"
+#include "TrackingWindow.h"
 #include "WindowKit.h"
 
 namespace velnori {
@@ -60,6 +61,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
         connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
+    connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
     BuildExportActions();
     BuildSettingsMenu();
     BuildHelpMenu();
@@ -70,6 +72,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
 Form1::~Form1() {
     delete realTimeWindow_.data();
     delete chartWindow_.data();
+    delete trackingWindow_.data();
 }
 
 void Form1::RunLoadSequence() {

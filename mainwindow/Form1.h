@@ -32,6 +32,7 @@ namespace velnori {
 class Form3;
 class Notifier;
 class PassChartWindow;
+class TrackingWindow;
 struct EntryZone;
 
 // The main window: the start date, time and step, the frequency and the two stations,
@@ -75,6 +76,10 @@ public:
     // The pass chart and the export of the table.
     void OpenChartWindow();
     PassChartWindow* ChartWindow() const;
+    // The Tracking window, created at its first opening and kept, with its session, until
+    // the main window goes.
+    void OpenTrackingWindow();
+    TrackingWindow* TrackingWindowShown() const;
     void CopyRows();
     // The Help menu's guide and About box, each in a window of its own.
     void ShowGuide();
@@ -150,6 +155,7 @@ private:
     QAction* quitCommand_ = nullptr;
     QAction* realTimeCommand_ = nullptr;
     QAction* chartCommand_ = nullptr;
+    QAction* trackingCommand_ = nullptr;
     QMenu* skyModelMenu_ = nullptr;
     QTimer clockTimer_;
 
@@ -158,6 +164,7 @@ private:
     std::optional<InputError> startError_;
     QPointer<Form3> realTimeWindow_;
     QPointer<PassChartWindow> chartWindow_;
+    QPointer<TrackingWindow> trackingWindow_;
     std::function<QString(const QString&)> chooseCsvFile_;
     std::string tableStation1_;  // the station boxes' texts at the last table
     std::string tableStation2_;

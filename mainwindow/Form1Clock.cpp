@@ -68,7 +68,8 @@ void Form1::MainClockTick() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == chartWindow_ && event->type() == QEvent::Close) {
+    // The event type first: a window being destroyed is no chart window any more.
+    if (event->type() == QEvent::Close && watched == chartWindow_) {
         program_.preferences.chartWindow = GeometryOf(chartWindow_);
     }
     if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {

@@ -186,6 +186,8 @@ void Form1::BuildControls() {
     realTimeCommand_->setObjectName("OPTION_MAIN");
     chartCommand_ = AddMenuBarCommand(menuBar(), "Chart(&G)");
     chartCommand_->setObjectName("Chart");
+    trackingCommand_ = AddMenuBarCommand(menuBar(), "Tracking(&T)");
+    trackingCommand_->setObjectName("Tracking");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     nowLabel_->installEventFilter(this);
 }

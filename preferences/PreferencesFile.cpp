@@ -35,6 +35,20 @@ public:
         return value;
     }
 
+    // A whole number within [least, most] that may need more than 32 bits (hertz).
+    std::int64_t LongInteger(const char* key, std::int64_t fallback, std::int64_t least, std::int64_t most) {
+        const std::optional<QString> text = Text(key);
+        if (!text) return fallback;
+        bool ok = false;
+        const qlonglong value = text->trimmed().toLongLong(&ok);
+        if (!ok || value < least || value > most) {
+            Refuse(key, *text, "a whole number from " + std::to_string(least) + " to " + std::to_string(most),
+                   std::to_string(fallback));
+            return fallback;
+        }
+        return value;
+    }
+
     // A decimal number within [least, most].
     double Number(const char* key, double fallback, double least, double most) {
         const std::optional<QString> text = Text(key);
@@ -73,9 +87,9 @@ public:
         return fallback;
     }
 
-    std::string Words(const char* key) {
+    std::string Words(const char* key, const std::string& fallback = {}) {
         const std::optional<QString> text = Text(key);
-        return text ? text->trimmed().toStdString() : std::string();
+        return text ? text->trimmed().toStdString() : fallback;
     }
 
     void Enter(const std::string& group) {
@@ -133,6 +147,46 @@ private:
     std::string prefix_;
 };
 
+constexpr DopplerMode DopplerModes[] = {DopplerMode::None, DopplerMode::Echo, DopplerMode::Dx, DopplerMode::Moon};
+
+TrackingSettings ReadTracking(Reader& read) {
+    const TrackingSettings d;
+    TrackingSettings t;
+    read.Enter("tracking");
+    t.rotator.model = read.Integer("rotator_model", d.rotator.model, 0, HighestHamlibModel);
+    t.rotator.device = read.Words("rotator_device", d.rotator.device);
+    t.rotator.minimumElevationDeg = read.Number("min_elevation_deg", d.rotator.minimumElevationDeg, -90.0, 90.0);
+    t.rotator.stepDeg = read.Number("step_deg", d.rotator.stepDeg, 0.0, LargestRotatorStepDeg);
+    t.radio.model = read.Integer("rig_model", d.radio.model, 0, HighestHamlibModel);
+    t.radio.device = read.Words("rig_device", d.radio.device);
+    int defaultMode = 0;
+    while (DopplerModes[defaultMode] != d.radio.doppler) ++defaultMode;
+    t.radio.doppler = DopplerModes[read.Choice("doppler", {"none", "echo", "dx", "moon"}, defaultMode)];
+    t.radio.frequencyHz = read.LongInteger("frequency_hz", d.radio.frequencyHz, 0, HighestTrackingFrequencyHz);
+    t.intervalSeconds =
+        read.Number("interval_s", d.intervalSeconds, ShortestTrackingIntervalS, LongestTrackingIntervalS);
+    t.timeoutMs = read.Integer("timeout_ms", d.timeoutMs, 1, LongestDeviceTimeoutMs);
+    t.retries = read.Integer("retries", d.retries, 0, MostDeviceRetries);
+    read.Leave();
+    return t;
+}
+
+void WriteTracking(QSettings& s, const TrackingSettings& t) {
+    s.beginGroup("tracking");
+    s.setValue("rotator_model", t.rotator.model);
+    s.setValue("rotator_device", QString::fromStdString(t.rotator.device));
+    s.setValue("min_elevation_deg", t.rotator.minimumElevationDeg);
+    s.setValue("step_deg", t.rotator.stepDeg);
+    s.setValue("rig_model", t.radio.model);
+    s.setValue("rig_device", QString::fromStdString(t.radio.device));
+    s.setValue("doppler", Q(DopplerModeName(t.radio.doppler)));
+    s.setValue("frequency_hz", static_cast<qlonglong>(t.radio.frequencyHz));
+    s.setValue("interval_s", t.intervalSeconds);
+    s.setValue("timeout_ms", t.timeoutMs);
+    s.setValue("retries", t.retries);
+    s.endGroup();
+}
+
 void WriteGeometry(QSettings& s, const char* group, const WindowGeometry& g) {
     if (!g.known) return;
     s.beginGroup(group);
@@ -187,6 +241,7 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     p.chartWindow = read.Geometry("chart");
     p.outlookWindow = read.Geometry("outlook_window");
     p.trackingWindow = read.Geometry("tracking_window");
+    p.tracking = ReadTracking(read);
     const int stations = settings.beginReadArray("stations");
     for (int i = 0; i < stations; ++i) {
         read.EnterItem("stations", i);
@@ -228,6 +283,7 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
         WriteGeometry(s, "chart", p.chartWindow);
         WriteGeometry(s, "outlook_window", p.outlookWindow);
         WriteGeometry(s, "tracking_window", p.trackingWindow);
+        WriteTracking(s, p.tracking);
         s.beginWriteArray("stations", static_cast<int>(p.stations.size()));
         int i = 0;
         for (const auto& [name, extras] : p.stations) {

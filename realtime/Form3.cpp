@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 
 #include "AppIcon.h"
+#include "DatabaseZone.h"
+#include "DatePattern.h"
+#include "EmePanelView.h"
 #include "Int16.h"
 #include "WindowKit.h"
 
@@ -62,13 +65,37 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
         SetColours(label, Colour::LightYellow, design.text);
         labels_[static_cast<std::size_t>(design.number)] = label;
     }
-    setCentralWidget(client);
+    // Below the window's figures: station 2's local time when its zone is known, and the
+    // EME panel when it is shown; hidden, they take no room.
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(client);
+    station2Local_ = new QLabel(body);
+    station2Local_->setObjectName("Station2Local");
+    station2Local_->setAlignment(Qt::AlignHCenter);
+    station2Local_->setFont(PointFont("Arial", 9.75));
+    station2Local_->setAutoFillBackground(true);
+    SetColours(station2Local_, Colour::LightYellow, Colour::Black);
+    station2Local_->hide();
+    column->addWidget(station2Local_);
+    emePanel_ = new EmePanelView(body);
+    emePanel_->setVisible(program_.preferences.emePanelShown);
+    column->addWidget(emePanel_);
+    setCentralWidget(body);
     back_ = AddMenuBarCommand(menuBar(), "Close(&C)");
     back_->setObjectName("back");
     connect(back_, &QAction::triggered, this, [this] {
         CloseRealTimeWindow();
         close();
     });
+    emeCommand_ = AddMenuBarCommand(menuBar(), "EME(&E)");
+    emeCommand_->setObjectName("EME");
+    emeCommand_->setCheckable(true);
+    emeCommand_->setChecked(program_.preferences.emePanelShown);
+    emeCommand_->setToolTip("Show or hide the figures of the contact: Dopplers, polarisation, path loss, the Sun");
+    connect(emeCommand_, &QAction::toggled, this, &Form3::ShowEmePanel);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
 
@@ -98,7 +125,36 @@ void Form3::RealTimeTick() {
     Label(10)->setText(QString::fromStdString(l.utc));
     Label(8)->setText(QString::fromStdString(l.station1));
     Label(9)->setText(QString::fromStdString(l.station2));
+    ShowStation2LocalTime(l.station2);
     if (r.recompute) RecomputeStations();
+}
+
+void Form3::ShowEmePanel(bool shown) {
+    program_.preferences.emePanelShown = shown;
+    if (emeCommand_->isChecked() != shown) emeCommand_->setChecked(shown);
+    emePanel_->setVisible(shown);
+    if (shown) RecomputeStations();
+    adjustSize();
+}
+
+void Form3::ShowStation2LocalTime(const std::string& name) {
+    if (name != station2Name_) {
+        station2Name_ = name;
+        const std::string zone = ExtrasOf(program_.preferences, name).zone;
+        station2Zone_ = zone.empty() ? nullptr : ZoneNamed(zone);
+    }
+    const bool known = station2Zone_ != nullptr;
+    if (station2Local_->isHidden() == known) {
+        station2Local_->setVisible(known);
+        adjustSize();
+    }
+    if (!known) return;
+    static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
+    const Moment utc = clock_.UtcNow();
+    std::string text = name + ": local ";
+    full.AppendTo(text, FieldsOf(utc - station2Zone_->OffsetAtUtc(utc)));
+    text += " (" + station2Zone_->Name() + ")";
+    station2Local_->setText(QString::fromStdString(text));
 }
 
 void Form3::SkyModelChanged() {
@@ -128,6 +184,15 @@ void Form3::RecomputeStations() {
     } else {
         one = RecomputeStation(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, clock_);
         two = RecomputeStation(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, clock_);
+    }
+    if (!emePanel_->isHidden()) {
+        const auto limit = [&](const std::string& name) {
+            return ExtrasOf(program_.preferences, name).minimumElevationDeg;
+        };
+        const StationNames names{ticker_.labels().station1, ticker_.labels().station2};
+        const auto contact = ContactOfBoxes(boxes, files, limit(names.station1), limit(names.station2),
+                                            program_.preferences.sky, clock_.UtcNow());
+        emePanel_->Show(EmePanelTextsOf(contact, names.station1, names.station2));
     }
     // The texts keep their field's blanks, which right alignment leaves unseen.
     Label(4)->setText(QString::fromStdString(one.azimuth));

@@ -11,8 +11,13 @@
 #include "ProgramState.h"
 #include "ReadInputs.h"
 #include "RealTimeTick.h"
+#include "ZoneRule.h"
 
 class QLabel;
+
+namespace velnori {
+class EmePanelView;
+}
 class QAction;
 
 namespace velnori {
@@ -42,6 +47,10 @@ public:
     void CloseRealTimeWindow();
 
     QLabel* Label(int number) const { return labels_[static_cast<std::size_t>(number)]; }
+    // Shows or hides the EME panel (remembered in velnori.ini); shown, it is computed at once.
+    void ShowEmePanel(bool shown);
+    EmePanelView* EmePanel() const { return emePanel_; }
+    QLabel* Station2LocalTime() const { return station2Local_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +59,7 @@ private:
     void PlaceRealTimeWindow();
     void RecomputeStations();
     void ShowSkyModel();
+    void ShowStation2LocalTime(const std::string& name);
 
     ProgramState& program_;
     const Clock& clock_;
@@ -57,6 +67,11 @@ private:
     NamesSource names_;
     std::array<QLabel*, 11> labels_{};  // Label1 to Label10 at their numbers
     QAction* back_ = nullptr;
+    QAction* emeCommand_ = nullptr;
+    EmePanelView* emePanel_ = nullptr;
+    QLabel* station2Local_ = nullptr;
+    std::string station2Name_;                      // the name whose zone was last looked up
+    std::shared_ptr<const ZoneRule> station2Zone_;  // its zone, or none
     QTimer timer1_;
     RealTimeTicker ticker_;
     CalcInputs inputs_;  // the window's own

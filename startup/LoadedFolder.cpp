@@ -8,7 +8,10 @@ LoadedFolder LoadProgramFolder(std::string_view folder, Moment localNow) {
     SettingsLoad settings = LoadSettings(folder, loaded.slots);
     DataFilesLoad files = LoadDataFiles(folder, loaded.data);
     loaded.firstStart = settings.firstStart;
-    if (settings.firstStart) AdjustFirstStartStations(loaded.slots, loaded.data.StationCount);
+    // A second station that env.txt does not name is the first station's neighbour, or the
+    // first station itself in a list of one.
+    if (settings.firstStart || settings.Missing("[STN2]"))
+        AdjustFirstStartStations(loaded.slots, loaded.data.StationCount);
     loaded.frequencies = std::move(files.frequencies);
     loaded.problems = std::move(settings.problems);
     loaded.problems.insert(loaded.problems.end(), files.problems.begin(), files.problems.end());

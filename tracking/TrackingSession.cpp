@@ -9,14 +9,12 @@
 namespace velnori {
 
 TrackingSession::TrackingSession(TrackingSettings settings, std::unique_ptr<Rotator> rotator,
-                                 std::unique_ptr<Radio> radio, MoonSource moon, const Clock& clock,
-                                 double utcOffsetDays, std::string logPath)
+                                 std::unique_ptr<Radio> radio, MoonSource moon, const Clock& clock, std::string logPath)
     : settings_(std::move(settings)),
       rotator_(std::move(rotator)),
       radio_(std::move(radio)),
       moon_(std::move(moon)),
       clock_(clock),
-      utcOffsetDays_(utcOffsetDays),
       logPath_(std::move(logPath)) {}
 
 TrackingSession::~TrackingSession() { Stop(); }
@@ -88,7 +86,7 @@ void TrackingSession::Run() {
 }
 
 void TrackingSession::RunUpdate(TrackingUpdater& updater) {
-    const Moment utc = clock_.LocalNow() + utcOffsetDays_;
+    const Moment utc = clock_.UtcNow();
     const TrackingReport report = updater.Update(utc, moon_(utc));
 
     std::string logError;

@@ -39,12 +39,12 @@ struct TrackingState {
 class TrackingSession {
 public:
     // rotator or radio may be null: that device is not tracked. moon gives the Moon at a
-    // moment in UTC and must not throw. "Now" in UTC is clock.LocalNow() + utcOffsetDays
-    // (days added to local time to give UTC). logPath names the log file, appended to and
+    // moment in UTC and must not throw. "Now" is clock.UtcNow(), read at every update (the
+    // program's clock, so a named zone's change of offset is followed). logPath names the log file, appended to and
     // flushed at every update; an empty path keeps no log. The clock must outlive the
     // session and be safe to read from the worker thread.
     TrackingSession(TrackingSettings settings, std::unique_ptr<Rotator> rotator, std::unique_ptr<Radio> radio,
-                    MoonSource moon, const Clock& clock, double utcOffsetDays, std::string logPath);
+                    MoonSource moon, const Clock& clock, std::string logPath);
     ~TrackingSession();
     TrackingSession(const TrackingSession&) = delete;
     TrackingSession& operator=(const TrackingSession&) = delete;
@@ -74,7 +74,6 @@ private:
     std::unique_ptr<Radio> radio_;
     MoonSource moon_;
     const Clock& clock_;
-    double utcOffsetDays_;
     std::string logPath_;
     std::function<void(const TrackingReport&)> listener_;
 

@@ -114,11 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                              11,
                              10,
                              {"[STEP] is the last field, without a value; the setting keeps 10."}},
-                    SlotCase{"APresentKeyWithoutAReadableValueKeepsTheSlot",
+                    SlotCase{"APresentKeyWithoutAReadableValueTakesItsFirstStartValue",
                              "[STEP]\r\nten\r\n",
                              11,
+                             10,
+                             {"the value of [STEP], \"ten\", is not a number; its first-start value, 10, is used."}},
+                    SlotCase{"ATopWithoutAReadableValueKeepsTheSlot",
+                             "[FORM1POSY]\r\nhigh\r\n",
+                             1,
                              Before,
-                             {"the value of [STEP], \"ten\", is not a number; the setting keeps 77."}},
+                             {"the value of [FORM1POSY], \"high\", is not a number; the setting keeps 77."}},
                     // A key the file does not name takes its first-start value.
                     SlotCase{"MissingStepIsTen", "[FREQ]\r\n2\r\n", 11, 10, {}},
                     SlotCase{"MissingRealIsClosed", "[STEP]\r\n10\r\n", 12, 0, {}},
@@ -130,18 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                              "[FREQ]\r\n[STN1]\r\n5\r\n",
                              9,
                              0,
-                             {"the value of [FREQ], \"[STN1]\", is not a number; the setting keeps 77."}}),
+                             {"the value of [FREQ], \"[STN1]\", is not a number; its first-start value, 0, is used."}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(LoadSettings, MissingKeysAreListedAndPresentOnesKeepTheirReading) {
+TEST(LoadSettings, MissingKeysAreListedAndUnreadableOnesStartAsAtAFirstStart) {
     const Read r = FromText("[FORM1POSX]\r\n0\r\n[STN2]\r\n0\r\n[STEP]\r\nten\r\n[FREQ]\r\n[REAL]\r\n");
     EXPECT_EQ(r.load.missingKeys,
               (std::vector<std::string_view>{"[FORM1POSY]", "[FORM2POSX]", "[FORM2POSY]", "[STN1]", "[REAL]"}));
     EXPECT_TRUE(r.load.Missing("[STN1]"));
     EXPECT_FALSE(r.load.Missing("[STEP]")) << "named, though its value cannot be read";
     EXPECT_EQ(r.slots.values,
-              Expected({{0, 0}, {1, Before}, {2, -1}, {3, Before}, {8, Before}, {9, 0}, {10, 0}, {11, Before}, {12, 0}})
-                  .values);
+              Expected({{0, 0}, {1, Before}, {2, -1}, {3, Before}, {8, 0}, {9, 0}, {10, 0}, {11, 10}, {12, 0}}).values);
 }
 
 TEST(LoadSettings, AnEmptyFileGivesTheFirstStartValuesButIsNoFirstStart) {
@@ -156,7 +160,7 @@ TEST(LoadSettings, AValueIsQuotedInWholeCharacters) {
     // A value of more than 40 bytes is quoted by its first 40, cut before a character.
     const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // 東京
     const Read r = FromText("[STEP]\r\n" + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + "\r\n");
-    EXPECT_EQ(r.slots[SettingsSlots::Step], Before);
+    EXPECT_EQ(r.slots[SettingsSlots::Step], 10);
     ExpectMessages(r.load.problems,
                    {"the value of [STEP], \"" + tokyo + tokyo + tokyo + tokyo + tokyo + tokyo + "\xE6\x9D\xB1...\""});
     EXPECT_TRUE(IsValidUtf8(r.load.problems[0].text)) << r.load.problems[0].text;

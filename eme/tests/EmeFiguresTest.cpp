@@ -21,7 +21,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 struct Contact {
     EmeStation station1;
     EmeStation station2;
-    MomentSky moment{12.5, 301.25};
+    GeocentricMoon moment{12.5, 301.25};
     double frequencyHz = 144e6;
 
     Contact() {

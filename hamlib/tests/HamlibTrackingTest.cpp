@@ -15,6 +15,7 @@
 #include "HamlibDaemon.h"
 #include "HamlibPort.h"
 #include "HamlibRadio.h"
+#include "HamlibReadBack.h"
 #include "HamlibRotator.h"
 #include "TempFolder.h"
 #include "TrackingSession.h"
@@ -24,103 +25,7 @@ using namespace velnori;
 
 namespace {
 
-// Waits for the condition, polling; false when it did not come within a generous deadline.
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 HamlibDaemon Rotctld() { return HamlibDaemon(VELNORI_ROTCTLD, {"-m", "1"}); }
-
-// The tests' own Hamlib handles on a daemon, apart from the devices under test, to read
-// back what tracking did; used only while no session runs. A call that fails is tried
-// again on a fresh connection: rotctld and rigctld 4.5 can cut off a connection made just
-// as another closes.
-struct ReadBackRig {
-    std::string address;
-    RIG* rig = nullptr;
-
-    explicit ReadBackRig(std::string at) : address(std::move(at)) { Reopen(); }
-    ~ReadBackRig() { Drop(); }
-    void Drop() {
-        if (rig == nullptr) return;
-        rig_close(rig);
-        rig_cleanup(rig);
-        rig = nullptr;
-    }
-    void Reopen() {
-        Drop();
-        SilenceHamlib();
-        rig = rig_init(RIG_MODEL_NETRIGCTL);
-        rig_set_conf(rig, rig_token_lookup(rig, "rig_pathname"), address.c_str());
-        rig_open(rig);
-        rig_set_cache_timeout_ms(rig, HAMLIB_CACHE_ALL, 0);
-    }
-    bool Retried(const std::function<int()>& call) {
-        return WaitFor([&] {
-            if (call() == RIG_OK) return true;
-            Reopen();
-            return false;
-        });
-    }
-    std::int64_t Frequency() {
-        freq_t hz = 0;
-        EXPECT_TRUE(Retried([&] { return rig_get_freq(rig, RIG_VFO_CURR, &hz); }));
-        return std::llround(hz);
-    }
-    std::int64_t SplitFrequency() {
-        freq_t hz = 0;
-        EXPECT_TRUE(Retried([&] { return rig_get_split_freq(rig, RIG_VFO_CURR, &hz); }));
-        return std::llround(hz);
-    }
-    bool SplitOn() {
-        split_t split = RIG_SPLIT_OFF;
-        vfo_t tx = RIG_VFO_NONE;
-        EXPECT_TRUE(Retried([&] { return rig_get_split_vfo(rig, RIG_VFO_CURR, &split, &tx); }));
-        return split == RIG_SPLIT_ON;
-    }
-    void Ptt(bool on) {
-        EXPECT_TRUE(Retried([&] { return rig_set_ptt(rig, RIG_VFO_CURR, on ? RIG_PTT_ON : RIG_PTT_OFF); }));
-    }
-};
-
-struct ReadBackRotator {
-    std::string address;
-    ROT* rot = nullptr;
-
-    explicit ReadBackRotator(std::string at) : address(std::move(at)) { Reopen(); }
-    ~ReadBackRotator() { Drop(); }
-    void Drop() {
-        if (rot == nullptr) return;
-        rot_close(rot);
-        rot_cleanup(rot);
-        rot = nullptr;
-    }
-    void Reopen() {
-        Drop();
-        SilenceHamlib();
-        rot = rot_init(ROT_MODEL_NETROTCTL);
-        rot_set_conf(rot, rot_token_lookup(rot, "rot_pathname"), address.c_str());
-        rot_open(rot);
-    }
-    // Hamlib's dummy rotator turns a few degrees a second toward what it was sent; true
-    // once it is there.
-    bool Reaches(Pointing target) {
-        return WaitFor([&] {
-            azimuth_t az = -1;
-            elevation_t el = -1;
-            if (rot_get_position(rot, &az, &el) != RIG_OK) {
-                Reopen();
-                return false;
-            }
-            return std::fabs(az - target.azimuthDeg) < 0.05 && std::fabs(el - target.elevationDeg) < 0.05;
-        });
-    }
-};
 
 TrackingSettings EchoOn3cm() {
     TrackingSettings s;
@@ -291,7 +196,7 @@ TEST(HamlibTracking, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) 
             ++asked;
             return MoonForTracking{3.0, 1.5, 100.0 + 0.1 * asked, -40.0};
         },
-        clock, 0.0, folder.path() + "/track.log");
+        clock, folder.path() + "/track.log");
     session.SetReportListener([&](const TrackingReport& r) {
         std::lock_guard lock(reportsMutex);
         reports.push_back(r);

@@ -97,6 +97,73 @@ TEST(Preferences, ChoicesOutsideTheirRangeAreNamed) {
     EXPECT_EQ(l.preferences.stations.at("Home").minimumElevationDeg, 0.0);
 }
 
+TEST(Preferences, TheTrackingSettingsComeBack) {
+    TempFolder f;
+    Preferences p;
+    TrackingSettings& t = p.tracking;
+    t.rotator = {1, "/dev/ttyUSB1", -2.5, 0.25};
+    t.radio = {3073, "[::1]:4532", DopplerMode::Moon, 1'296'050'000};
+    t.intervalSeconds = 2.5;
+    t.timeoutMs = 3000;
+    t.retries = 0;
+    ASSERT_EQ(SavePreferences(f.path(), p), "");
+    EXPECT_NE(f.Read("velnori.ini").find("[tracking]"), std::string::npos);
+    const PreferencesLoad l = LoadPreferences(f.path());
+    ASSERT_TRUE(l.problems.empty()) << l.problems[0].text;
+    const TrackingSettings& q = l.preferences.tracking;
+    EXPECT_EQ(q.rotator.model, 1);
+    EXPECT_EQ(q.rotator.device, "/dev/ttyUSB1");
+    EXPECT_EQ(q.rotator.minimumElevationDeg, -2.5);
+    EXPECT_EQ(q.rotator.stepDeg, 0.25);
+    EXPECT_EQ(q.radio.model, 3073);
+    EXPECT_EQ(q.radio.device, "[::1]:4532");
+    EXPECT_EQ(q.radio.doppler, DopplerMode::Moon);
+    EXPECT_EQ(q.radio.frequencyHz, 1'296'050'000);
+    EXPECT_EQ(q.intervalSeconds, 2.5);
+    EXPECT_EQ(q.timeoutMs, 3000);
+    EXPECT_EQ(q.retries, 0);
+
+    // A file from before tracking was kept gives the session's defaults.
+    f.Write("velnori.ini", "[chart]\nleft=1\n");
+    const TrackingSettings none = LoadPreferences(f.path()).preferences.tracking;
+    EXPECT_EQ(none.rotator.model, 2);
+    EXPECT_EQ(none.rotator.device, "127.0.0.1:4533");
+    EXPECT_EQ(none.radio.device, "127.0.0.1:4532");
+    EXPECT_EQ(none.radio.doppler, DopplerMode::None);
+    EXPECT_EQ(none.intervalSeconds, 10.0);
+}
+
+TEST(Preferences, TrackingValuesThatCannotBeUsedAreNamed) {
+    struct Case {
+        const char* line;
+        const char* named;  // the start of the problem's sentence after the file and folder
+    };
+    const Case cases[] = {
+        {"rotator_model=-1", "tracking/rotator_model holds \"-1\", which is not a whole number from 0 to 999999"},
+        {"rig_model=IC-7300", "tracking/rig_model holds \"IC-7300\""},
+        {"min_elevation_deg=91", "tracking/min_elevation_deg holds \"91\", which is not a number from -90 to 90"},
+        {"step_deg=-0.1", "tracking/step_deg"},
+        {"doppler=both", "tracking/doppler holds \"both\", which is not none or echo or dx or moon; none is used"},
+        {"frequency_hz=1296.05", "tracking/frequency_hz holds \"1296.05\", which is not a whole number"},
+        {"frequency_hz=1000000000001", "tracking/frequency_hz"},
+        {"interval_s=0", "tracking/interval_s holds \"0\", which is not a number from 0.1 to 86400; 10 is used"},
+        {"interval_s=nan", "tracking/interval_s"},
+        {"timeout_ms=0", "tracking/timeout_ms"},
+        {"retries=11", "tracking/retries"},
+    };
+    for (const Case& c : cases) {
+        TempFolder f;
+        f.Write("velnori.ini", std::string("[tracking]\nrig_device=/dev/ttyUSB0\n") + c.line + "\n");
+        const PreferencesLoad l = LoadPreferences(f.path());
+        ASSERT_EQ(l.problems.size(), 1u) << c.line;
+        EXPECT_TRUE(Names(l.problems[0], c.named)) << l.problems[0].text;
+        EXPECT_TRUE(Names(l.problems[0], f.path())) << "the folder is named";
+        const TrackingSettings& t = l.preferences.tracking;
+        EXPECT_EQ(t.radio.device, "/dev/ttyUSB0") << "the other keys are read";
+        EXPECT_EQ(TrackingSettingsProblem(t), std::nullopt) << c.line << ": the default stands";
+    }
+}
+
 TEST(Preferences, ADamagedFileIsReadAsFarAsItGoes) {
     TempFolder f;
     f.Write("velnori.ini", "\x01\xff garbage\n[chart\n[chart]\nleft=1\ntop=2\nwidth=3\nheight=4\n");

@@ -9,6 +9,8 @@
 #include <QScreen>
 
 #include "Calendar.h"
+#include "EmePanel.h"
+#include "EmePanelView.h"
 #include "Form3.h"
 
 using namespace velnori;
@@ -116,6 +118,42 @@ TEST(Form3, OnlyTheStationsAndTheFrequencyCount) {
         EXPECT_EQ(w->Label(4)->text().trimmed(), c.station1Shown ? "162.2" : "---");
         EXPECT_EQ(w->Label(7)->text().trimmed(), c.station2Shown ? "51.3" : "---");
     }
+}
+
+TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
+    Fixture f;
+    auto w = f.Open();
+    w->RealTimeTick();
+    EXPECT_FALSE(w->EmePanel()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->centralWidget()->sizeHint(), QSize(347, 172)) << "hidden, it takes no room";
+    QAction* eme = w->menuBar()->findChild<QAction*>("EME");
+    ASSERT_NE(eme, nullptr);
+    eme->trigger();
+    EXPECT_TRUE(f.program.preferences.emePanelShown);
+    EXPECT_TRUE(w->EmePanel()->isVisibleTo(w.get()));
+    const auto contact = ContactOfBoxes(f.boxes, f.program.data, 0.0, 0.0, SkyOptions{}, f.clock.UtcNow());
+    ASSERT_TRUE(contact);
+    const EmePanelTexts expected = EmePanelTextsOf(contact, "Home", "Remote");
+    EXPECT_EQ(w->EmePanel()->DxDoppler()->text().toStdString(), expected.dxDoppler);
+    EXPECT_EQ(w->EmePanel()->PolarisationOffset()->text().toStdString(), expected.polarisationOffset);
+    EXPECT_TRUE(w->EmePanel()->Lines()->text().contains("Path loss"));
+    EXPECT_GE(w->EmePanel()->DxDoppler()->font().pointSizeF(), 18.0) << "read at a glance";
+    eme->trigger();
+    EXPECT_FALSE(f.program.preferences.emePanelShown);
+}
+
+// 2024-06-01 22:00 UTC is 08:00 on June 2 in Sydney (AEST, ten hours ahead).
+TEST(Form3, Station2sLocalTimeWhenItsZoneIsKnown) {
+    Fixture f;
+    f.program.preferences.stations["Remote"].zone = "Australia/Sydney";
+    auto w = f.Open();
+    w->RealTimeTick();
+    EXPECT_TRUE(w->Station2LocalTime()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Station2LocalTime()->text(), "Remote: local 24/06/02 Sun 08:00:00 (Australia/Sydney)");
+    f.names.station2 = "Home";  // no zone kept for it
+    f.clock.Advance(1.0 / 86400.0);
+    w->RealTimeTick();
+    EXPECT_FALSE(w->Station2LocalTime()->isVisibleTo(w.get()));
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST(LoadProgramFolder, AFirstStartTakesTheFirstEntriesAndOneStationTwice) {
     f.Write("myqth.txt", "NAME,LAT,LON\r\nHome,35.40,139.45\r\n");
     l = LoadProgramFolder(f.path(), 0.0);
     EXPECT_EQ(l.boxes.station2Index, 0) << "a list of one station gives it to both boxes";
+    // So does an env.txt that names no second station.
+    f.Write("env.txt", "[STN1]\r\n0\r\n");
+    l = LoadProgramFolder(f.path(), 0.0);
+    EXPECT_FALSE(l.firstStart);
+    EXPECT_EQ(l.boxes.station2Index, 0);
 }
 
 TEST(LoadProgramFolder, ProblemsOfAllFilesInOneList) {

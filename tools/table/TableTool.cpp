@@ -2,14 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "DataFiles.h"
+#include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
 #include "PassTable.h"
+#include "PreciseTable.h"
 #include "PreferencesFile.h"
 #include "ReadInputs.h"
 #include "StationArgument.h"
+#include "TableInModel.h"
 #include "TableText.h"
 
 namespace velnori {
@@ -17,7 +22,8 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: velnori-table [options]\n"
-    "Prints the 144 rows of the moon-bounce pass table for two stations of myqth.txt.\n"
+    "Prints the 144 rows of the moon-bounce pass table for two stations of myqth.txt,\n"
+    "or the EME figures of the contact at the same moments.\n"
     "\n"
     "  --folder DIR      the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
     "                    (default: the folder that holds velnori-table)\n"
@@ -28,6 +34,11 @@ constexpr const char* Usage =
     "  --station1 S      station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
     "                    geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)\n"
     "  --station2 S      station 2 the same way (defaults: the saved stations)\n"
+    "  --model MODEL     classic (the default: the table exact to the character) or\n"
+    "                    precise (the same columns from the precise sky model)\n"
+    "  --eme             the EME table instead: both Moon elevations, station 1's echo\n"
+    "                    Doppler, the DX Doppler, the polarisation offset, the path loss\n"
+    "                    above perigee and the Sun's distance from the Moon (precise model)\n"
     "  --header          print the title line and the column header first\n"
     "  --csv             print CSV with a header row instead of the fixed-pitch rows\n"
     "  --help            print this text\n";
@@ -49,6 +60,13 @@ int AddPlace(DataFiles& data, const GivenStation& station) {
     return index;
 }
 
+// The heights the options gave and the minimum elevations velnori.ini keeps, for the EME
+// table.
+EmeTableStation EmeExtras(const std::optional<GivenStation>& given, const std::string& name,
+                          const Preferences& preferences) {
+    return {given ? given->heightM : 0.0, ExtrasOf(preferences, name).minimumElevationDeg};
+}
+
 std::string SelectedName(int index, const DataFiles& data) {
     if (index < 0 || index >= data.StationCount) return {};
     return data.StationTable[static_cast<std::size_t>(index)].name;
@@ -64,8 +82,8 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     };
 
     const auto options =
-        Options::Parse(args, {"--header", "--csv", "--help", "-h"},
-                       {"--folder", "--date", "--time", "--step", "--freq", "--station1", "--station2"});
+        Options::Parse(args, {"--header", "--csv", "--eme", "--help", "-h"},
+                       {"--folder", "--date", "--time", "--step", "--freq", "--station1", "--station2", "--model"});
     if (!options) return fail(options.error());
     if (options->Has("--help") || options->Has("-h")) {
         out << Usage;
@@ -74,6 +92,15 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const bool header = options->Has("--header");
     const bool csv = options->Has("--csv");
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
+    const bool eme = options->Has("--eme");
+    const std::string model = options->Value("--model").value_or(eme ? "precise" : "classic");
+    if (model != "classic" && model != "precise") {
+        return fail("--model \"" + model + "\": give classic or precise");
+    }
+    const bool precise = model == "precise";
+    if (eme && !precise) {
+        return fail("--eme and --model classic do not go together: the EME table is the precise model's");
+    }
 
     const std::string folder = options->Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock);
@@ -92,27 +119,45 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
                                       std::pair{"--step", &boxes.step}, std::pair{"--freq", &boxes.frequency}}) {
         if (const auto value = options->Value(option)) *box = *value;
     }
-    for (const auto& [option, index] :
-         {std::pair{"--station1", &boxes.station1}, std::pair{"--station2", &boxes.station2}}) {
-        const auto given = options->Value(option);
-        if (!given) continue;
-        const auto station = ResolveStation(option, *given, data);
+    std::optional<GivenStation> given[2];
+    for (const auto& [option, index, slot] :
+         {std::tuple{"--station1", &boxes.station1, &given[0]}, std::tuple{"--station2", &boxes.station2, &given[1]}}) {
+        const auto text = options->Value(option);
+        if (!text) continue;
+        auto station = ResolveStation(option, *text, data);
         if (!station) return fail(station.error());
         *index = station->listIndex >= 0 ? station->listIndex : AddPlace(data, *station);
+        *slot = std::move(*station);
+    }
+    const std::string name1 = SelectedName(boxes.station1, data);
+    const std::string name2 = SelectedName(boxes.station2, data);
+    const Preferences& preferences = program.preferences;
+
+    if (eme) {
+        const auto built =
+            BuildEmeTable(boxes, data, preferences.sky,
+                          {EmeExtras(given[0], name1, preferences), EmeExtras(given[1], name2, preferences)});
+        if (!built) return fail(built.error().message);
+        if (csv) {
+            out << EmeTableCsv(*built, name1, name2);
+        } else {
+            if (header) out << CaptionText(name1, name2) << "  (EME figures, precise model)\n";
+            out << EmeTableText(*built);
+        }
+        return 0;
     }
 
     EphemerisState state;
     InitConstants(state);
-    const auto built = BuildPassTable(boxes, data, state);
+    const auto built = BuildTableInModel(precise ? SkyModelChoice::Precise : SkyModelChoice::Classic, boxes, data,
+                                         state, preferences.sky);
     if (!built) return fail(built.error().message);
     const PassTable& table = *built;
 
-    const std::string name1 = SelectedName(boxes.station1, data);
-    const std::string name2 = SelectedName(boxes.station2, data);
     if (csv) {
         out << TableCsv(table, name1, name2);
     } else if (header) {
-        out << TableWithHeaderText(table, CaptionText(name1, name2));
+        out << TableWithHeaderText(table, CaptionText(name1, name2) + (precise ? "  (precise model)" : ""));
     } else {
         out << TableRowsText(table);
     }

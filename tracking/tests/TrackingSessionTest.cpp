@@ -39,7 +39,7 @@ struct FakeStation {
     TempFolder folder;
     FakeRotator* rotator;
     FakeRadio* radio;
-    SetClock clock{*MomentOfDate(2027, 1, 5) + 0.625};  // 15:00 local, nine hours ahead of UTC
+    SetClock clock{*MomentOfDate(2027, 1, 5) + 0.625, -0.375};  // 15:00 local, nine hours ahead of UTC
     std::mutex asked;
     std::vector<Moment> moments;
     std::optional<TrackingSession> session;
@@ -61,7 +61,7 @@ struct FakeStation {
                 moments.push_back(utc);
                 return MoonForTracking{123.4, 23.4, 100.0, -40.0};
             },
-            clock, -0.375, log);
+            clock, log);
     }
     std::uint64_t Updates() const { return session->State().updates; }
 };
@@ -94,7 +94,7 @@ TEST(TrackingSession, UpdatesAtOnceAndThenEveryInterval) {
     }
     {
         std::lock_guard lock(run.asked);
-        EXPECT_EQ(UtcText(run.moments.front()), "2027-01-05T06:00:00Z");  // local time + the offset
+        EXPECT_EQ(UtcText(run.moments.front()), "2027-01-05T06:00:00Z");  // the clock's UTC
         EXPECT_EQ(run.moments.size(), st.updates);
     }
     std::lock_guard lock(jsonMutex);
@@ -195,7 +195,7 @@ TEST(TrackingSession, DoesNotStartWithSettingsItCannotUse) {
     TrackingSettings settings;
     settings.intervalSeconds = -1.0;
     TrackingSession session(
-        settings, std::make_unique<FakeRotator>(), nullptr, [](Moment) { return MoonForTracking{}; }, clock, 0.0, "");
+        settings, std::make_unique<FakeRotator>(), nullptr, [](Moment) { return MoonForTracking{}; }, clock, "");
     EXPECT_EQ(session.Start(), "the tracking interval must be a number of seconds above 0, at most 86400");
     EXPECT_FALSE(session.State().running);
     session.Stop();  // stopping a session that never ran does nothing

@@ -8,7 +8,10 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "EmeTable.h"
 #include "PassTable.h"
+#include "PreciseTable.h"
+#include "PreferencesFile.h"
 #include "TableText.h"
 #include "TableTool.h"
 #include "TempFolder.h"
@@ -39,19 +42,42 @@ void WriteExample(const TempFolder& f) {
     f.Write("env.txt", "[FREQ]\r\n1\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n");
 }
 
-std::string Expected(const std::string& date, const std::string& time) {
+// The files of WriteExample as the tool reads them, and its boxes at start-up.
+DataFiles ExampleData() {
     DataFiles data;
     data.StationTable[0] = {"Home", "35.40", "139.45"};
     data.StationTable[1] = {"Remote", "-33.52", "151.12"};
-    data.StationCount = 2;
+    data.StationTable[2] = {"Sydney, NSW", "-33.52", "151.12"};
+    data.StationCount = 3;
     data.TimeZoneOffset = -0.375;
-    InputBoxes boxes{date, time, " 10", "1296", 0, 1, "", ""};
+    return data;
+}
+
+InputBoxes ExampleBoxes(const std::string& date = "2024/06/02", const std::string& time = "07:00") {
+    return InputBoxes{date, time, " 10", "1296", 0, 1, "", ""};
+}
+
+std::string Expected(const std::string& date, const std::string& time) {
     EphemerisState state;
     InitConstants(state);
-    const auto table = BuildPassTable(boxes, data, state);
+    const auto table = BuildPassTable(ExampleBoxes(date, time), ExampleData(), state);
     EXPECT_TRUE(table);
     return table ? TableRowsText(*table) : std::string();
 }
+
+PassTable PreciseExpected(const SkyOptions& options = {}) {
+    auto table = BuildPrecisePassTable(ExampleBoxes(), ExampleData(), options);
+    EXPECT_TRUE(table);
+    return table ? std::move(*table) : PassTable{};
+}
+
+EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
+    auto table = BuildEmeTable(ExampleBoxes(), ExampleData(), {}, stations);
+    EXPECT_TRUE(table);
+    return table ? std::move(*table) : EmeTable{};
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(TableTool, DefaultsAreTheBoxesAtStartUp) {
     TempFolder f;
@@ -91,13 +117,86 @@ TEST(TableTool, HeaderAndCsv) {
               "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601");
 }
 
+// --model precise: the precise table of the same boxes, with velnori.ini's UT1-UTC; its
+// title line says so, and the CSV is the precise table's.
+TEST(TableTool, ThePreciseModel) {
+    TempFolder f;
+    WriteExample(f);
+    const std::vector<std::string> at = {"--folder", f.path(), "--date", "2024/06/02", "--time", "07:00"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), at.begin(), at.end());
+        return Tool(more, "");
+    };
+    ToolRun r = with({"--model", "precise"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, TableRowsText(PreciseExpected()));
+    EXPECT_NE(r.out, Expected("2024/06/02", "07:00"));
+    EXPECT_EQ(with({"--model", "classic"}).out, Expected("2024/06/02", "07:00"));
+
+    r = with({"--model=precise", "--header"});
+    EXPECT_EQ(r.out, TableWithHeaderText(PreciseExpected(), "Velnori Ver.2 For Win95  Home / Remote  (precise model)"));
+    r = with({"--model", "precise", "--csv"});
+    EXPECT_EQ(r.out, TableCsv(PreciseExpected(), "Home", "Remote"));
+
+    Preferences preferences;
+    preferences.sky.ut1MinusUtcSeconds = 0.75;
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    r = with({"--model", "precise"});
+    EXPECT_EQ(r.out, TableRowsText(PreciseExpected({0.75})));
+    EXPECT_NE(r.out, TableRowsText(PreciseExpected()));
+}
+
+// --eme: the EME table of the same boxes as text with its header line (and the title line
+// with --header) or as CSV; velnori.ini's minimum elevations move its marks.
+TEST(TableTool, TheEmeTable) {
+    TempFolder f;
+    WriteExample(f);
+    const std::vector<std::string> at = {"--folder", f.path(), "--date", "2024/06/02", "--time", "07:00", "--eme"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), at.begin(), at.end());
+        return Tool(more, "");
+    };
+    ToolRun r = with({});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected()));
+    EXPECT_EQ(FirstLine(r.out), EmeTableColumnLine);
+    EXPECT_EQ(with({"--model", "precise"}).out, r.out);
+    r = with({"--header"});
+    EXPECT_EQ(r.out,
+              "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model)\n" + EmeTableText(EmeExpected()));
+    r = with({"--csv", "--station2", "Sydney, NSW"});
+    EXPECT_EQ(FirstLine(r.out),
+              "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
+              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601");
+    EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
+
+    Preferences preferences;
+    preferences.stations["Home"].minimumElevationDeg = 57.5;
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    r = with({});
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
+    EXPECT_NE(r.out, EmeTableText(EmeExpected()));
+}
+
 TEST(TableTool, BadInputIsOneLineAndStatus2) {
     TempFolder f;
     WriteExample(f);
     const std::vector<std::vector<std::string>> bad = {
-        {"--colour"},           {"--date"},           {"--date", "2024/02/30"},
-        {"--time", "25:00"},    {"--step", "0"},      {"--freq", "x"},
-        {"--station1", "Mars"}, {"--station2", "#9"}, {"--header", "--csv"},
+        {"--colour"},
+        {"--date"},
+        {"--date", "2024/02/30"},
+        {"--time", "25:00"},
+        {"--step", "0"},
+        {"--freq", "x"},
+        {"--station1", "Mars"},
+        {"--station2", "#9"},
+        {"--header", "--csv"},
+        {"--model", "exact"},
+        {"--model"},
+        {"--eme", "--model", "classic"},
+        {"--eme", "--freq", "2000000"},
+        {"--eme", "--csv", "--header"},
+        {"--model", "precise", "--date", "3500/01/01"},
     };
     for (auto args : bad) {
         args.insert(args.begin(), {"--folder", f.path()});

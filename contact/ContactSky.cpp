@@ -1,0 +1,168 @@
+#include "ContactSky.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "IsoTime.h"
+#include "SkySpan.h"
+
+namespace velnori {
+namespace {
+
+constexpr double HzPerMHz = 1e6;
+
+// A span is cut into segments of at most four days, and building one costs about as much
+// as this many full evaluations of the observer-free sky.
+constexpr double SpanSegmentDays = 4.0;
+constexpr double FullEvaluationsPerSegment = 5.0;
+
+std::string NumberText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+std::string StationLabel(std::size_t index, const ContactStation& station) {
+    return "Station " + std::to_string(index + 1) + " (\"" + station.name + "\")";
+}
+
+ContactInput StationInput(std::size_t index) { return index == 0 ? ContactInput::Station1 : ContactInput::Station2; }
+
+// The stations prepared for SeenFrom, with their inputs checked.
+struct PreparedContact {
+    std::array<PreparedSite, 2> sites{};
+    std::size_t count = 0;
+    double frequencyHz = 0.0;
+};
+
+Expected<PreparedContact, ContactError> Prepare(std::span<const ContactStation> stations, double frequencyMHz,
+                                                const SkyOptions& options) {
+    if (stations.empty() || stations.size() > 2) {
+        return ContactError{ContactInput::Stations,
+                            "A contact has one or two stations, not " + std::to_string(stations.size()) + "."};
+    }
+    if (!(frequencyMHz > 0.0 && frequencyMHz <= MaxContactFrequencyMHz)) {
+        return ContactError{ContactInput::Frequency, "The frequency " + NumberText(frequencyMHz) +
+                                                         " MHz cannot be worked: give one above 0 and at most "
+                                                         "1000000 MHz (1 THz)."};
+    }
+    PreparedContact prepared;
+    prepared.count = stations.size();
+    prepared.frequencyHz = frequencyMHz * HzPerMHz;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        auto site = PrepareSite(stations[i].site);
+        if (!site) {
+            return ContactError{StationInput(i), StationLabel(i, stations[i]) + ": " + site.error().message};
+        }
+        const double minimum = stations[i].minimumElevationDeg;
+        if (!(minimum >= -90.0 && minimum <= 90.0)) {
+            return ContactError{StationInput(i), StationLabel(i, stations[i]) + ": the minimum elevation " +
+                                                     NumberText(minimum) + " degrees lies outside -90 to 90 degrees."};
+        }
+        prepared.sites[i] = *site;
+    }
+    if (auto error = CheckSkyOptions(options)) return ContactError{ContactInput::Ut1MinusUtc, error->message};
+    return prepared;
+}
+
+std::optional<ContactError> CheckMoment(Moment utc) {
+    if (utc >= FirstSkyMoment && utc < EndSkyMoment) return std::nullopt;
+    if (!std::isfinite(utc)) {
+        return ContactError{ContactInput::UtcMoment, "The moment " + NumberText(utc) +
+                                                         " is not a time: the precise model takes moments from "
+                                                         "1000-01-01 up to 3000-01-01 UTC."};
+    }
+    return ContactError{ContactInput::UtcMoment, "The moment " + IsoUtcText(utc) +
+                                                     " lies outside the years the precise model takes: from "
+                                                     "1000-01-01 up to 3000-01-01 UTC."};
+}
+
+EmeStation EmeStationOf(const ContactStation& station, const SkyAtSite& seen) {
+    EmeStation eme;
+    eme.latitudeDeg = station.site.latitudeDeg;
+    eme.minimumElevationDeg = station.minimumElevationDeg;
+    eme.sky = {seen.moon.azimuthDeg,     seen.moon.elevationDeg, seen.moon.rangeKm,   seen.moon.rangeRateMps,
+               seen.moon.declinationDeg, seen.moon.hourAngleDeg, seen.sun.azimuthDeg, seen.sun.elevationDeg};
+    return eme;
+}
+
+// The stations' skies and figures from the observer-free sky of the moment.
+Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std::span<const ContactStation> stations,
+                                            const PreparedContact& prepared) {
+    ContactSky contact;
+    contact.utc = geocentric.utc;
+    contact.moonDeclinationDeg = geocentric.moonDeclinationDeg;
+    contact.moonGreenwichHourAngleDeg = geocentric.moonGreenwichHourAngleDeg;
+    const GeocentricMoon moment{geocentric.moonDeclinationDeg, geocentric.moonGreenwichHourAngleDeg};
+
+    std::array<EmeStation, 2> eme{};
+    contact.stations.resize(prepared.count);
+    for (std::size_t i = 0; i < prepared.count; ++i) {
+        contact.stations[i].sky = SeenFrom(geocentric, prepared.sites[i]);
+        eme[i] = EmeStationOf(stations[i], contact.stations[i].sky);
+    }
+    const EmeStation& second = prepared.count == 2 ? eme[1] : eme[0];
+    auto figures = EmeFiguresOfPair(eme[0], second, moment, prepared.frequencyHz);
+    if (!figures) {
+        return ContactError{ContactInput::UtcMoment, "The EME figures at " + IsoUtcText(geocentric.utc) +
+                                                         " cannot be made: " + figures.error().message};
+    }
+    contact.stations[0].figures = figures->station1;
+    if (prepared.count == 2) {
+        contact.stations[1].figures = figures->station2;
+        contact.pair = std::move(*figures);
+    }
+    return contact;
+}
+
+ContactError SkyFailure(const SkyError& error) {
+    return ContactError{error.input == SkyInput::Ut1MinusUtc ? ContactInput::Ut1MinusUtc : ContactInput::UtcMoment,
+                        error.message};
+}
+
+}  // namespace
+
+Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> stations, double frequencyMHz,
+                                                const SkyOptions& options, Moment utc) {
+    const auto prepared = Prepare(stations, frequencyMHz, options);
+    if (!prepared) return prepared.error();
+    if (auto error = CheckMoment(utc)) return std::move(*error);
+    const auto geocentric = GeocentricAt(utc, options);
+    if (!geocentric) return SkyFailure(geocentric.error());
+    return Assemble(*geocentric, stations, *prepared);
+}
+
+Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const ContactStation> stations,
+                                                               double frequencyMHz, const SkyOptions& options,
+                                                               std::span<const Moment> utcs) {
+    const auto prepared = Prepare(stations, frequencyMHz, options);
+    if (!prepared) return prepared.error();
+    for (const Moment utc : utcs) {
+        if (auto error = CheckMoment(utc)) return std::move(*error);
+    }
+    std::vector<ContactSky> contacts;
+    if (utcs.empty()) return contacts;
+    contacts.reserve(utcs.size());
+
+    const auto [first, last] = std::minmax_element(utcs.begin(), utcs.end());
+    const double segments = std::ceil(std::max(*last - *first, 1.0 / MinutesPerDay) / SpanSegmentDays);
+    std::optional<SkySpan> span;
+    if (segments * FullEvaluationsPerSegment < static_cast<double>(utcs.size())) {
+        auto over = SkySpan::Over(*first, *last, options);
+        if (!over) return SkyFailure(over.error());
+        span = std::move(*over);
+    }
+    for (const Moment utc : utcs) {
+        const auto geocentric = span ? span->At(utc) : GeocentricAt(utc, options);
+        if (!geocentric) return SkyFailure(geocentric.error());
+        auto contact = Assemble(*geocentric, stations, *prepared);
+        if (!contact) return contact.error();
+        contacts.push_back(std::move(*contact));
+    }
+    return contacts;
+}
+
+}  // namespace velnori

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "EmeFigures.h"
+#include "Expected.h"
+#include "Moment.h"
+#include "SkyModel.h"
+
+namespace velnori {
+
+// A station of a contact: a plain place with its height and the lowest Moon it works.
+struct ContactStation {
+    std::string name;                  // as messages name it, UTF-8
+    Site site;                         // WGS84: latitude and longitude in degrees, height in m
+    double minimumElevationDeg = 0.0;  // degrees, -90 to 90: the station works the Moon only above it
+};
+
+// What one station sees at a moment, and its own EME figures at the contact's frequency.
+struct StationAtMoment {
+    SkyAtSite sky;
+    StationFigures figures;
+};
+
+// The sky of a contact at one moment in the precise model.
+struct ContactSky {
+    Moment utc = 0.0;                        // days since 1899-12-30 00:00 UTC
+    double moonDeclinationDeg = 0.0;         // degrees, geocentric, true equator of date
+    double moonGreenwichHourAngleDeg = 0.0;  // degrees, geocentric, west of Greenwich, 0 to below 360
+    std::vector<StationAtMoment> stations;   // one per station, in the order given
+    std::optional<PairFigures> pair;         // with two stations only
+};
+
+// Which input a contact cannot be computed from.
+enum class ContactInput { Stations, Station1, Station2, Frequency, UtcMoment, Ut1MinusUtc };
+
+// The input, and a sentence naming it (the station by number and name, the moment in ISO
+// form) and saying what was expected.
+struct ContactError {
+    ContactInput input;
+    std::string message;
+};
+
+// The frequencies the EME figures take, MHz: above 0 and at most 1 THz.
+inline constexpr double MaxContactFrequencyMHz = 1e6;
+
+// The sky of one or two stations at a UTC moment (days since 1899-12-30 00:00) in the
+// precise model, at the frequency (MHz) on which they send: the observer-free sky evaluated
+// in full (GeocentricAt; about 60 us in all), each station's Moon and Sun (SeenFrom) and EME
+// figures (EmeFiguresOfStation), and with two stations the figures of the pair
+// (EmeFiguresOfPair, station 1 first). A station alone is checked as a contact with itself
+// would be, so one station and two refuse the same inputs.
+// Refused, in this order, with the error naming the input: no station or more than two; a
+// frequency that is not above 0 and at most MaxContactFrequencyMHz; a station whose place
+// PrepareSite refuses or whose minimum elevation lies outside -90 to 90 degrees; options
+// CheckSkyOptions refuses; a moment the model does not take (FirstSkyMoment to before
+// EndSkyMoment, 1000 to 2999).
+Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> stations, double frequencyMHz,
+                                                const SkyOptions& options, Moment utc);
+
+// The same at each of a list of UTC moments, in the list's order, for a table or a chart.
+// The observer-free sky is interpolated over the moments' span (SkySpan, within 0.0001
+// degree and 10 m of the full model), unless the span is so long for so few moments that
+// evaluating each in full costs less: a span's segment of four days costs as much as
+// about five full evaluations. An empty list gives no moments. Refused as ContactSkyAt,
+// naming the first moment of the list the model does not take.
+Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const ContactStation> stations,
+                                                               double frequencyMHz, const SkyOptions& options,
+                                                               std::span<const Moment> utcs);
+
+}  // namespace velnori

@@ -1,0 +1,161 @@
+#include "EmeTable.h"
+
+#include <cstddef>
+
+#include "ContactSky.h"
+#include "DatePattern.h"
+#include "IsoTime.h"
+#include "NumberPattern.h"
+#include "TableText.h"
+
+namespace velnori {
+namespace {
+
+constexpr int RowCount = 144;
+
+InputBox BoxOf(const ContactError& error) {
+    switch (error.input) {
+        case ContactInput::Station1: return InputBox::Station1;
+        case ContactInput::Station2: return InputBox::Station2;
+        case ContactInput::Frequency: return InputBox::Frequency;
+        case ContactInput::Ut1MinusUtc: return InputBox::Time;
+        case ContactInput::Stations:
+        case ContactInput::UtcMoment: break;
+    }
+    return InputBox::Date;
+}
+
+InputError TableError(const ContactError& error) {
+    if (error.input == ContactInput::UtcMoment) {
+        return InputError{InputBox::Date,
+                          "The table's rows run outside the years the precise model takes, "
+                          "1000 to 2999. Pick a start date within them."};
+    }
+    return InputError{BoxOf(error), error.message};
+}
+
+// A value column of the text: its width and decimals.
+struct ValueColumn {
+    std::size_t width;
+    int decimals;
+};
+constexpr std::size_t ValueCount = 7;
+constexpr std::array<ValueColumn, ValueCount> ValueColumns{{{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}}};
+
+std::array<double, ValueCount> ValuesOf(const EmeTableRow& row) {
+    return {row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
+            row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+}
+
+const DatePattern& LocalPattern() {
+    static const DatePattern pattern(" mmdd ddd hh:nn ");
+    return pattern;
+}
+
+const DatePattern& UtcPattern() {
+    static const DatePattern pattern("mmdd hh:nn");
+    return pattern;
+}
+
+}  // namespace
+
+Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const DataFiles& data, const SkyOptions& options,
+                                             const std::array<EmeTableStation, 2>& stations) {
+    CalcInputs one;
+    CalcInputs two;
+    if (auto error = ReadInputs(boxes, InputBox::Station1, data, one)) return *error;
+    if (auto error = ReadInputs(boxes, InputBox::Station2, data, two)) return *error;
+
+    const auto name = [&](int index) { return data.StationTable[static_cast<std::size_t>(index)].name; };
+    const ContactStation contact[] = {
+        {name(boxes.station1), {one.latitude, one.longitude, stations[0].heightM}, stations[0].minimumElevationDeg},
+        {name(boxes.station2), {two.latitude, two.longitude, stations[1].heightM}, stations[1].minimumElevationDeg},
+    };
+    std::vector<Moment> moments(RowCount);
+    const double step = one.step / MinutesPerDay;
+    for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = one.moment + i * step;
+
+    const auto skies = ContactSkyOver(contact, one.frequency, options, moments);
+    if (!skies) return TableError(skies.error());
+
+    EmeTable table;
+    table.timeZoneOffset = data.TimeZoneOffset;
+    table.rows.reserve(RowCount);
+    for (const ContactSky& sky : *skies) {
+        const PairFigures& pair = *sky.pair;
+        EmeTableRow row;
+        row.utc = sky.utc;
+        row.moon1ElevationDeg = sky.stations[0].sky.moon.elevationDeg;
+        row.moon2ElevationDeg = sky.stations[1].sky.moon.elevationDeg;
+        row.echoDopplerHz = pair.station1.echoDopplerHz;
+        row.dxDopplerHz = pair.dxDopplerHz;
+        row.polarisationOffsetDeg = pair.polarisationOffsetDeg;
+        row.pathLossOverPerigeeDb = pair.pathLossOverPerigeeDb;
+        row.sunDistanceDeg = pair.station1.sunDistanceDeg;
+        row.marked = pair.moonSeenByBothAboveMinimums;
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+std::string EmeTableText(const EmeTable& table) {
+    std::string out(EmeTableColumnLine);
+    out += '\n';
+    std::string date;
+    for (const EmeTableRow& row : table.rows) {
+        LocalPattern().AssignTo(date, FieldsOf(row.utc - table.timeZoneOffset));
+        if (row.marked) date[0] = '*';
+        out += date;
+        UtcPattern().AssignTo(date, FieldsOf(row.utc));
+        out += date;
+        const auto values = ValuesOf(row);
+        for (std::size_t c = 0; c < ValueCount; ++c) {
+            AppendRightAligned(out, FormatFixed(values[c], ValueColumns[c].decimals), ValueColumns[c].width);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name) {
+    std::string one(station1Name);
+    std::string two(station2Name);
+    if (one == two) {
+        one += " (station 1)";
+        two += " (station 2)";
+    }
+    const std::string header[] = {"Mark",
+                                  "Local",
+                                  "UTC",
+                                  "Moon EL at " + one,
+                                  "Moon EL at " + two,
+                                  "Echo Doppler Hz at " + one,
+                                  "DX Doppler Hz",
+                                  "Polarisation offset deg",
+                                  "Path loss above perigee dB",
+                                  "Sun distance deg at " + one,
+                                  "UTC ISO 8601"};
+    std::string out;
+    for (std::size_t i = 0; i < std::size(header); ++i) {
+        if (i > 0) out += ',';
+        out += CsvField(header[i]);
+    }
+    out += '\n';
+    for (const EmeTableRow& row : table.rows) {
+        out += row.marked ? "*," : ",";
+        out += FormatMoment(row.utc - table.timeZoneOffset, "mmdd ddd hh:nn");
+        out += ',';
+        out += FormatMoment(row.utc, "mmdd hh:nn");
+        const auto values = ValuesOf(row);
+        for (std::size_t c = 0; c < ValueCount; ++c) {
+            out += ',';
+            out += FormatFixed(values[c], ValueColumns[c].decimals);
+        }
+        out += ',';
+        out += IsoUtcText(row.utc);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace velnori

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DataFiles.h"
+#include "Expected.h"
+#include "Moment.h"
+#include "ReadInputs.h"
+#include "SkyModel.h"
+
+namespace velnori {
+
+// One row of the EME table: the figures of the contact of the two stations at one moment.
+struct EmeTableRow {
+    Moment utc = 0.0;                    // days since 1899-12-30 00:00 UTC
+    double moon1ElevationDeg = 0.0;      // degrees, the Moon at station 1
+    double moon2ElevationDeg = 0.0;      // degrees, the Moon at station 2
+    double echoDopplerHz = 0.0;          // Hz, station 1's own echo, positive while the Moon approaches
+    double dxDopplerHz = 0.0;            // Hz, the other station's signal as heard, both ways the same
+    double polarisationOffsetDeg = 0.0;  // degrees in (-90, 90]
+    double pathLossOverPerigeeDb = 0.0;  // dB, the path loss less its value with both ranges at perigee
+    double sunDistanceDeg = 0.0;         // degrees in [0, 180], the Sun from the Moon at station 1
+    bool marked = false;                 // both stations see the Moon above their minimum elevations
+};
+
+struct EmeTable {
+    std::vector<EmeTableRow> rows;
+    double timeZoneOffset = 0.0;  // days added to local time to give UTC, for the local column
+};
+
+// What the boxes do not say of a station.
+struct EmeTableStation {
+    double heightM = 0.0;              // m above the WGS84 ellipsoid
+    double minimumElevationDeg = 0.0;  // degrees, -90 to 90
+};
+
+// The EME table of the two stations in the boxes: one row at each moment of the pass table
+// of the same boxes, start + i steps (i = 0 to 143), with the contact's figures in the
+// precise model (ContactSkyOver, the boxes read by ReadInputs, station 1's first) at the
+// frequency box's MHz. A row is marked where both stations see the Moon above their
+// minimum elevations. Refused, naming the box: what ReadInputs refuses; a frequency not
+// above 0 and at most 1000000 MHz (the frequency box); a station the model cannot place,
+// or an extra out of its range (its box); rows outside the years the model takes, 1000 to
+// 2999 (the date box); options CheckSkyOptions refuses (the time box, as the pass table).
+Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const DataFiles& data, const SkyOptions& options,
+                                             const std::array<EmeTableStation, 2>& stations = {});
+
+// The header line over the rows of EmeTableText, each heading right-aligned over its column
+// (the dates' headings over their texts as the pass table's are): the mark and the local
+// time " mmdd ddd hh:nn " (16 characters), UTC "mmdd hh:nn" (10), both Moon elevations
+// (7 each, one decimal), station 1's echo Doppler and the DX Doppler (10 each, whole Hz:
+// the Dopplers stay below 4 MHz even at 1 THz, a sign and seven digits), the
+// polarisation offset (7, one decimal), the path loss above perigee (7, two decimals) and
+// the Sun's distance from the Moon (7, one decimal): 81 characters, every value within its
+// column.
+inline constexpr std::string_view EmeTableColumnLine =
+    " DATE Local       DATE UTC    EL1    EL2   ECHO Hz     DX Hz    POL   LOSS    SUN";
+
+// The header line and the rows, each ended by a line end. The numbers are rounded to the
+// digits shown, halves away from zero, a negative value keeping its minus sign also when it
+// rounds to zero (as the pass table's texts).
+std::string EmeTableText(const EmeTable& table);
+
+// The table as CSV, quoted as TableCsv quotes (CsvField): a header row naming each column
+// (the stations by name, told apart by their number when both are the same), then one line
+// per row with the mark ("*" or empty), the texts of EmeTableText without their padding,
+// and last the row's moment in UTC as ISO 8601 to the second (2027-01-05T06:00:00Z).
+std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name);
+
+}  // namespace velnori

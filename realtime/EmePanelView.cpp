@@ -1,0 +1,68 @@
+#include "EmePanelView.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "WindowKit.h"
+
+namespace velnori {
+namespace {
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(PointFont("Arial", 12));
+    label->setAlignment(Qt::AlignHCenter);
+    SetColours(label, Colour::LightYellow, QColor(0, 0, 128));
+    return label;
+}
+
+QLabel* Figure(const char* name, QWidget* parent) {
+    auto* label = new QLabel("---", parent);
+    label->setObjectName(name);
+    // As large as station 2's Moon, so both figures read at a glance.
+    label->setFont(PointFont("Arial", 24));
+    label->setAlignment(Qt::AlignHCenter);
+    SetColours(label, Colour::LightYellow, QColor(128, 0, 0));
+    return label;
+}
+
+}  // namespace
+
+EmePanelView::EmePanelView(QWidget* parent) : QWidget(parent) {
+    setObjectName("EmePanel");
+    SetColours(this, Colour::LightYellow, Colour::Black);
+    setAutoFillBackground(true);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 4, 8, 6);
+    dx_ = Figure("DxDoppler", this);
+    offset_ = Figure("PolarisationOffset", this);
+    dx_->setToolTip(
+        "The Doppler shift of the other station's signal as heard here when it sends on the frequency: "
+        "listen that far from it (positive while the Moon approaches). Precise model.");
+    offset_->setToolTip(
+        "How far the two stations' polarisation planes are turned against each other, "
+        "-90 to +90 degrees.");
+    grid->addWidget(Heading("DX Doppler", this), 0, 0);
+    grid->addWidget(Heading("Polarisation offset", this), 0, 1);
+    grid->addWidget(dx_, 1, 0);
+    grid->addWidget(offset_, 1, 1);
+    lines_ = new QLabel(this);
+    lines_->setObjectName("EmeLines");
+    lines_->setTextFormat(Qt::RichText);
+    lines_->setFont(PointFont("Arial", 9.75));
+    SetColours(lines_, Colour::LightYellow, Colour::Black);
+    grid->addWidget(lines_, 2, 0, 1, 2);
+}
+
+void EmePanelView::Show(const EmePanelTexts& texts) {
+    dx_->setText(QString::fromStdString(texts.dxDoppler));
+    offset_->setText(QString::fromStdString(texts.polarisationOffset));
+    QString rows = "<table cellspacing=\"0\" cellpadding=\"1\">";
+    for (const auto& [label, value] : texts.lines) {
+        rows += "<tr><td>" + QString::fromStdString(label).toHtmlEscaped() + "&nbsp;&nbsp;</td><td>" +
+                QString::fromStdString(value).toHtmlEscaped() + "</td></tr>";
+    }
+    lines_->setText(rows + "</table>");
+}
+
+}  // namespace velnori

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ContactSky.h"
+#include "Expected.h"
+#include "Moment.h"
+#include "Preferences.h"
+#include "SkyModel.h"
+
+namespace velnori {
+
+// What velnori-sky shows of the Moon at a station.
+struct ReportedMoon {
+    double azimuthDeg = 0.0;               // degrees from north through east
+    double elevationDeg = 0.0;             // degrees, geometric
+    double rangeKm = 0.0;                  // km from the station
+    std::optional<double> rangeRateMps;    // m/s, positive while the Moon recedes; not in the classic model
+    std::optional<double> declinationDeg;  // degrees, topocentric; not in the classic model
+    std::optional<double> hourAngleDeg;    // degrees, topocentric, west positive; not in the classic model
+    double echoDopplerHz = 0.0;            // Hz, the own echo, positive while the Moon approaches
+    double echoDelaySeconds = 0.0;         // s
+    double parallacticAngleDeg = 0.0;      // degrees in (-180, 180]
+    double sunSeparationDeg = 0.0;         // degrees in [0, 180], the Sun from the Moon
+};
+
+struct ReportedStation {
+    ContactStation station;
+    ReportedMoon moon;
+    double sunAzimuthDeg = 0.0;    // degrees
+    double sunElevationDeg = 0.0;  // degrees
+};
+
+// The figures of one moment as velnori-sky prints them.
+struct SkyReport {
+    Moment utc = 0.0;  // days since 1899-12-30 00:00 UTC
+    SkyModelChoice model = SkyModelChoice::Precise;
+    double frequencyMHz = 0.0;              // MHz
+    std::vector<ReportedStation> stations;  // one or two, as given
+    std::optional<PairFigures> pair;        // with two stations
+};
+
+// The figures of one or two stations at a UTC moment (days since 1899-12-30 00:00) and a
+// frequency (MHz), from ContactSkyAt, refused as it refuses. In the classic model the
+// Moon's azimuth, elevation and range and the Sun's azimuth and elevation are the classic
+// formulas' (ClassicSkyAt: truncated to a tenth of a degree, the moment taken to the
+// minute, no height), and the range rate, declination and hour angle are left out, since
+// the formulas have none; the EME figures, the pair's included, stay the precise model's.
+Expected<SkyReport, ContactError> ReportAt(std::span<const ContactStation> stations, double frequencyMHz,
+                                           const SkyOptions& options, SkyModelChoice model, Moment utc);
+
+}  // namespace velnori

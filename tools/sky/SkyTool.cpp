@@ -1,0 +1,215 @@
+#include "SkyTool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "DataFiles.h"
+#include "IsoTime.h"
+#include "LoadedProgram.h"
+#include "NumberText.h"
+#include "Options.h"
+#include "PreferencesFile.h"
+#include "ProgramClock.h"
+#include "SkyOutput.h"
+#include "SkyReport.h"
+#include "StationArgument.h"
+
+namespace velnori {
+namespace {
+
+constexpr const char* Usage =
+    "Usage: velnori-sky [options]\n"
+    "Prints where the Moon and the Sun stand for one or two stations, with the figures of a\n"
+    "moon-bounce contact between them: echo Dopplers and delays, the Doppler of the other's\n"
+    "signal, parallactic angles, the polarisation offset and the path loss.\n"
+    "\n"
+    "  --folder DIR       the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
+    "                     velnori.ini (default: the folder that holds velnori-sky)\n"
+    "  --model MODEL      precise (the default) or classic: the classic formulas' Moon\n"
+    "                     azimuth, elevation and range and Sun azimuth and elevation,\n"
+    "                     without range rate, declination and hour angle; the EME figures\n"
+    "                     stay the precise model's\n"
+    "  --utc TIME         the moment in UTC: 2027-01-05T06:00:00Z, 2027-01-05T06:00Z or\n"
+    "                     2027-01-05 (default: now)\n"
+    "  --now              the present moment, to the second\n"
+    "  --station1 S       station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+    "                     geo:LAT,LON or geo:LAT,LON,ALT (decimal degrees, metres), or\n"
+    "                     @LOCATOR (a grid square)\n"
+    "  --station2 S       station 2 the same way (defaults: the saved stations)\n"
+    "  --alone            station 1 only: no second station, no pair figures\n"
+    "  --freq MHZ         frequency in MHz (default: the saved entry of freq.txt)\n"
+    "  --json             one JSON object per moment, one line each\n"
+    "  --follow SECONDS   a moment every SECONDS (1 to 86400) on the clock until\n"
+    "                     interrupted (Ctrl+C or SIGTERM)\n"
+    "  --help             print this text\n";
+
+const FileProblem* Unreadable(const LoadedFolder& loaded, std::string_view file) {
+    for (const FileProblem& p : loaded.problems) {
+        if (p.unreadable && p.file == file) return &p;
+    }
+    return nullptr;
+}
+
+bool IsDataFile(std::string_view file) {
+    return file == StationFileName || file == TimeZoneFileName || file == FrequencyFileName;
+}
+
+// The whole seconds of --follow.
+Expected<int, std::string> FollowSeconds(std::string_view text) {
+    const auto n = NumberOption("--follow", text);
+    if (!n || *n != std::floor(*n) || *n < 1.0 || *n > 86400.0) {
+        return "--follow \"" + std::string(text) + "\": give the whole seconds between two moments, 1 to 86400";
+    }
+    return static_cast<int>(*n);
+}
+
+}  // namespace
+
+int RunSkyTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+               FollowWait& wait, std::ostream& out, std::ostream& err) {
+    auto fail = [&](const std::string& text) {
+        err << "velnori-sky: " << text << "\n";
+        return 2;
+    };
+
+    const auto options =
+        Options::Parse(args, {"--now", "--json", "--alone", "--help", "-h"},
+                       {"--folder", "--model", "--utc", "--station1", "--station2", "--freq", "--follow"});
+    if (!options) return fail(options.error());
+    if (options->Has("--help") || options->Has("-h")) {
+        out << Usage;
+        return 0;
+    }
+    const std::string modelName = options->Value("--model").value_or("precise");
+    if (modelName != "precise" && modelName != "classic") {
+        return fail("--model \"" + modelName + "\": give precise or classic");
+    }
+    const SkyModelChoice model = modelName == "classic" ? SkyModelChoice::Classic : SkyModelChoice::Precise;
+    const bool json = options->Has("--json");
+    const auto utcText = options->Value("--utc");
+    if (utcText && options->Has("--now")) return fail("--utc and --now do not go together: give one moment");
+    std::optional<Moment> givenUtc;
+    if (utcText) {
+        const auto utc = ReadIsoUtc(*utcText);
+        if (!utc) return fail("--utc: " + utc.error());
+        givenUtc = *utc;
+    }
+    std::optional<int> followSeconds;
+    if (const auto text = options->Value("--follow")) {
+        if (givenUtc) return fail("--follow and --utc do not go together: --follow follows the clock");
+        const auto seconds = FollowSeconds(*text);
+        if (!seconds) return fail(seconds.error());
+        followSeconds = *seconds;
+    }
+    const bool alone = options->Has("--alone");
+    if (alone && options->Has("--station2")) {
+        return fail("--alone and --station2 do not go together: --alone leaves station 2 out");
+    }
+
+    const std::string folder = options->Value("--folder").value_or(programFolder);
+    const LoadedProgram program = LoadProgram(folder, clock);
+    const LoadedFolder& loaded = program.folder;
+    const DataFiles& data = loaded.data;
+    for (const FileProblem& p : loaded.problems) {
+        if (!(p.unreadable && IsDataFile(p.file))) err << "velnori-sky: warning: " << p.text << "\n";
+    }
+
+    // The stations: as given, else the saved selections of env.txt.
+    std::vector<ContactStation> stations;
+    const int saved[] = {loaded.boxes.station1Index, loaded.boxes.station2Index};
+    for (int i = 0; i < (alone ? 1 : 2); ++i) {
+        const std::string option = i == 0 ? "--station1" : "--station2";
+        auto text = options->Value(option);
+        if (!text) {
+            if (saved[i] >= 0) {
+                text = "#" + std::to_string(saved[i]);
+            } else if (i == 1) {
+                break;  // no second station saved: station 1 alone
+            } else if (const FileProblem* p = Unreadable(loaded, StationFileName)) {
+                return fail(p->text);
+            } else {
+                return fail(
+                    "no station 1 is saved in env.txt: give --station1 (a name of myqth.txt, #N, "
+                    "geo:LAT,LON or @LOCATOR)");
+            }
+        }
+        const auto given = ResolveStation(option, *text, data);
+        if (!given) {
+            const FileProblem* p = Unreadable(loaded, StationFileName);
+            return fail(p && text->rfind("geo:", 0) != 0 && text->rfind('@', 0) != 0 ? p->text : given.error());
+        }
+        stations.push_back({given->name,
+                            {given->place.latitudeDeg, given->place.longitudeDeg, given->heightM},
+                            ExtrasOf(program.preferences, given->name).minimumElevationDeg});
+    }
+
+    // The frequency: as given, else the saved entry of freq.txt, read as the frequency box
+    // reads it.
+    double frequencyMHz = 0.0;
+    if (const auto text = options->Value("--freq")) {
+        const auto mhz = NumberOption("--freq", *text);
+        if (!mhz) return fail(mhz.error());
+        frequencyMHz = *mhz;
+    } else {
+        const int index = loaded.boxes.frequencyIndex;
+        if (index < 0) {
+            if (const FileProblem* p = Unreadable(loaded, FrequencyFileName)) return fail(p->text);
+            return fail("no frequency is saved in env.txt: give --freq MHZ");
+        }
+        const std::string& entry = loaded.frequencies[static_cast<std::size_t>(index)];
+        frequencyMHz = NumberValue(entry);
+        if (frequencyMHz == 0.0 || !std::isfinite(frequencyMHz)) {
+            return fail("the saved frequency \"" + entry + "\" of freq.txt is not a number of MHz: give --freq MHZ");
+        }
+    }
+
+    // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
+    const ProgramClock programClock(clock, data);
+    auto present = [&] { return programClock.UtcNow(); };
+    auto now = [&] { return std::round(present() * SecondsPerDay) / SecondsPerDay; };
+    if (!givenUtc) {
+        if (const FileProblem* p = Unreadable(loaded, TimeZoneFileName))
+            err << "velnori-sky: warning: " << p->text << "\n";
+    }
+    const SkyOptions& sky = program.preferences.sky;
+
+    auto print = [&](Moment utc, bool first) -> std::optional<std::string> {
+        const auto report = ReportAt(stations, frequencyMHz, sky, model, utc);
+        if (!report) return report.error().message;
+        if (json) {
+            out << SkyJsonLine(*report);
+        } else if (followSeconds) {
+            if (first) out << SkyFollowHeader(*report);
+            out << SkyFollowLine(*report);
+        } else {
+            out << SkyTextBlock(*report);
+        }
+        out.flush();
+        return std::nullopt;
+    };
+
+    if (!followSeconds) {
+        if (auto error = print(givenUtc.value_or(now()), true)) return fail(*error);
+        return 0;
+    }
+
+    // The moments of --follow lie on a grid of the given seconds from the first one.
+    const double step = *followSeconds / SecondsPerDay;
+    const Moment first = now();
+    wait.Begin();
+    auto stepsTo = [&](Moment utc) { return (utc - first) / step; };
+    long long k = 0;
+    while (true) {
+        if (auto error = print(first + static_cast<double>(k) * step, k == 0)) return fail(*error);
+        // Wait for the next moment of the grid that has not yet passed.
+        const Moment before = present();
+        const long long next = std::max(k + 1, static_cast<long long>(std::ceil(stepsTo(before))));
+        if (!wait.Wait((first + static_cast<double>(next) * step - before) * SecondsPerDay)) return 0;
+        // A wait that ran long (the machine slept) passes over the moments it missed and
+        // goes on with the latest one due.
+        k = std::max(next, static_cast<long long>(std::floor(stepsTo(present()))));
+    }
+}
+
+}  // namespace velnori

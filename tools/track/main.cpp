@@ -1,0 +1,37 @@
+// velnori-track: Moon tracking of a rotator and a radio through Hamlib on the command line.
+#include <pthread.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Clock.h"
+#include "StopSignal.h"
+#include "TrackTool.h"
+
+int main(int argc, char** argv) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv[0], ec);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+
+    // SIGINT and SIGTERM are taken by one thread of their own, which asks the run to end;
+    // every other thread, the session's included, is created with them blocked.
+    static sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    static velnori::StopSignal stop;
+    std::thread([] {
+        int signal = 0;
+        sigwait(&endSignals, &signal);
+        stop.Request();
+    }).detach();
+
+    velnori::SystemClock clock;
+    return velnori::RunTrackTool(args, exe.parent_path().string(), clock, std::cout, std::cerr, stop);
+}

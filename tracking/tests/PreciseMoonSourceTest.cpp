@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "Calendar.h"
+#include "PreciseMoonSource.h"
+#include "ReferenceCases.h"
+
+using namespace velnori;
+
+namespace {
+
+double AzimuthApart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+// The Moon at station 1 against JPL DE405 (testdata/sky/reference.csv): the direction to
+// within 0.01 degree and the range rate to within 0.07 m/s, the model's own bounds there.
+TEST(PreciseMoonSource, StationOneAgreesWithJplDe405) {
+    const std::vector<ReferenceCase> cases = LoadReferenceCases();
+    ASSERT_GE(cases.size(), 40u);
+    for (std::size_t i = 0; i < 40; ++i) {
+        const ReferenceCase& c = cases[i];
+        const auto source = PreciseMoonSource({c.latitude, c.longitude, c.heightM}, std::nullopt, {c.ut1MinusUtc});
+        ASSERT_TRUE(source) << source.error();
+        const MoonForTracking moon = (*source)(c.moment);
+        const std::string where = "case " + std::to_string(i);
+        EXPECT_LT(AzimuthApart(moon.azimuthDeg, c.moonAz) * std::cos(c.moonEl * std::numbers::pi / 180.0), 0.01)
+            << where;
+        EXPECT_NEAR(moon.elevationDeg, c.moonEl, 0.01) << where;
+        EXPECT_NEAR(moon.rangeRate1, c.moonRangeRateMps, 0.07) << where;
+        EXPECT_EQ(moon.rangeRate2, moon.rangeRate1) << where << ": no station 2 stands beside station 1";
+    }
+}
+
+TEST(PreciseMoonSource, StationTwoGivesItsOwnRangeRate) {
+    const Site tokyo{35.6667, 139.75, 40.0};
+    const Site sydney{-33.8667, 151.2, 0.0};
+    const Moment utc = *MomentOfDate(2027, 1, 5) + 0.25;
+    const auto pair = PreciseMoonSource(tokyo, sydney, {});
+    const auto alone = PreciseMoonSource(tokyo, std::nullopt, {});
+    const auto swapped = PreciseMoonSource(sydney, tokyo, {});
+    ASSERT_TRUE(pair && alone && swapped);
+    const MoonForTracking a = (*pair)(utc);
+    const MoonForTracking b = (*swapped)(utc);
+    EXPECT_EQ(a.rangeRate2, b.rangeRate1);
+    EXPECT_EQ(a.rangeRate1, b.rangeRate2);
+    EXPECT_EQ(a.azimuthDeg, (*alone)(utc).azimuthDeg) << "az and el are station 1's";
+    // 7000 km apart, the stations' own rotation makes their rates differ by tens of m/s.
+    EXPECT_GT(std::fabs(a.rangeRate1 - a.rangeRate2), 10.0);
+}
+
+TEST(PreciseMoonSource, WhatTheModelRefuses) {
+    const Site home{35.6667, 139.75, 0.0};
+    auto source = PreciseMoonSource(home, Site{95.0, 0.0, 0.0}, {});
+    ASSERT_FALSE(source);
+    EXPECT_EQ(source.error().rfind("station 2: The latitude holds 95", 0), 0u) << source.error();
+    source = PreciseMoonSource(Site{0.0, INFINITY, 0.0}, std::nullopt, {});
+    ASSERT_FALSE(source);
+    EXPECT_EQ(source.error().rfind("station 1: ", 0), 0u) << source.error();
+    source = PreciseMoonSource(home, std::nullopt, {4000.0});
+    ASSERT_FALSE(source);
+    EXPECT_NE(source.error().find("UT1-UTC"), std::string::npos) << source.error();
+
+    // A moment outside the model's years: nothing known, so tracking sends nothing.
+    source = PreciseMoonSource(home, home, {});
+    ASSERT_TRUE(source);
+    for (const Moment utc : {EndSkyMoment + 1.0, static_cast<double>(NAN)}) {
+        const MoonForTracking moon = (*source)(utc);
+        EXPECT_TRUE(std::isnan(moon.azimuthDeg) && std::isnan(moon.elevationDeg));
+        EXPECT_TRUE(std::isnan(moon.rangeRate1) && std::isnan(moon.rangeRate2));
+    }
+}
+
+}  // namespace

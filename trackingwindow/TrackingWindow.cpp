@@ -1,0 +1,226 @@
+#include "TrackingWindow.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <cmath>
+#include <initializer_list>
+
+#include "AppIcon.h"
+#include "DataFiles.h"
+#include "HamlibRadio.h"
+#include "HamlibRotator.h"
+#include "Notifier.h"
+#include "NumberText.h"
+#include "PreciseMoonSource.h"
+#include "Preferences.h"
+#include "PreferencesFile.h"
+#include "TrackingSession.h"
+#include "WindowKit.h"
+
+namespace velnori {
+namespace {
+
+const char* const Title = "Tracking";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void SetText(QLabel* label, const std::string& text) {
+    const QString shown = Q(text);
+    if (label->text() != shown) label->setText(shown);
+}
+
+}  // namespace
+
+TrackingWindow::TrackingWindow(ProgramState& program, const Clock& clock, Notifier& notifier, BoxesSource boxes)
+    : program_(program),
+      clock_(clock),
+      notifier_(notifier),
+      boxes_(std::move(boxes)),
+      openLog_([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    setWindowTitle(Title);
+    setWindowIcon(AppIcon());
+    BuildControls();
+
+    TrackingSettings settings = program_.preferences.tracking;
+    const InputBoxes shown = boxes_();
+    if (settings.radio.frequencyHz == 0) {
+        // No frequency of its own yet: the main window's, in MHz.
+        const NumberReading mhz = ReadNumberText(shown.frequency);
+        if (mhz.isNumber && !mhz.outOfRange && mhz.value > 0.0 && mhz.value * 1e6 <= HighestTrackingFrequencyHz) {
+            settings.radio.frequencyHz = static_cast<std::int64_t>(std::llround(mhz.value * 1e6));
+        }
+    }
+    ShowSettings(settings);
+    stations_->setText(Q(shown.station1Text) + " / " + Q(shown.station2Text));
+
+    for (QSpinBox* box : {rotatorModel_, radioModel_}) {
+        connect(box, &QSpinBox::valueChanged, this, &TrackingWindow::SaveSettings);
+    }
+    for (QDoubleSpinBox* box : {minimumElevation_, step_, frequency_, interval_}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, &TrackingWindow::SaveSettings);
+    }
+    for (QLineEdit* box : {rotatorPort_, radioPort_}) {
+        connect(box, &QLineEdit::editingFinished, this, &TrackingWindow::SaveSettings);
+    }
+    connect(doppler_, &QComboBox::currentIndexChanged, this, &TrackingWindow::SaveSettings);
+    connect(start_, &QPushButton::clicked, this, &TrackingWindow::StartTracking);
+    connect(stop_, &QPushButton::clicked, this, &TrackingWindow::StopTracking);
+    connect(openLogButton_, &QPushButton::clicked, this, &TrackingWindow::OpenLog);
+    ShowTexts();
+    adjustSize();
+}
+
+TrackingWindow::~TrackingWindow() {
+    if (stopper_.joinable()) stopper_.join();
+    session_.reset();  // stops it, closing the devices
+}
+
+QString TrackingWindow::LogPath() const { return Q(FilePath(program_.folder, TrackingLogFileName)); }
+
+void TrackingWindow::SaveSettings() {
+    const TrackingSettings shown = SettingsShown();
+    TrackingSettings& kept = program_.preferences.tracking;
+    const bool same = shown.rotator.model == kept.rotator.model && shown.rotator.device == kept.rotator.device &&
+                      shown.rotator.minimumElevationDeg == kept.rotator.minimumElevationDeg &&
+                      shown.rotator.stepDeg == kept.rotator.stepDeg && shown.radio.model == kept.radio.model &&
+                      shown.radio.device == kept.radio.device && shown.radio.doppler == kept.radio.doppler &&
+                      shown.radio.frequencyHz == kept.radio.frequencyHz &&
+                      shown.intervalSeconds == kept.intervalSeconds;
+    if (same) return;
+    kept = shown;
+    const QString failure = Q(SavePreferences(program_.folder, program_.preferences));
+    if (!failure.isEmpty() && failure != saveFailure_) Warn(failure);
+    saveFailure_ = failure;
+}
+
+bool TrackingWindow::StartTracking() {
+    if (phase_ != TrackingPhase::Stopped) return false;
+    SaveSettings();
+    const TrackingSettings settings = program_.preferences.tracking;
+    InputBoxes boxes = boxes_();
+    stations_->setText(Q(boxes.station1Text) + " / " + Q(boxes.station2Text));
+
+    // The stations as the real-time window reads them; station 2 only counts in the Dx
+    // mode. The main window's frequency plays no part: the window has its own.
+    boxes.frequency = "1";
+    CalcInputs one, two;
+    if (auto error = ReadStationInputs(boxes, InputBox::Station1, program_.data, one)) {
+        Warn("Tracking could not start. " + Q(error->message));
+        return false;
+    }
+    std::optional<Site> station2;
+    if (auto error = ReadStationInputs(boxes, InputBox::Station2, program_.data, two)) {
+        if (settings.radio.doppler == DopplerMode::Dx) {
+            Warn("Tracking could not start: the Doppler mode dx needs station 2. " + Q(error->message));
+            return false;
+        }
+    } else {
+        station2 = Site{two.latitude, two.longitude, 0.0};
+    }
+    const auto moon = PreciseMoonSource({one.latitude, one.longitude, 0.0}, station2, program_.preferences.sky);
+    if (!moon) {
+        Warn("Tracking could not start: " + Q(moon.error()) + ".");
+        return false;
+    }
+
+    auto session = std::make_unique<TrackingSession>(settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings),
+                                                     *moon, clock_, LogPath().toStdString());
+    TrackingSession* running = session.get();
+    const std::uint64_t generation = ++generation_;
+    // On the worker thread: the report goes to the window through its event loop.
+    session->SetReportListener([this, running, generation](const TrackingReport& report) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, report, logError = running->State().logError] {
+                if (generation != generation_) return;  // a report of a session that ended
+                display_.Take(report, logError);
+                ShowTexts();
+            },
+            Qt::QueuedConnection);
+    });
+    if (auto problem = session->Start()) {
+        Warn("Tracking could not start: " + Q(*problem) + ".");
+        return false;
+    }
+    session_ = std::move(session);
+    display_.Start();
+    phase_ = TrackingPhase::Running;
+    ShowTexts();
+    return true;
+}
+
+void TrackingWindow::StopTracking() {
+    if (phase_ != TrackingPhase::Running) return;
+    phase_ = TrackingPhase::Stopping;
+    ShowTexts();
+    stopper_ = std::thread([this, session = session_.get()] {
+        session->Stop();
+        QMetaObject::invokeMethod(this, &TrackingWindow::FinishStop, Qt::QueuedConnection);
+    });
+}
+
+void TrackingWindow::FinishStop() {
+    if (stopper_.joinable()) stopper_.join();
+    session_.reset();
+    phase_ = TrackingPhase::Stopped;
+    ShowTexts();
+}
+
+void TrackingWindow::ShowTexts() {
+    const TrackingTexts t = display_.Texts(phase_);
+    SetText(sessionLabel_, t.session);
+    SetText(moon_, t.moon);
+    SetText(rotatorState_, t.rotator);
+    SetText(rotatorSent_, t.rotatorSent);
+    SetText(moonDown_, t.moonDown);
+    SetText(rotatorError_, t.rotatorError);
+    SetText(radioState_, t.radio);
+    SetText(receive_, t.receive);
+    SetText(transmit_, t.transmit);
+    SetText(noSplit_, t.noSplit);
+    SetText(radioError_, t.radioError);
+    SetText(log_, t.log);
+    const bool stopped = phase_ == TrackingPhase::Stopped;
+    start_->setEnabled(stopped);
+    stop_->setEnabled(phase_ == TrackingPhase::Running);
+    // The settings are the session's while it runs; they count again at the next start.
+    for (QWidget* w : std::initializer_list<QWidget*>{rotatorModel_, rotatorPort_, minimumElevation_, step_,
+                                                      radioModel_, radioPort_, doppler_, frequency_, interval_}) {
+        w->setEnabled(stopped);
+    }
+}
+
+void TrackingWindow::OpenLog() {
+    const QString path = LogPath();
+    if (!QFileInfo::exists(path)) {
+        Warn("There is no log yet: \"" + path + "\" is written from the first update of a tracking session on.");
+        return;
+    }
+    if (!openLog_(path)) Warn("The log \"" + path + "\" could not be opened for reading.");
+}
+
+void TrackingWindow::Warn(const QString& text) { notifier_.Warn(this, Title, text); }
+
+void TrackingWindow::KeepGeometry() {
+    if (isVisible()) program_.preferences.trackingWindow = GeometryOf(this);
+}
+
+void TrackingWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    KeepGeometry();
+}
+
+void TrackingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepGeometry();
+}
+
+}  // namespace velnori

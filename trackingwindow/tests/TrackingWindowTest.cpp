@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "Calendar.h"
+#include "Form1.h"
+#include "FrequencyText.h"
+#include "HamlibDaemon.h"
+#include "HamlibReadBack.h"
+#include "IsoTime.h"
+#include "PreferencesFile.h"
+#include "RecordingNotifier.h"
+#include "SampleFolder.h"
+#include "TrackingWindow.h"
+
+using namespace velnori;
+
+namespace {
+
+// Waits for the condition, letting the window's events run; false when it did not come
+// within a generous deadline.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A station far north (69 deg 39', 18 deg 57.6') and a moment at which the precise model
+// puts the Moon at azimuth 2.12, elevation 2.45 degrees there, so Hamlib's dummy rotator
+// gets there within half a second.
+const Moment Utc = *ReadIsoUtc("2027-02-14T04:36:00Z");
+
+class TrackingWindowTest : public testing::Test {
+protected:
+    TempFolder folder;
+    SetClock clock{Utc + 0.375, -0.375};  // nine hours ahead of UTC
+    RecordingNotifier notifier;
+    ProgramState program;
+    InputBoxes boxes{"2027/02/14", "13:36", " 10", "10368.1", 0, 1, "North", "Remote"};
+    std::unique_ptr<TrackingWindow> window;
+
+    void SetUp() override {
+        program.folder = folder.path();
+        program.data.StationTable[0] = {"North", "69.39", "18.576"};
+        program.data.StationTable[1] = {"Remote", "-33.52", "151.12"};
+        program.data.StationCount = 2;
+        program.data.TimeZoneOffset = -0.375;
+        program.preferences.tracking.radio.doppler = DopplerMode::Echo;
+    }
+    void Open() {
+        window = std::make_unique<TrackingWindow>(program, clock, notifier, [this] { return boxes; });
+        window->show();
+        QApplication::processEvents();
+    }
+    template <class W>
+    W* Find(const char* name) const {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string Text(const char* label) const { return Find<QLabel>(label)->text().toStdString(); }
+};
+
+TEST_F(TrackingWindowTest, StartShowsTheDevicesConnectedAndWhatWasSentThenStops) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rotctld.running() && rigctld.running());
+    program.preferences.tracking.rotator.device = rotctld.address();
+    program.preferences.tracking.radio.device = rigctld.address();
+    program.preferences.tracking.intervalSeconds = 0.2;
+    Open();
+    EXPECT_EQ(Find<QDoubleSpinBox>("Frequency")->value(), 10368.1) << "the main window's frequency";
+    EXPECT_EQ(Text("Stations"), "North / Remote");
+
+    Find<QPushButton>("Start")->click();
+    ASSERT_EQ(window->Phase(), TrackingPhase::Running) << notifier.messages.join("\n").toStdString();
+    EXPECT_FALSE(Find<QDoubleSpinBox>("Interval")->isEnabled()) << "the session's settings are fixed";
+    ASSERT_TRUE(Eventually([&] { return Text("RotatorState") == "connected" && Text("Receive") != "-"; }));
+    EXPECT_EQ(Text("RotatorSent"), "az 2.12\u00b0, el 2.45\u00b0");
+    EXPECT_EQ(Text("Moon"), "az 2.12\u00b0, el 2.45\u00b0");
+    EXPECT_EQ(Text("RadioState"), "connected");
+    EXPECT_EQ(Text("Transmit"), "10368.100000 MHz");
+    EXPECT_EQ(Text("RotatorError"), "");
+    EXPECT_EQ(Text("MoonDown"), "");
+    EXPECT_EQ(Text("Session").rfind("tracking: ", 0), 0u) << Text("Session");
+
+    Find<QPushButton>("Stop")->click();
+    EXPECT_EQ(window->Phase(), TrackingPhase::Stopping) << "the window does not wait for the devices";
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+    EXPECT_EQ(Text("Session").rfind("stopped after ", 0), 0u) << Text("Session");
+    EXPECT_TRUE(Find<QDoubleSpinBox>("Interval")->isEnabled());
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("\n").toStdString();
+
+    // What the window showed is where the devices are.
+    ReadBackRig rig(rigctld.address());
+    EXPECT_EQ(MegahertzText(rig.Frequency()) + " MHz", Text("Receive"));
+    EXPECT_EQ(rig.SplitFrequency(), 10'368'100'000);
+    ReadBackRotator rot(rotctld.address());
+    EXPECT_TRUE(rot.Reaches({2.121, 2.447}));
+    // The frequency it started with is kept for the next time, and the log was written.
+    EXPECT_EQ(LoadPreferences(folder.path()).preferences.tracking.radio.frequencyHz, 10'368'100'000);
+    EXPECT_NE(folder.Read("velnori-track.log").find("rotator: sent az 2.121 el 2.447"), std::string::npos);
+}
+
+TEST_F(TrackingWindowTest, ADeviceThatDoesNotAnswerIsShownWithItsError) {
+    const std::string nobody = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    program.preferences.tracking.rotator.device = nobody;
+    program.preferences.tracking.radio.doppler = DopplerMode::None;
+    Open();
+    ASSERT_TRUE(window->StartTracking());
+    ASSERT_TRUE(Eventually([&] { return Text("RotatorState") == "not connected"; }));
+    EXPECT_EQ(Text("RotatorError"), "2027-02-14T04:36:00Z: rotator at " + nobody + " not reachable: IO error");
+    EXPECT_EQ(Text("RotatorSent"), "-");
+    EXPECT_EQ(Text("RadioState"), "not used");
+    window->StopTracking();
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+}
+
+TEST_F(TrackingWindowTest, EachSettingIsSavedWhenItChanges) {
+    Open();
+    Find<QSpinBox>("RotatorModel")->setValue(1);
+    Find<QLineEdit>("RadioPort")->setText("/dev/ttyUSB0");
+    Q_EMIT Find<QLineEdit>("RadioPort")->editingFinished();
+    Find<QSpinBox>("RadioModel")->setValue(3073);
+    Find<QComboBox>("Doppler")->setCurrentText("moon");
+    Find<QDoubleSpinBox>("Frequency")->setValue(1296.05);
+    Find<QDoubleSpinBox>("MinimumElevation")->setValue(5.5);
+    Find<QDoubleSpinBox>("Step")->setValue(0.25);
+    Find<QDoubleSpinBox>("Interval")->setValue(2.5);
+    const TrackingSettings saved = LoadPreferences(folder.path()).preferences.tracking;
+    EXPECT_EQ(saved.rotator.model, 1);
+    EXPECT_EQ(saved.radio.device, "/dev/ttyUSB0");
+    EXPECT_EQ(saved.radio.model, 3073);
+    EXPECT_EQ(saved.radio.doppler, DopplerMode::Moon);
+    EXPECT_EQ(saved.radio.frequencyHz, 1'296'050'000);
+    EXPECT_EQ(saved.rotator.minimumElevationDeg, 5.5);
+    EXPECT_EQ(saved.rotator.stepDeg, 0.25);
+    EXPECT_EQ(saved.intervalSeconds, 2.5);
+    EXPECT_EQ(program.preferences.tracking.intervalSeconds, 2.5) << "what the main window saves at the end";
+
+    // A new window shows what was kept.
+    Open();
+    EXPECT_EQ(Find<QComboBox>("Doppler")->currentText(), "moon");
+    EXPECT_EQ(Find<QDoubleSpinBox>("Frequency")->value(), 1296.05);
+    EXPECT_EQ(Find<QLineEdit>("RadioPort")->text(), "/dev/ttyUSB0");
+}
+
+TEST_F(TrackingWindowTest, AStartThatCannotBeMadeIsNamed) {
+    struct Case {
+        const char* name;
+        void (*change)(TrackingSettings&, InputBoxes&);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no station 2 in Dx mode",
+         [](TrackingSettings& s, InputBoxes& b) {
+             s.radio.doppler = DopplerMode::Dx;
+             b.station2 = -1;
+             b.station2Text = "Nowhere";
+         },
+         "Tracking could not start: the Doppler mode dx needs station 2."},
+        {"no station 1",
+         [](TrackingSettings&, InputBoxes& b) {
+             b.station1 = -1;
+             b.station1Text = "Nowhere";
+         },
+         "Tracking could not start. "},
+    };
+    const InputBoxes shown = boxes;
+    for (const Case& c : cases) {
+        boxes = shown;
+        program.preferences.tracking = TrackingSettings{};
+        program.preferences.tracking.radio.doppler = DopplerMode::Echo;
+        c.change(program.preferences.tracking, boxes);
+        notifier.messages.clear();
+        Open();
+        EXPECT_FALSE(window->StartTracking()) << c.name;
+        EXPECT_EQ(window->Phase(), TrackingPhase::Stopped) << c.name;
+        ASSERT_EQ(notifier.messages.size(), 1) << c.name;
+        EXPECT_TRUE(notifier.messages[0].startsWith(c.says)) << notifier.messages[0].toStdString();
+    }
+
+    // The window's own frequency, not the main window's, is the session's.
+    boxes = shown;
+    boxes.frequency = "not a frequency";
+    notifier.messages.clear();
+    Open();
+    Find<QDoubleSpinBox>("Frequency")->setValue(0.0);
+    EXPECT_FALSE(window->StartTracking());
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].startsWith("Tracking could not start: the radio frequency must be"))
+        << notifier.messages[0].toStdString();
+}
+
+TEST_F(TrackingWindowTest, OpenLogOpensTheLogOnceThereIsOne) {
+    Open();
+    QString opened;
+    window->SetLogOpener([&](const QString& path) {
+        opened = path;
+        return true;
+    });
+    Find<QPushButton>("OpenLog")->click();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].startsWith("There is no log yet")) << notifier.messages[0].toStdString();
+
+    folder.Write("velnori-track.log", "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | ...\n");
+    Find<QPushButton>("OpenLog")->click();
+    EXPECT_EQ(opened.toStdString(), folder.path() + "/velnori-track.log");
+    window->SetLogOpener([](const QString&) { return false; });
+    Find<QPushButton>("OpenLog")->click();
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_TRUE(notifier.messages[1].contains("could not be opened")) << notifier.messages[1].toStdString();
+}
+
+// From the main window: its Tracking command opens the window on its boxes, and the
+// window's place is kept in velnori.ini at the end.
+TEST(TrackingCommand, OpensTheWindowOnTheMainWindowsBoxes) {
+    TempFolder folder;
+    WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 8.0 / 24.0};
+    RecordingNotifier notifier;
+    ProgramState program;
+    program.folder = folder.path();
+    Form1 form(program, clock, notifier);
+    form.SetEndProgram([] {});
+    form.RunLoadSequence();
+    form.ShowAfterLoad();
+    QApplication::processEvents();
+
+    QAction* command = form.menuBar()->findChild<QAction*>("Tracking");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), "Tracking(&T)");
+    command->trigger();
+    TrackingWindow* window = form.TrackingWindowShown();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<QLabel*>("Stations")->text(), "Home / Remote");
+    EXPECT_EQ(window->findChild<QDoubleSpinBox*>("Frequency")->value(), 1296.0) << "freq.txt's fourth entry";
+
+    window->move(120, 140);
+    QApplication::processEvents();
+    window->close();
+    command->trigger();
+    EXPECT_EQ(form.TrackingWindowShown(), window) << "the same window, its session kept";
+    form.SaveAndExit();
+    const WindowGeometry kept = LoadPreferences(folder.path()).preferences.trackingWindow;
+    EXPECT_TRUE(kept.known);
+    EXPECT_EQ(kept.width, window->width());
+}
+
+}  // namespace
