@@ -165,30 +165,35 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
 
 StationEditor::~StationEditor() = default;
 
-void StationEditor::ShowList(int selectRow) {
-    const std::vector<StationEntry>& entries = list_->Entries();
-    table_->setUpdatesEnabled(false);
-    table_->setRowCount(static_cast<int>(entries.size()));
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        const StationEntry& e = entries[static_cast<std::size_t>(r)];
-        const StationRowTexts row = RowTextsOf(e.record, e.extras);
-        const std::string* texts[] = {&e.record.name,    &row.latitudeList, &row.longitudeList,       &row.latitudeDeg,
-                                      &row.longitudeDeg, &row.locator,      &row.minimumElevationDeg, &row.zone};
-        for (int c = 0; c < table_->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(QText(*texts[c]));
-            if (c >= 1 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(r, c, item);
-        }
+void StationEditor::ShowRow(int r) {
+    const StationEntry& e = list_->Entries()[static_cast<std::size_t>(r)];
+    const StationRowTexts row = RowTextsOf(e.record, e.extras);
+    const std::string* texts[] = {&e.record.name,    &row.latitudeList, &row.longitudeList,       &row.latitudeDeg,
+                                  &row.longitudeDeg, &row.locator,      &row.minimumElevationDeg, &row.zone};
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem(QText(*texts[c]));
+        if (c >= 1 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(r, c, item);
     }
+}
+
+void StationEditor::ShowList(int selectRow) {
+    table_->setUpdatesEnabled(false);
+    table_->setRowCount(static_cast<int>(list_->Entries().size()));
+    for (int r = 0; r < table_->rowCount(); ++r) ShowRow(r);
+    table_->resizeColumnsToContents();
     table_->setUpdatesEnabled(true);
-    if (selectRow >= 0 && selectRow < table_->rowCount()) {
-        table_->selectRow(selectRow);
-        table_->scrollToItem(table_->item(selectRow, 0));
+    Select(selectRow);
+}
+
+void StationEditor::Select(int row) {
+    if (row >= 0 && row < table_->rowCount()) {
+        table_->selectRow(row);
+        table_->scrollToItem(table_->item(row, 0));
     } else {
         table_->clearSelection();
         table_->setCurrentCell(-1, -1);
     }
-    table_->resizeColumnsToContents();
 }
 
 int StationEditor::CurrentRow() const {
@@ -200,10 +205,21 @@ void StationEditor::OpenStationForm(int row) {
     std::optional<StationEntry> original;
     if (row >= 0) original = list_->Entries()[static_cast<std::size_t>(row)];
     auto take = [this, row](StationEntry entry) -> std::optional<std::string> {
-        const auto refused =
-            row >= 0 ? list_->Replace(static_cast<std::size_t>(row), std::move(entry)) : list_->Add(std::move(entry));
-        if (!refused) ShowList(row >= 0 ? row : static_cast<int>(list_->Entries().size()) - 1);
-        return refused;
+        if (row < 0) {
+            if (auto refused = list_->Add(std::move(entry))) return refused;
+            table_->insertRow(table_->rowCount());
+            ShowRow(table_->rowCount() - 1);
+            Select(table_->rowCount() - 1);
+            return std::nullopt;
+        }
+        const std::string name = entry.record.name;
+        if (auto refused = list_->Replace(static_cast<std::size_t>(row), std::move(entry))) return refused;
+        // Stations of its name show its extras too.
+        for (int r = 0; r < table_->rowCount(); ++r) {
+            if (r == row || list_->Entries()[static_cast<std::size_t>(r)].record.name == name) ShowRow(r);
+        }
+        Select(row);
+        return std::nullopt;
     };
     auto* form = new StationDialog(this, std::move(original), list_->Encoding(), take);
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -229,14 +245,17 @@ void StationEditor::RemoveStation() {
     }
     const QString name = QText(list_->Entries()[static_cast<std::size_t>(row)].record.name);
     list_->Remove(static_cast<std::size_t>(row));
-    ShowList(std::min(row, static_cast<int>(list_->Entries().size()) - 1));
+    table_->removeRow(row);
+    Select(std::min(row, table_->rowCount() - 1));
     status_->setText("\"" + name + "\" is removed from the list (Cancel keeps it).");
 }
 
 void StationEditor::MoveStation(int by) {
     const int row = CurrentRow();
     if (row < 0 || !list_->Move(static_cast<std::size_t>(row), by)) return;
-    ShowList(row + by);
+    ShowRow(row);
+    ShowRow(row + by);
+    Select(row + by);
 }
 
 void StationEditor::ImportStations(ImportMode mode) {

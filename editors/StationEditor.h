@@ -56,6 +56,8 @@ public:
 
 private:
     void ShowList(int selectRow);
+    void ShowRow(int row);
+    void Select(int row);
     int CurrentRow() const;
     void OpenStationForm(int row);
 
