@@ -35,6 +35,10 @@ struct DataFiles {
     std::shared_ptr<const ZoneRule> Zone;  // that zone's rule, once the zone database found it
 };
 
+// Makes the records the station table, as loading does: the first 2000 are listed and
+// counted, every record of the table after them is empty, the table 2001 records long.
+void SetStationTable(DataFiles& data, std::vector<StationRecord> records);
+
 // The days to add to local time to give UTC, as in force at a UTC moment, and for a local
 // date and time as the user types it: the named zone's when there is one, else
 // TimeZoneOffset at every moment.

@@ -46,6 +46,15 @@ private:
 
 }  // namespace
 
+void SetStationTable(DataFiles& data, std::vector<StationRecord> records) {
+    // The first 2000, then empty ones up to the table's size.
+    const std::size_t count = std::min(records.size(), static_cast<std::size_t>(MaxStations));
+    records.resize(StationTableSize);
+    for (std::size_t i = count; i < records.size(); ++i) records[i] = StationRecord{};
+    data.StationTable = std::move(records);
+    data.StationCount = static_cast<std::int16_t>(count);
+}
+
 StationFileLoad StationFileFromBytes(std::string_view folder, const FileBytes& bytes) {
     StationFileLoad load;
     Problems problems(folder, StationFileName, load.problems);
@@ -66,13 +75,7 @@ DataFilesLoad DataFilesFromBytes(std::string_view folder, const DataFileBytes& f
 
     StationFileLoad stations = StationFileFromBytes(folder, files.stations);
     load.problems = std::move(stations.problems);
-    // The records become the table: the first 2000, then empty ones up to its size.
-    std::vector<StationRecord>& records = stations.file.records;
-    const std::size_t count = std::min(records.size(), static_cast<std::size_t>(MaxStations));
-    records.resize(StationTableSize);
-    for (std::size_t i = count; i < records.size(); ++i) records[i] = StationRecord{};
-    data.StationTable = std::move(records);
-    data.StationCount = static_cast<std::int16_t>(count);
+    SetStationTable(data, std::move(stations.file.records));
 
     Problems zoneProblems(folder, TimeZoneFileName, load.problems);
     data.TimeZoneOffset = -0.375;

@@ -34,6 +34,7 @@ class Notifier;
 class OutlookWindow;
 class PassChartWindow;
 class TrackingWindow;
+struct EntryZone;
 
 // The main window: the start date, time and step, the frequency and the two stations,
 // the 144-row pass table with its marks, the clock with the present row highlighted, and
@@ -95,6 +96,20 @@ public:
     void ShowAbout();
     void CopyTable();
     void SaveCsv();
+
+    // The Settings menu's editors of the station list, the frequencies and the time zone.
+    void OpenStationEditor();
+    void OpenFrequencyEditor();
+    void OpenTimeZoneEditor();
+    // A station list the stations editor saved: the station boxes list it; a station that
+    // was selected stays selected where it moved to, or none when it was removed; a typed
+    // text stays. Nothing else of the window changes.
+    void TakeStationList(std::vector<StationRecord> records, const std::vector<int>& newIndexOfSaved);
+    // A frequency list saved: the frequency box lists it and keeps its text.
+    void TakeFrequencyList(const std::vector<std::string>& entries);
+    // A time zone saved: the program's from now on, for the clock and the date and time
+    // boxes; the table is computed anew as CAL. computes it.
+    void TakeTimeZone(const EntryZone& zone);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

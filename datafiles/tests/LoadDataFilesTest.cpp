@@ -192,6 +192,19 @@ TEST(DataFilesFromBytes, AtMost2000StationsAndTheRestCounted) {
                                      {Stn, "the file holds 2500 records; only the first 2000 are listed."}});
 }
 
+// A list taken in after start-up, as the stations editor saves it: a shorter list leaves
+// nothing of the longer one behind.
+TEST(SetStationTable, AShorterListReplacesTheWholeTable) {
+    Loaded l = From(Examples());
+    ASSERT_EQ(l.data.StationCount, 2);
+    SetStationTable(l.data, {{"Oslo", "59.55", "10.45"}});
+    EXPECT_EQ(l.data.StationCount, 1);
+    EXPECT_EQ(l.data.StationTable.size(), static_cast<std::size_t>(StationTableSize));
+    EXPECT_EQ(l.data.StationTable[0].name, "Oslo");
+    EXPECT_TRUE(l.data.StationTable[1].name.empty());
+    EXPECT_TRUE(l.data.StationTable[1].latitude.empty());
+}
+
 TEST(DataFilesFromBytes, ManyFaultsOfOneKindAreCounted) {
     std::string text = Header;
     for (int i = 0; i < 25; ++i) text += "S" + std::to_string(i) + ",?,1\r\n";

@@ -1,0 +1,312 @@
+#include "StationEditor.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "AppIcon.h"
+#include "EditorText.h"
+#include "FileAccess.h"
+#include "PreferencesFile.h"
+#include "StationDialog.h"
+#include "StationPosition.h"
+#include "TextDecoding.h"
+
+namespace velnori {
+namespace {
+
+const struct {
+    const char* title;
+    const char* tip;
+} Columns[] = {
+    {"Name", "The station's name in myqth.txt."},
+    {"Latitude", "As myqth.txt holds it: degrees.minutes, north positive (35.40 is 35\u00B0 40\u2032 N)."},
+    {"Longitude", "As myqth.txt holds it: degrees.minutes, east positive (139.45 is 139\u00B0 45\u2032 E)."},
+    {"Lat. \u00B0", "The latitude in decimal degrees, as the table computes it."},
+    {"Lon. \u00B0", "The longitude in decimal degrees, as the table computes it."},
+    {"Locator", "The locator given for the station, else the 6-character square of its position."},
+    {"Min. elev. \u00B0", "How high the Moon must stand above the station's horizon (velnori.ini)."},
+    {"Time zone", "The station's own time zone (velnori.ini), empty for none."},
+};
+
+QString LineEndName(LineEnd end) {
+    switch (end) {
+        case LineEnd::CrLf: return "CR LF";
+        case LineEnd::Lf: return "LF";
+        case LineEnd::Cr: return "CR";
+    }
+    return "CR LF";
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& preferences, Notifier& notifier,
+                             Saved saved)
+    : QDialog(parent),
+      folder_(std::move(folder)),
+      preferences_(preferences),
+      notifier_(notifier),
+      saved_(std::move(saved)),
+      chooseFile_([this] {
+          return QFileDialog::getOpenFileName(this, "Import a station list", QText(folder_),
+                                              "Station lists (*.txt);;All files (*)");
+      }) {
+    setObjectName("StationEditor");
+    setWindowTitle("Stations");
+    setWindowIcon(AppIcon());
+
+    const FileBytes bytes = ReadWholeFile(FilePath(folder_, StationFileName));
+    StationFileLoad load = StationFileFromBytes(folder_, bytes);
+    list_ = std::make_unique<StationListEdit>(load.file, preferences_);
+
+    fileNote_ = new QLabel(this);
+    fileNote_->setObjectName("StationFileNote");
+    fileNote_->setWordWrap(true);
+    fileNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QString fileText;
+    const QString path = QText(FilePath(folder_, StationFileName));
+    if (load.read) {
+        fileText = "The list of " + path + ", read in " + QText(std::string(EncodingName(load.file.encoding))) +
+                   " with " + LineEndName(load.file.lineEnd) + " line ends, and saved the same way.";
+    } else if (bytes.missing) {
+        fileText = path + " is not there yet; Save writes a new list.";
+    }
+    for (const FileProblem& problem : load.problems) fileText += "\n\u2022 " + QText(problem.text);
+    fileNote_->setText(fileText);
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName("StationTable");
+    table_->setColumnCount(static_cast<int>(std::size(Columns)));
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        auto* header = new QTableWidgetItem(QString::fromUtf8(Columns[c].title));
+        header->setToolTip(QString::fromUtf8(Columns[c].tip));
+        table_->setHorizontalHeaderItem(c, header);
+    }
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenStationForm(row); });
+
+    auto* add = MakeButton(this, "AddStation", "Add...", "A new station at the end of the list.");
+    auto* change = MakeButton(this, "ChangeStation", "Change...", "Change the picked station (or double-click it).");
+    auto* remove = MakeButton(this, "RemoveStation", "Remove", "Remove the picked station from the list.");
+    auto* up = MakeButton(this, "MoveStationUp", "Up", "Move the picked station one place up.");
+    auto* down = MakeButton(this, "MoveStationDown", "Down", "Move the picked station one place down.");
+    auto* import = MakeButton(this, "ImportStations", "Import...",
+                              "Take the stations of another station list in myqth.txt's format.");
+    auto* importMenu = new QMenu(import);
+    QAction* append = importMenu->addAction("Append its stations to this list...");
+    append->setObjectName("ImportAppend");
+    QAction* replace = importMenu->addAction("Replace this list by it...");
+    replace->setObjectName("ImportReplace");
+    import->setMenu(importMenu);
+    connect(add, &QPushButton::clicked, this, &StationEditor::AddStation);
+    connect(change, &QPushButton::clicked, this, &StationEditor::ChangeStation);
+    connect(remove, &QPushButton::clicked, this, &StationEditor::RemoveStation);
+    connect(up, &QPushButton::clicked, this, [this] { MoveStation(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveStation(1); });
+    connect(append, &QAction::triggered, this, [this] { ImportStations(ImportMode::Append); });
+    connect(replace, &QAction::triggered, this, [this] { ImportStations(ImportMode::Replace); });
+    auto* actions = new QVBoxLayout;
+    for (QPushButton* b : {add, change, remove, up, down, import}) actions->addWidget(b);
+    actions->addStretch();
+
+    auto* note = new QLabel(
+        "Positions are kept in myqth.txt as degrees.minutes, to the minute: that is its format, which older tools "
+        "read. The locator, the minimum elevation and the time zone are kept in velnori.ini under the station's "
+        "name; a renamed station keeps them. Save writes both files; Cancel forgets the changes.",
+        this);
+    note->setObjectName("RoundingNote");
+    note->setWordWrap(true);
+    status_ = new QLabel(this);
+    status_->setObjectName("StationStatus");
+    status_->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    save_ = buttons->button(QDialogButtonBox::Save);
+    save_->setObjectName("SaveStations");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelStations");
+    connect(buttons, &QDialogButtonBox::accepted, this, &StationEditor::Save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A file that is there but cannot be read is not written over.
+    if (!load.read && !bytes.missing) {
+        save_->setEnabled(false);
+        save_->setToolTip("myqth.txt cannot be read, so it is not written over.");
+    }
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(table_, 1);
+    middle->addLayout(actions);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(fileNote_);
+    column->addLayout(middle, 1);
+    column->addWidget(note);
+    column->addWidget(status_);
+    column->addWidget(buttons);
+    resize(820, 520);
+    ShowList(list_->Entries().empty() ? -1 : 0);
+}
+
+StationEditor::~StationEditor() = default;
+
+void StationEditor::ShowRow(int r) {
+    const StationEntry& e = list_->Entries()[static_cast<std::size_t>(r)];
+    const StationRowTexts row = RowTextsOf(e.record, e.extras);
+    const std::string* texts[] = {&e.record.name,    &row.latitudeList, &row.longitudeList,       &row.latitudeDeg,
+                                  &row.longitudeDeg, &row.locator,      &row.minimumElevationDeg, &row.zone};
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem(QText(*texts[c]));
+        if (c >= 1 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(r, c, item);
+    }
+}
+
+void StationEditor::ShowList(int selectRow) {
+    table_->setUpdatesEnabled(false);
+    table_->setRowCount(static_cast<int>(list_->Entries().size()));
+    for (int r = 0; r < table_->rowCount(); ++r) ShowRow(r);
+    table_->resizeColumnsToContents();
+    table_->setUpdatesEnabled(true);
+    Select(selectRow);
+}
+
+void StationEditor::Select(int row) {
+    if (row >= 0 && row < table_->rowCount()) {
+        table_->selectRow(row);
+        table_->scrollToItem(table_->item(row, 0));
+    } else {
+        table_->clearSelection();
+        table_->setCurrentCell(-1, -1);
+    }
+}
+
+int StationEditor::CurrentRow() const {
+    const QList<QTableWidgetItem*> picked = table_->selectedItems();
+    return picked.isEmpty() ? -1 : picked.front()->row();
+}
+
+void StationEditor::OpenStationForm(int row) {
+    std::optional<StationEntry> original;
+    if (row >= 0) original = list_->Entries()[static_cast<std::size_t>(row)];
+    auto take = [this, row](StationEntry entry) -> std::optional<std::string> {
+        if (row < 0) {
+            if (auto refused = list_->Add(std::move(entry))) return refused;
+            table_->insertRow(table_->rowCount());
+            ShowRow(table_->rowCount() - 1);
+            Select(table_->rowCount() - 1);
+            return std::nullopt;
+        }
+        const std::string name = entry.record.name;
+        if (auto refused = list_->Replace(static_cast<std::size_t>(row), std::move(entry))) return refused;
+        // Stations of its name show its extras too.
+        for (int r = 0; r < table_->rowCount(); ++r) {
+            if (r == row || list_->Entries()[static_cast<std::size_t>(r)].record.name == name) ShowRow(r);
+        }
+        Select(row);
+        return std::nullopt;
+    };
+    auto* form = new StationDialog(this, std::move(original), list_->Encoding(), take);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->open();
+}
+
+void StationEditor::AddStation() { OpenStationForm(-1); }
+
+void StationEditor::ChangeStation() {
+    const int row = CurrentRow();
+    if (row < 0) {
+        status_->setText("Pick the station to change first.");
+        return;
+    }
+    OpenStationForm(row);
+}
+
+void StationEditor::RemoveStation() {
+    const int row = CurrentRow();
+    if (row < 0) {
+        status_->setText("Pick the station to remove first.");
+        return;
+    }
+    const QString name = QText(list_->Entries()[static_cast<std::size_t>(row)].record.name);
+    list_->Remove(static_cast<std::size_t>(row));
+    table_->removeRow(row);
+    Select(std::min(row, table_->rowCount() - 1));
+    status_->setText("\"" + name + "\" is removed from the list (Cancel keeps it).");
+}
+
+void StationEditor::MoveStation(int by) {
+    const int row = CurrentRow();
+    if (row < 0 || !list_->Move(static_cast<std::size_t>(row), by)) return;
+    ShowRow(row);
+    ShowRow(row + by);
+    Select(row + by);
+}
+
+void StationEditor::ImportStations(ImportMode mode) {
+    const QString path = chooseFile_();
+    if (!path.isEmpty()) ImportFile(path, mode);
+}
+
+void StationEditor::ImportFile(const QString& path, ImportMode mode) {
+    const FileBytes bytes = ReadWholeFile(StdText(path));
+    if (!bytes.ok) {
+        notifier_.Warn(this, EditorMessageTitle,
+                       "The stations of \"" + path + "\" could not be imported: " + QText(bytes.reason) + ".");
+        return;
+    }
+    const DecodedText decoded = DecodeFileText(bytes.bytes);
+    const StationFileReading reading = ParseStationFile(decoded.text, decoded.encoding);
+    const ImportOutcome outcome = list_->Import(reading.file.records, mode, preferences_);
+    ShowList(mode == ImportMode::Replace ? 0 : static_cast<int>(list_->Entries().size()) - outcome.added);
+    QString text = QString("%1 stations of \"%2\" are taken into the list").arg(outcome.added).arg(path);
+    if (outcome.alreadyListed > 0) {
+        text += QString("; %1 passed over, since the list has stations of their names").arg(outcome.alreadyListed);
+    }
+    if (outcome.beyondLimit > 0) {
+        text += QString("; %1 passed over, since the list holds no more than 2000").arg(outcome.beyondLimit);
+    }
+    status_->setText(text + ".");
+    if (!reading.problems.empty() || decoded.replacedBytes) {
+        QString problems = "\"" + path + "\" could not be read wholly as it stands:\n";
+        if (decoded.replacedBytes) problems += "\n\u2022 some bytes are neither UTF-8 nor Shift_JIS text.";
+        for (const std::string& p : reading.problems) problems += "\n\u2022 " + QText(p);
+        notifier_.Warn(this, EditorMessageTitle, problems);
+    }
+}
+
+void StationEditor::Save() {
+    const StationFile file = list_->File();
+    const SaveOutcome outcome = SaveStationFile(folder_, file);
+    if (!outcome.saved) {
+        notifier_.Warn(this, EditorMessageTitle, QText(outcome.message) + "\n\nThe editor keeps your changes.");
+        return;
+    }
+    preferences_.stations = list_->KeptExtras(preferences_.stations);
+    const std::string failure = SavePreferences(folder_, preferences_);
+    saved_({file.records, list_->NewIndexOfSaved()});
+    if (!failure.empty()) {
+        notifier_.Warn(this, EditorMessageTitle,
+                       "The station list is saved. " + QText(failure) +
+                           " The stations' locators, minimum elevations and zones are kept until the program ends, "
+                           "which writes velnori.ini again.");
+    }
+    accept();
+}
+
+}  // namespace velnori

@@ -1,0 +1,274 @@
+#include "StationListEdit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DatabaseZone.h"
+#include "FieldReader.h"
+#include "NumberPattern.h"
+#include "StationPosition.h"
+#include "TextDecoding.h"
+#include "TextQuote.h"
+
+namespace velnori {
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+bool IsDefault(const StationExtras& extras) {
+    return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty();
+}
+
+// The position the boxes of a form give, in minutes of arc, or the box that cannot be read.
+struct FormPosition {
+    ArcMinutes latitude = 0;
+    ArcMinutes longitude = 0;
+    std::string locator;  // the given locator, in the Locator form
+};
+
+Expected<FormPosition, StationFormError> PositionOf(const StationForm& form) {
+    if (form.form == PositionForm::Locator) {
+        auto place = ReadLocator(form.locator);
+        if (!place) return StationFormError{StationField::Locator, place.error()};
+        return FormPosition{place->latitude, place->longitude, place->locator};
+    }
+    const auto read = form.form == PositionForm::DegreesMinutes ? ReadDegreesMinutes : ReadDecimalDegrees;
+    const auto latitude = read(form.latitude, Axis::Latitude);
+    if (!latitude) return StationFormError{StationField::Latitude, latitude.error()};
+    const auto longitude = read(form.longitude, Axis::Longitude);
+    if (!longitude) return StationFormError{StationField::Longitude, longitude.error()};
+    return FormPosition{*latitude, *longitude, {}};
+}
+
+// The position boxes of the two forms are the same boxes as the original's in that form.
+bool SamePosition(const StationForm& a, const StationForm& b) {
+    if (a.form != b.form) return false;
+    if (a.form == PositionForm::Locator) return Trimmed(a.locator) == Trimmed(b.locator);
+    return Trimmed(a.latitude) == Trimmed(b.latitude) && Trimmed(a.longitude) == Trimmed(b.longitude);
+}
+
+void SetPosition(StationForm& form, const FormPosition& p) {
+    switch (form.form) {
+        case PositionForm::Locator:
+            form.locator =
+                LocatorOfDegrees(static_cast<double>(p.latitude) / 60.0, static_cast<double>(p.longitude) / 60.0);
+            break;
+        case PositionForm::DegreesMinutes:
+            form.latitude = DegreesMinutesText(p.latitude);
+            form.longitude = DegreesMinutesText(p.longitude);
+            break;
+        case PositionForm::DecimalDegrees:
+            form.latitude = FormatFixed(static_cast<double>(p.latitude) / 60.0, 4);
+            form.longitude = FormatFixed(static_cast<double>(p.longitude) / 60.0, 4);
+            break;
+    }
+}
+
+}  // namespace
+
+StationForm PositionIn(const StationEntry& entry, PositionForm to) {
+    StationForm form;
+    form.form = to;
+    const StationRowTexts row = RowTextsOf(entry.record, entry.extras);
+    switch (to) {
+        case PositionForm::Locator: form.locator = row.locator; break;
+        case PositionForm::DegreesMinutes:
+            form.latitude = entry.record.latitude;
+            form.longitude = entry.record.longitude;
+            break;
+        case PositionForm::DecimalDegrees:
+            form.latitude = row.latitudeDeg;
+            form.longitude = row.longitudeDeg;
+            break;
+    }
+    return form;
+}
+
+StationForm FormOf(const StationEntry& entry) {
+    StationForm form =
+        PositionIn(entry, entry.extras.locator.empty() ? PositionForm::DegreesMinutes : PositionForm::Locator);
+    form.name = entry.record.name;
+    form.minimumElevationDeg = entry.extras.minimumElevationDeg;
+    form.zone = entry.extras.zone;
+    return form;
+}
+
+StationForm SwitchedForm(const StationForm& form, PositionForm to, const StationEntry* original) {
+    StationForm switched = form;
+    switched.form = to;
+    if (form.form == to) return switched;
+    StationForm boxes;
+    if (original && SamePosition(form, PositionIn(*original, form.form))) {
+        boxes = PositionIn(*original, to);
+    } else if (const auto position = PositionOf(form)) {
+        boxes.form = to;
+        SetPosition(boxes, *position);
+    } else {
+        return switched;
+    }
+    if (to == PositionForm::Locator) {
+        switched.locator = boxes.locator;
+    } else {
+        switched.latitude = boxes.latitude;
+        switched.longitude = boxes.longitude;
+    }
+    return switched;
+}
+
+Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form, const StationEntry* original,
+                                                         TextEncoding encoding) {
+    StationEntry entry;
+    if (original) entry.savedIndex = original->savedIndex;
+    entry.record.name = Trimmed(form.name);
+    const std::string& name = entry.record.name;
+    if (name.empty()) return StationFormError{StationField::Name, "Give the station a name."};
+    if (!WrittenField(name)) {
+        return StationFormError{StationField::Name,
+                                "The name " + QuotedStart(name) +
+                                    " holds a double quote, which myqth.txt cannot write in a name that has a comma "
+                                    "or begins with a double quote; leave the double quote out."};
+    }
+    if (!EncodeFileText(name, encoding)) {
+        return StationFormError{StationField::Name,
+                                "The name " + QuotedStart(name) + " holds a character that " +
+                                    std::string(EncodingName(encoding)) + " cannot write, and myqth.txt is kept in " +
+                                    std::string(EncodingName(encoding)) +
+                                    " so that older tools still read it; write the name without it."};
+    }
+
+    if (original && SamePosition(form, PositionIn(*original, form.form))) {
+        entry.record.latitude = original->record.latitude;
+        entry.record.longitude = original->record.longitude;
+        entry.extras.locator = original->extras.locator;
+    } else {
+        const auto position = PositionOf(form);
+        if (!position) return position.error();
+        entry.record.latitude = DegreesMinutesText(position->latitude);
+        entry.record.longitude = DegreesMinutesText(position->longitude);
+        entry.extras.locator = position->locator;
+    }
+
+    const double elevation = form.minimumElevationDeg;
+    if (!(elevation >= LeastMinimumElevationDeg && elevation <= MostMinimumElevationDeg)) {
+        return StationFormError{StationField::MinimumElevation,
+                                "The minimum elevation " + FormatFixed(elevation, 1) +
+                                    " lies outside -5 to 90 degrees; give the elevation the Moon must reach above "
+                                    "the station's horizon, 0 for the horizon itself."};
+    }
+    entry.extras.minimumElevationDeg = elevation;
+
+    entry.extras.zone = Trimmed(form.zone);
+    if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !ZoneNamed(entry.extras.zone))) {
+        return StationFormError{StationField::Zone,
+                                "The time zone " + QuotedStart(entry.extras.zone) +
+                                    " is not one of the zone database; pick one from the list (such as "
+                                    "Europe/London or Asia/Tokyo), or leave it empty for none."};
+    }
+    return entry;
+}
+
+StationListEdit::StationListEdit(const StationFile& file, const Preferences& preferences)
+    : read_{file.header, {}, file.encoding, file.lineEnd} {
+    entries_.reserve(file.records.size());
+    for (std::size_t i = 0; i < file.records.size(); ++i) {
+        const StationRecord& record = file.records[i];
+        entries_.push_back({record, ExtrasOf(preferences, record.name), static_cast<int>(i)});
+        savedNames_.push_back(record.name);
+    }
+}
+
+std::optional<std::string> StationListEdit::NameTaken(const std::string& name,
+                                                      std::optional<std::size_t> except) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i != except && entries_[i].record.name == name) {
+            return "The list already has a station named " + QuotedStart(name) +
+                   "; give this one another name, since the station boxes and velnori.ini find a station by its "
+                   "name.";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StationListEdit::Add(StationEntry entry) {
+    if (auto taken = NameTaken(entry.record.name, std::nullopt)) return taken;
+    if (entries_.size() >= static_cast<std::size_t>(MaxStations)) {
+        return "The list holds " + std::to_string(entries_.size()) +
+               " stations, and the program lists no more than 2000; remove a station first.";
+    }
+    entry.savedIndex = -1;
+    entries_.push_back(std::move(entry));
+    return std::nullopt;
+}
+
+std::optional<std::string> StationListEdit::Replace(std::size_t index, StationEntry entry) {
+    if (index >= entries_.size()) return "No station is picked to change.";
+    if (entry.record.name != entries_[index].record.name) {
+        if (auto taken = NameTaken(entry.record.name, index)) return taken;
+    }
+    entry.savedIndex = entries_[index].savedIndex;
+    for (StationEntry& other : entries_) {
+        if (other.record.name == entry.record.name) other.extras = entry.extras;
+    }
+    entries_[index] = std::move(entry);
+    return std::nullopt;
+}
+
+void StationListEdit::Remove(std::size_t index) {
+    if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool StationListEdit::Move(std::size_t index, int by) {
+    if (by != -1 && by != 1) return false;
+    if (index >= entries_.size() || (by < 0 && index == 0) || (by > 0 && index + 1 >= entries_.size())) return false;
+    std::swap(entries_[index], entries_[by < 0 ? index - 1 : index + 1]);
+    return true;
+}
+
+ImportOutcome StationListEdit::Import(const std::vector<StationRecord>& records, ImportMode mode,
+                                      const Preferences& preferences) {
+    ImportOutcome outcome;
+    if (mode == ImportMode::Replace) entries_.clear();
+    for (const StationRecord& record : records) {
+        if (mode == ImportMode::Append && NameTaken(record.name, std::nullopt)) {
+            ++outcome.alreadyListed;
+        } else if (entries_.size() >= static_cast<std::size_t>(MaxStations)) {
+            ++outcome.beyondLimit;
+        } else {
+            entries_.push_back({record, ExtrasOf(preferences, record.name), -1});
+            ++outcome.added;
+        }
+    }
+    return outcome;
+}
+
+StationFile StationListEdit::File() const {
+    StationFile file = read_;
+    file.records.reserve(entries_.size());
+    for (const StationEntry& entry : entries_) file.records.push_back(entry.record);
+    return file;
+}
+
+std::vector<int> StationListEdit::NewIndexOfSaved() const {
+    std::vector<int> index(savedNames_.size(), -1);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].savedIndex >= 0) index[static_cast<std::size_t>(entries_[i].savedIndex)] = static_cast<int>(i);
+    }
+    return index;
+}
+
+std::map<std::string, StationExtras> StationListEdit::KeptExtras(
+    const std::map<std::string, StationExtras>& before) const {
+    std::map<std::string, StationExtras> kept = before;
+    for (const std::string& name : savedNames_) kept.erase(name);
+    for (const StationEntry& entry : entries_) kept.erase(entry.record.name);
+    for (const StationEntry& entry : entries_) {
+        if (!IsDefault(entry.extras)) kept.emplace(entry.record.name, entry.extras);
+    }
+    return kept;
+}
+
+}  // namespace velnori
