@@ -166,9 +166,21 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     QPushButton* png = Button("SavePng", "PNG...", "Save the chart as a PNG picture.");
     QPushButton* pdf = Button("SavePdf", "PDF...", "Save the chart as a PDF page.");
     QPushButton* print = Button("PrintChart", "Print...", "Print the chart on one page.");
+    showDx_ = new QCheckBox("DX Doppler");
+    showDx_->setObjectName("ShowDxDoppler");
+    showDx_->setToolTip(
+        "Draw the Doppler of the other station's signal as heard, Hz, over the table's moments "
+        "(precise model), on an axis of its own.");
+    showPolarisation_ = new QCheckBox("Polarisation offset");
+    showPolarisation_->setObjectName("ShowPolarisationOffset");
+    showPolarisation_->setToolTip(
+        "Draw the polarisation offset of the two stations, degrees, over the table's "
+        "moments (precise model), on an axis of its own.");
     auto* controls = new QHBoxLayout;
     controls->addWidget(showAzimuth_);
     controls->addWidget(aboveHorizon_);
+    controls->addWidget(showDx_);
+    controls->addWidget(showPolarisation_);
     controls->addStretch(1);
     for (QPushButton* b : {png, pdf, print}) controls->addWidget(b);
     auto* layout = new QVBoxLayout(this);
@@ -176,6 +188,8 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     layout->addWidget(content_, 1);
 
     connect(showAzimuth_, &QCheckBox::toggled, this, &PassChartWindow::ShowAzimuth);
+    connect(showDx_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
+    connect(showPolarisation_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(aboveHorizon_, &QCheckBox::toggled, this, &PassChartWindow::ShowAboveHorizonOnly);
     connect(png, &QPushButton::clicked, this, &PassChartWindow::SavePng);
     connect(pdf, &QPushButton::clicked, this, &PassChartWindow::SavePdf);
@@ -292,6 +306,7 @@ void PassChartWindow::SetTable(const PassTable& table, const QString& station1, 
     for (const ChartBand& b : data_.limitBands) list += "\n" + Q(b.text);
     windows_->setText(list);
     NameInLegend();
+    ShowEmeCurves();  // the chosen figures over the new table's moments
 }
 
 void PassChartWindow::DrawAzimuths() {
@@ -328,6 +343,22 @@ void PassChartWindow::SetOutlookStrip(const OutlookStrip& strip, const QString& 
     // The strip starts at the local midnight the chart starts at, so both share their hours.
     const double shift = (data_.origin - strip.originLocal) * HoursPerDay;
     strip_->SetStrip(strip, caption, data_.xMin + shift, data_.xMax + shift);
+}
+
+void PassChartWindow::ShowEmeCurves() {
+    const bool dx = showDx_->isChecked();
+    const bool offset = showPolarisation_->isChecked();
+    if (!emeCurves_ || (!dx && !offset)) {
+        SetFurtherCurves({});
+        return;
+    }
+    const auto curves = emeCurves_(dx, offset);
+    const QString problem = curves ? SetFurtherCurves(*curves) : Q(curves.error());
+    if (!curves) SetFurtherCurves({});
+    for (QCheckBox* box : {showDx_, showPolarisation_}) {
+        box->setToolTip(problem.isEmpty() ? box->toolTip().section("\n\n", 0, 0)
+                                          : box->toolTip().section("\n\n", 0, 0) + "\n\nNot drawn: " + problem);
+    }
 }
 
 QString PassChartWindow::SetFurtherCurves(const std::vector<ChartCurve>& curves) {

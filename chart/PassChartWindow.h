@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChartData.h"
+#include "Expected.h"
 #include "Moment.h"
 #include "OutlookStrip.h"
 #include "PassTable.h"
@@ -56,6 +57,14 @@ public:
     // values; they replace the ones handed in before. A curve CurvePoints refuses is left
     // out; the reasons are given, one a line (empty when every curve was drawn).
     QString SetFurtherCurves(const std::vector<ChartCurve>& curves);
+    // Where the EME curves the user chooses come from: given the choice (the DX Doppler,
+    // the polarisation offset), the curves over the present table, or why there are none.
+    // Asked when a choice changes and with every new table.
+    using EmeCurveSource =
+        std::function<Expected<std::vector<ChartCurve>, std::string>(bool dxDoppler, bool polarisationOffset)>;
+    void SetEmeCurveSource(EmeCurveSource source) { emeCurves_ = std::move(source); }
+    QCheckBox* DxDopplerChoice() const { return showDx_; }
+    QCheckBox* PolarisationChoice() const { return showPolarisation_; }
 
     void ShowAzimuth(bool shown);
     void ShowAboveHorizonOnly(bool only);
@@ -100,6 +109,7 @@ public:
 private:
     void ClearExtras();
     void ClearFurther();
+    void ShowEmeCurves();
     void NameInLegend();
     void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* y);
     void DrawAzimuths();
@@ -123,6 +133,9 @@ private:
     std::vector<std::vector<QLineSeries*>> azimuthCurves_;
     std::vector<QAbstractSeries*> extras_;  // the day boundaries and the azimuth panel's shading, both panels
     std::vector<QLineSeries*> further_;
+    EmeCurveSource emeCurves_;
+    QCheckBox* showDx_ = nullptr;
+    QCheckBox* showPolarisation_ = nullptr;
     std::vector<QValueAxis*> furtherAxes_;
     QCategoryAxis* xAxis_ = nullptr;
     QValueAxis* yAxis_ = nullptr;

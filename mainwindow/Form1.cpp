@@ -175,6 +175,7 @@ std::optional<InputError> Form1::CalculateTable() {
                                    program_.preferences.sky);
     if (!table) return table.error();
     table_ = std::move(*table);
+    tableBoxes_ = Boxes();
     tableStation1_ = S(stationBox1_->currentText());
     tableStation2_ = S(stationBox2_->currentText());
     UpdateCaption();

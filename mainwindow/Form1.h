@@ -168,6 +168,7 @@ private:
     QTimer clockTimer_;
 
     PassTable table_;
+    InputBoxes tableBoxes_;  // the boxes the table was computed from
     std::vector<FileProblem> startProblems_;
     std::optional<InputError> startError_;
     QPointer<Form3> realTimeWindow_;

@@ -9,6 +9,7 @@
 #include "BoxText.h"
 #include "ClockHighlight.h"
 #include "DatePattern.h"
+#include "EmeCurves.h"
 #include "FileAccess.h"
 #include "Form1.h"
 #include "ListedStation.h"
@@ -113,6 +114,9 @@ void Form1::OpenChartWindow() {
         chartWindow_ = new PassChartWindow(notifier_);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         chartWindow_->installEventFilter(this);  // its place is kept when it closes
+        chartWindow_->SetEmeCurveSource([this](bool dx, bool offset) {
+            return EmeChartCurves(tableBoxes_, program_.data, program_.preferences.sky, table_, {dx, offset});
+        });
         ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -240,6 +241,27 @@ TEST_F(ChartAndExport, TheChartWindowComesBackWithItsPlaceAndSize) {
     QApplication::processEvents();
     Command("Chart")->trigger();
     EXPECT_EQ(form->ChartWindow()->size(), QSize(640, 400));
+}
+
+TEST_F(ChartAndExport, TheChartDrawsTheEmeFiguresWhenChosen) {
+    Command("Chart")->trigger();
+    PassChartWindow* chart = form->ChartWindow();
+    ASSERT_NE(chart->DxDopplerChoice(), nullptr);
+    EXPECT_TRUE(chart->FurtherSeries().empty());
+    chart->DxDopplerChoice()->setChecked(true);
+    ASSERT_EQ(chart->FurtherSeries().size(), 1u);
+    EXPECT_EQ(chart->FurtherSeries()[0]->name(), "DX Doppler");
+    EXPECT_EQ(chart->FurtherSeries()[0]->count(), 144);
+    chart->PolarisationChoice()->setChecked(true);
+    ASSERT_EQ(chart->FurtherSeries().size(), 2u);
+    EXPECT_EQ(chart->FurtherSeries()[1]->name(), "Polarisation offset");
+    // A new table keeps the choice and draws it anew.
+    form->findChild<QComboBox*>("Combo3")->setCurrentIndex(2);
+    QTest::mouseClick(form->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    ASSERT_EQ(chart->FurtherSeries().size(), 2u);
+    chart->DxDopplerChoice()->setChecked(false);
+    chart->PolarisationChoice()->setChecked(false);
+    EXPECT_TRUE(chart->FurtherSeries().empty());
 }
 
 }  // namespace
