@@ -221,26 +221,26 @@ TEST_F(ChartAndExport, TheSettingsFileKeepsItsEighteenLines) {
 TEST_F(ChartAndExport, TheChartWindowComesBackWithItsPlaceAndSize) {
     Command("Chart")->trigger();
     PassChartWindow* chart = form->ChartWindow();
-    chart->resize(700, 420);
+    chart->resize(720, 480);
     chart->move(60, 50);
     QApplication::processEvents();
     const WindowGeometry left = GeometryOf(chart);
     form->close();
     const std::string ini = folder.Read("velnori.ini");
-    EXPECT_NE(ini.find("width=700"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("height=420"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("width=720"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("height=480"), std::string::npos) << ini;
 
     Start();
     Command("Chart")->trigger();
     chart = form->ChartWindow();
-    EXPECT_EQ(chart->size(), QSize(700, 420));
+    EXPECT_EQ(chart->size(), QSize(720, 480));
     EXPECT_EQ(chart->frameGeometry().topLeft(), QPoint(left.left, left.top));
     // Closed by the user, the window's last place is kept for the next opening.
-    chart->resize(640, 400);
+    chart->resize(700, 450);
     chart->close();
     QApplication::processEvents();
     Command("Chart")->trigger();
-    EXPECT_EQ(form->ChartWindow()->size(), QSize(640, 400));
+    EXPECT_EQ(form->ChartWindow()->size(), QSize(700, 450));
 }
 
 TEST_F(ChartAndExport, TheChartDrawsTheEmeFiguresWhenChosen) {
