@@ -63,6 +63,8 @@ window_box() {
 
 shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n-1\r\n[FREQ]\r\n3\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n0\r\n' \
   main-window.png "Velnori Ver.2"
+# The real-time window with its EME panel, in the precise model.
+INI='[sky]\nmodel=precise\n[realtime]\neme_panel=true\n' \
 shoot '[FORM1POSX]\r\n900\r\n[FORM1POSY]\r\n900\r\n[FORM2POSX]\r\n10500\r\n[FORM2POSY]\r\n900\r\n[FREQ]\r\n3\r\n[STN1]\r\n11\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n[REAL]\r\n1\r\n' \
   both-windows.png "Velnori Ver.2" "Real Time Moon"
 # The stations' own minimum elevations, which the chart draws and the outlook starts from.
