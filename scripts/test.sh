@@ -9,7 +9,10 @@ scripts/setup.sh
 echo "== build (Release)"
 scripts/build.sh build -DVELNORI_CHECKS=ON
 echo "== build with sanitizers"
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNORI_SANITIZE=ON -DVELNORI_BENCH=OFF
+# -O1 with line tables only: the sanitizers' reports name file and line, and the tree builds
+# in two thirds of the time of -O2 with full debug information.
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DVELNORI_SANITIZE=ON \
+  -DVELNORI_BENCH=OFF
 if [ -x scripts/fuzz.sh ]; then
   echo "== build the fuzz targets"
   scripts/fuzz.sh --build-only
