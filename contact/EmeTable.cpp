@@ -79,12 +79,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const Data
     if (!skies) return TableError(skies.error());
 
     EmeTable table;
-    table.timeZoneOffset = data.TimeZoneOffset;
     table.rows.reserve(RowCount);
     for (const ContactSky& sky : *skies) {
         const PairFigures& pair = *sky.pair;
         EmeTableRow row;
         row.utc = sky.utc;
+        row.local = sky.utc - OffsetAtUtc(data, sky.utc);
         row.moon1ElevationDeg = sky.stations[0].sky.moon.elevationDeg;
         row.moon2ElevationDeg = sky.stations[1].sky.moon.elevationDeg;
         row.echoDopplerHz = pair.station1.echoDopplerHz;
@@ -103,7 +103,7 @@ std::string EmeTableText(const EmeTable& table) {
     out += '\n';
     std::string date;
     for (const EmeTableRow& row : table.rows) {
-        LocalPattern().AssignTo(date, FieldsOf(row.utc - table.timeZoneOffset));
+        LocalPattern().AssignTo(date, FieldsOf(row.local));
         if (row.marked) date[0] = '*';
         out += date;
         UtcPattern().AssignTo(date, FieldsOf(row.utc));
@@ -118,32 +118,13 @@ std::string EmeTableText(const EmeTable& table) {
 }
 
 std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name) {
-    std::string one(station1Name);
-    std::string two(station2Name);
-    if (one == two) {
-        one += " (station 1)";
-        two += " (station 2)";
-    }
-    const std::string header[] = {"Mark",
-                                  "Local",
-                                  "UTC",
-                                  "Moon EL at " + one,
-                                  "Moon EL at " + two,
-                                  "Echo Doppler Hz at " + one,
-                                  "DX Doppler Hz",
-                                  "Polarisation offset deg",
-                                  "Path loss above perigee dB",
-                                  "Sun distance deg at " + one,
-                                  "UTC ISO 8601"};
-    std::string out;
-    for (std::size_t i = 0; i < std::size(header); ++i) {
-        if (i > 0) out += ',';
-        out += CsvField(header[i]);
-    }
-    out += '\n';
+    const auto [one, two] = CsvStationLabels(station1Name, station2Name);
+    std::string out = CsvHeaderRow({"Mark", "Local", "UTC", "Moon EL at " + one, "Moon EL at " + two,
+                                    "Echo Doppler Hz at " + one, "DX Doppler Hz", "Polarisation offset deg",
+                                    "Path loss above perigee dB", "Sun distance deg at " + one, "UTC ISO 8601"});
     for (const EmeTableRow& row : table.rows) {
         out += row.marked ? "*," : ",";
-        out += FormatMoment(row.utc - table.timeZoneOffset, "mmdd ddd hh:nn");
+        out += FormatMoment(row.local, "mmdd ddd hh:nn");
         out += ',';
         out += FormatMoment(row.utc, "mmdd hh:nn");
         const auto values = ValuesOf(row);

@@ -16,6 +16,7 @@ namespace velnori {
 // One row of the EME table: the figures of the contact of the two stations at one moment.
 struct EmeTableRow {
     Moment utc = 0.0;                    // days since 1899-12-30 00:00 UTC
+    Moment local = 0.0;                  // the same in local time, by the zone's offset in force then
     double moon1ElevationDeg = 0.0;      // degrees, the Moon at station 1
     double moon2ElevationDeg = 0.0;      // degrees, the Moon at station 2
     double echoDopplerHz = 0.0;          // Hz, station 1's own echo, positive while the Moon approaches
@@ -28,7 +29,6 @@ struct EmeTableRow {
 
 struct EmeTable {
     std::vector<EmeTableRow> rows;
-    double timeZoneOffset = 0.0;  // days added to local time to give UTC, for the local column
 };
 
 // What the boxes do not say of a station.

@@ -36,32 +36,26 @@ std::string CsvField(std::string_view text) {
     return quoted;
 }
 
-std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name) {
-    std::string one(station1Name);
-    std::string two(station2Name);
-    if (one == two) {
-        one += " (station 1)";
-        two += " (station 2)";
-    }
-    const std::string header[] = {"Mark",
-                                  "Local",
-                                  "UTC",
-                                  "Sun AZ at " + one,
-                                  "Sun EL at " + one,
-                                  "Moon AZ at " + one,
-                                  "Moon EL at " + one,
-                                  "Moon AZ at " + two,
-                                  "Moon EL at " + two,
-                                  "Range km",
-                                  "Flux",
-                                  "Doppler kHz",
-                                  "UTC ISO 8601"};
+std::pair<std::string, std::string> CsvStationLabels(std::string_view station1Name, std::string_view station2Name) {
+    if (station1Name != station2Name) return {std::string(station1Name), std::string(station2Name)};
+    return {std::string(station1Name) + " (station 1)", std::string(station2Name) + " (station 2)"};
+}
+
+std::string CsvHeaderRow(std::initializer_list<std::string> fields) {
     std::string out;
-    for (std::size_t i = 0; i < std::size(header); ++i) {
-        if (i > 0) out += ',';
-        out += CsvField(header[i]);
+    for (const std::string& field : fields) {
+        if (!out.empty()) out += ',';
+        out += CsvField(field);
     }
     out += '\n';
+    return out;
+}
+
+std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name) {
+    const auto [one, two] = CsvStationLabels(station1Name, station2Name);
+    std::string out = CsvHeaderRow({"Mark", "Local", "UTC", "Sun AZ at " + one, "Sun EL at " + one, "Moon AZ at " + one,
+                                    "Moon EL at " + one, "Moon AZ at " + two, "Moon EL at " + two, "Range km", "Flux",
+                                    "Doppler kHz", "UTC ISO 8601"});
     for (const PassRow& row : table.rows) {
         out += row.marked ? "*" : "";
         for (std::size_t c = 0; c < ColumnCount; ++c) {

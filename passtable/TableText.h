@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "PassTable.h"
 
@@ -25,6 +27,13 @@ std::string TableWithHeaderText(const PassTable& table, std::string_view caption
 // A field for CSV: quoted, with inner quotes doubled, when it holds a comma, a quote or a
 // line end.
 std::string CsvField(std::string_view text);
+
+// The stations' names as CSV headers name them: as they stand, or with "(station 1)" and
+// "(station 2)" after them when both are the same, so no two columns share a name.
+std::pair<std::string, std::string> CsvStationLabels(std::string_view station1Name, std::string_view station2Name);
+
+// A CSV header row: the fields, each through CsvField, comma-separated, ended by a line end.
+std::string CsvHeaderRow(std::initializer_list<std::string> fields);
 
 // The table as CSV: a header row naming each column (the stations by name, told apart by
 // their number when both are the same), then one line per row with the mark ("*" or
