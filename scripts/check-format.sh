@@ -8,11 +8,9 @@ if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  [ -f "$f" ] || continue
-  if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
-done
+# Each file on its own, several at a time; a file that differs is named.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -I{} sh -c \
+  '[ -f "$1" ] && ! clang-format --dry-run -Werror "$1" >/dev/null 2>&1 && echo "$1"' _ {})
 if [ ${#bad[@]} -gt 0 ]; then
   echo "These files differ from .clang-format (scripts/check-format.sh --fix formats them):"
   printf '  %s\n' "${bad[@]}"
