@@ -123,6 +123,8 @@ void Form1::TakeStationList(std::vector<StationRecord> records, const std::vecto
         // A selection follows its station; a typed text stays as typed.
         box->setEditText(now >= 0 ? box->itemText(now) : selected >= 0 ? QString() : typed);
     }
+    // The live window shows the saved positions at once, not at its next ten seconds.
+    if (realTimeWindow_) realTimeWindow_->RecomputeNow();
 }
 
 void Form1::TakeFrequencyList(const std::vector<std::string>& entries) {

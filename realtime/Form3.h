@@ -43,6 +43,8 @@ public:
     void RealTimeTick();
     // The sky model was chosen anew: the title says which, and the Moon is computed at once.
     void SkyModelChanged();
+    // The stations changed beneath the boxes (a saved station list): the Moon is computed at once.
+    void RecomputeNow() { RecomputeStations(); }
     // Slots 2 and 3 take the window's place and slot 12 becomes 0; the caller closes it.
     void CloseRealTimeWindow();
 

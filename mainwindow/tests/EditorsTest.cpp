@@ -20,6 +20,7 @@
 
 #include "Calendar.h"
 #include "Form1.h"
+#include "Form3.h"
 #include "FrequencyEditor.h"
 #include "PreferencesFile.h"
 #include "RecordingNotifier.h"
@@ -210,6 +211,24 @@ TEST_F(Editors, AStationByLocatorIsWrittenAtItsSquaresCentreInDegreesAndMinutes)
     EXPECT_EQ(ExtrasOf(LoadPreferences(folder.path()).preferences, "Malmo").locator, "JO65mr");
     EXPECT_EQ(Items("Combo2").last(), "Malmo");
     EXPECT_EQ(Combo("Combo2")->currentText(), "Home");
+}
+
+TEST_F(Editors, TheLiveWindowShowsAStationsSavedPositionAtOnce) {
+    Start();
+    form->OpenRealTimeWindow();
+    Form3* live = form->RealTimeWindow();
+    live->RealTimeTick();
+    const QString before = live->Label(4)->text();
+    QPointer<StationEditor> editor = Stations();
+    Pick(editor, 0);  // Home, station 1
+    Click(editor, "ChangeStation");
+    QPointer<StationDialog> station = StationForm(editor);
+    In<QComboBox>(station, "PositionForm")->setCurrentIndex(0);  // grid locator
+    In<QLineEdit>(station, "LocatorBox")->setText("JO65mr");
+    Click(station, "StationOk");
+    Click(editor, "SaveStations");
+    ASSERT_TRUE(Closed(editor));
+    EXPECT_NE(live->Label(4)->text(), before) << "no tick in between";
 }
 
 TEST_F(Editors, AMalformedPositionIsRefusedSayingTheFormAndTheFormStaysOpen) {
