@@ -47,8 +47,13 @@ private:
 std::shared_ptr<const ZoneRule> ZoneNamed(std::string_view name) {
     if (name == "system") {
         const QTimeZone system = QTimeZone::systemTimeZone();
-        if (!system.isValid()) return nullptr;
-        return std::make_shared<DatabaseZone>(system, "system (" + system.id().toStdString() + ")");
+        if (system.isValid()) {
+            return std::make_shared<DatabaseZone>(system, "system (" + system.id().toStdString() + ")");
+        }
+        // A computer that names no zone (no TZ, no /etc/localtime), or names one the
+        // database lacks, keeps its clock in UTC, as the C library's local time then does.
+        return std::make_shared<DatabaseZone>(QTimeZone(QByteArray("UTC")),
+                                              "system (UTC: the computer names no time zone the database knows)");
     }
     const QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
     if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) return nullptr;

@@ -86,6 +86,24 @@ TEST(DatabaseZone, TheSystemZoneFollowsTz) {
     EXPECT_NEAR(zone->OffsetAtUtc(At(2027, 1, 5, 6, 0)), 5.0 * Hour, 1e-12);
 }
 
+// A zone the computer names but the database lacks: its clock runs in UTC, and so does
+// the program's "system".
+TEST(DatabaseZone, TheSystemZoneOfAComputerThatNamesNoneIsUtc) {
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    ::setenv("TZ", "Nowhere/Bogus", 1);
+    ::tzset();
+    const auto zone = ZoneNamed("system");
+    if (before)
+        ::setenv("TZ", kept.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_NE(zone->Name().find("UTC"), std::string::npos) << zone->Name();
+    EXPECT_EQ(zone->OffsetAtUtc(At(2027, 7, 1, 12, 0)), 0.0);
+}
+
 TEST(DatabaseZone, UnknownNamesAndFixedHours) {
     for (const char* bad : {"", "Europe/Lodnon", "Mars/Olympus", "europe/london ", "-9"}) {
         EXPECT_EQ(ZoneNamed(bad), nullptr) << bad;
