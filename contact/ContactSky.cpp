@@ -135,6 +135,14 @@ Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> 
     return Assemble(*geocentric, stations, *prepared);
 }
 
+Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric,
+                                                std::span<const ContactStation> stations, double frequencyMHz,
+                                                const SkyOptions& options) {
+    const auto prepared = Prepare(stations, frequencyMHz, options);
+    if (!prepared) return prepared.error();
+    return Assemble(geocentric, stations, *prepared);
+}
+
 Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const ContactStation> stations,
                                                                double frequencyMHz, const SkyOptions& options,
                                                                std::span<const Moment> utcs) {

@@ -61,6 +61,12 @@ inline constexpr double MaxContactFrequencyMHz = 1e6;
 Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> stations, double frequencyMHz,
                                                 const SkyOptions& options, Moment utc);
 
+// The same in a sky already evaluated for its moment (GeocentricAt or SkySpan), which other
+// users of that moment share. Refused as ContactSkyAt, but for the moment.
+Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric,
+                                                std::span<const ContactStation> stations, double frequencyMHz,
+                                                const SkyOptions& options);
+
 // The same at each of a list of UTC moments, in the list's order, for a table or a chart.
 // The observer-free sky is interpolated over the moments' span (SkySpan, within 0.0001
 // degree and 10 m of the full model), unless the span is so long for so few moments that

@@ -53,12 +53,8 @@ DeviceStatus HamlibRadio::Open() {
     if (unusable_) return *unusable_;
     // A host that does not answer would hold Hamlib's connect for minutes. The probe's
     // connection stays open until Hamlib's own is made.
-    HeldConnection probe;
-    if (IsNetworkAddress(device_)) {
-        auto tried = ProbeNetworkAddress(device_, timeoutMs_);
-        if (!tried) return tried.error();
-        probe = std::move(*tried);
-    }
+    const auto probe = ProbeNetworkAddress(device_, timeoutMs_);  // empty for a device path
+    if (!probe) return probe.error();
     std::lock_guard lock(HamlibLock());
     const int r = rig_open(rig_);
     if (r != RIG_OK) return HamlibError(r);

@@ -52,9 +52,15 @@ std::optional<InputError> ReadFrequency(const InputBoxes& boxes, CalcInputs& in)
 std::optional<InputError> ReadStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                       CalcInputs& in) {
     const bool first = stationBox == InputBox::Station1;
-    const int index = first ? boxes.station1 : boxes.station2;
-    const std::string& text = first ? boxes.station1Text : boxes.station2Text;
-    const std::string which = first ? "station 1" : "station 2";
+    return ReadStationPlace(data, first ? boxes.station1 : boxes.station2,
+                            first ? boxes.station1Text : boxes.station2Text, stationBox, in.latitude, in.longitude);
+}
+
+}  // namespace
+
+std::optional<InputError> ReadStationPlace(const DataFiles& data, int index, const std::string& text,
+                                           InputBox stationBox, double& latitudeDeg, double& longitudeDeg) {
+    const std::string which = stationBox == InputBox::Station1 ? "station 1" : "station 2";
     if (index < 0 || index >= data.StationCount) {
         if (text.empty()) {
             return InputError{stationBox, "No " + which + " is picked. Pick " + which +
@@ -71,12 +77,10 @@ std::optional<InputError> ReadStation(const InputBoxes& boxes, InputBox stationB
         return InputError{stationBox, "The position of \"" + station.name + "\" (" + which +
                                           ") in myqth.txt is too large to be degrees and minutes."};
     }
-    in.latitude = DegreesFromDegreesMinutes(latitude);
-    in.longitude = DegreesFromDegreesMinutes(longitude);
+    latitudeDeg = DegreesFromDegreesMinutes(latitude);
+    longitudeDeg = DegreesFromDegreesMinutes(longitude);
     return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                      CalcInputs& out) {

@@ -50,6 +50,13 @@ std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local
 std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                      CalcInputs& out);
 
+// The place of the station a box picks (its list index, -1 for none; its text, for the
+// message when it picks nothing), converted from the list's degrees and minutes. Refused,
+// naming the box (Station1 or Station2): no station picked, a text that matches none, a
+// position too large to be a number. On an error the degrees are left as they were.
+std::optional<InputError> ReadStationPlace(const DataFiles& data, int index, const std::string& boxText,
+                                           InputBox stationBox, double& latitudeDeg, double& longitudeDeg);
+
 // What the real-time window needs of the boxes: the frequency and the station of the given
 // box, read and refused as ReadInputs reads them; the date and time boxes play no part.
 // The step box is read when it can be, else `out` keeps its step; the moment is left as it

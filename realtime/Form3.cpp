@@ -172,14 +172,16 @@ void Form3::RecomputeStations() {
     const DataFiles& files = program_.data;
     StationMoon one;
     StationMoon two;
-    if (program_.preferences.skyModel == SkyModelChoice::Precise) {
-        // One evaluation of the sky at the present moment serves both stations.
-        const Moment utc = clock_.UtcNow();
-        const auto sky = GeocentricAt(utc, program_.preferences.sky);
+    const bool precise = program_.preferences.skyModel == SkyModelChoice::Precise;
+    // One evaluation of the precise sky at the present moment serves both stations and the
+    // EME panel.
+    std::optional<Expected<GeocentricSky, SkyError>> sky;
+    if (precise || !emePanel_->isHidden()) sky = GeocentricAt(clock_.UtcNow(), program_.preferences.sky);
+    if (precise) {
         one = two = StationMoon{"---", "---"};
-        if (sky) {
-            one = RecomputeStationPrecise(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, *sky);
-            two = RecomputeStationPrecise(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, *sky);
+        if (*sky) {
+            one = RecomputeStationPrecise(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, **sky);
+            two = RecomputeStationPrecise(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, **sky);
         }
     } else {
         one = RecomputeStation(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, clock_);
@@ -190,8 +192,10 @@ void Form3::RecomputeStations() {
             return ExtrasOf(program_.preferences, name).minimumElevationDeg;
         };
         const StationNames names{ticker_.labels().station1, ticker_.labels().station2};
-        const auto contact = ContactOfBoxes(boxes, files, limit(names.station1), limit(names.station2),
-                                            program_.preferences.sky, clock_.UtcNow());
+        const Expected<ContactSky, ContactError> contact =
+            *sky ? ContactOfBoxes(boxes, files, limit(names.station1), limit(names.station2), program_.preferences.sky,
+                                  **sky)
+                 : Expected<ContactSky, ContactError>(ContactError{ContactInput::UtcMoment, sky->error().message});
         emePanel_->Show(EmePanelTextsOf(contact, names.station1, names.station2));
     }
     // The texts keep their field's blanks, which right alignment leaves unseen.

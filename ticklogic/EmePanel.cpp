@@ -21,7 +21,7 @@ std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                   double minimumElevation1Deg, double minimumElevation2Deg,
-                                                  const SkyOptions& options, Moment utc) {
+                                                  const SkyOptions& options, const GeocentricSky& sky) {
     std::vector<ContactStation> stations;
     const std::pair<InputBox, double> boxesAndLimits[] = {{InputBox::Station1, minimumElevation1Deg},
                                                           {InputBox::Station2, minimumElevation2Deg}};
@@ -40,7 +40,7 @@ Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const
             {data.StationTable[static_cast<std::size_t>(index)].name, {in.latitude, in.longitude, 0.0}, limit});
         frequency = in.frequency;
     }
-    return ContactSkyAt(stations, frequency, options, utc);
+    return ContactSkyIn(sky, stations, frequency, options);
 }
 
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,

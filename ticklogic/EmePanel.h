@@ -20,13 +20,13 @@ struct EmePanelTexts {
     std::vector<std::pair<std::string, std::string>> lines;  // label, value
 };
 
-// The contact of the two stations in the main window's boxes at a UTC moment, in the
-// precise model: the frequency and the stations read as the real-time window reads them
+// The contact of the two stations in the main window's boxes in the precise model's sky of
+// a moment: the frequency and the stations read as the real-time window reads them
 // (ReadStationInputs; height 0), with the stations' minimum elevations (degrees). A box
-// that cannot be read is an error naming it, as ContactSkyAt's are.
+// that cannot be read is an error naming it, as ContactSkyIn's are.
 Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                   double minimumElevation1Deg, double minimumElevation2Deg,
-                                                  const SkyOptions& options, Moment utc);
+                                                  const SkyOptions& options, const GeocentricSky& sky);
 
 // The panel's texts from the contact's sky in the precise model (two stations), or dashes
 // and the error's sentence when it could not be computed. Signs: a Doppler is positive

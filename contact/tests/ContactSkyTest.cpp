@@ -171,6 +171,22 @@ TEST(ContactSkyOver, EachMomentAsContactSkyAtGivesIt) {
     EXPECT_TRUE(none->empty());
 }
 
+// A sky evaluated once for its moment, shared with other users, gives the same contact.
+TEST(ContactSkyIn, AnEvaluatedSkyGivesWhatTheMomentGives) {
+    const ContactStation pair[] = {Home, Remote};
+    const Moment utc = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
+    const auto sky = GeocentricAt(utc, SkyOptions{});
+    ASSERT_TRUE(sky);
+    const auto shared = ContactSkyIn(*sky, pair, 1296.0, SkyOptions{});
+    const auto alone = ContactSkyAt(pair, 1296.0, SkyOptions{}, utc);
+    ASSERT_TRUE(shared);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(shared->pair->dxDopplerHz, alone->pair->dxDopplerHz);
+    EXPECT_EQ(shared->pair->polarisationOffsetDeg, alone->pair->polarisationOffsetDeg);
+    EXPECT_EQ(shared->stations[1].sky.moon.azimuthDeg, alone->stations[1].sky.moon.azimuthDeg);
+    EXPECT_FALSE(ContactSkyIn(*sky, pair, 0.0, SkyOptions{})) << "a frequency of 0 is refused as before";
+}
+
 TEST(ContactSky, RefusesNamingTheInput) {
     ContactStation pole = Remote;
     pole.site.latitudeDeg = -95.0;

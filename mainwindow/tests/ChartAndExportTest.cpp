@@ -23,6 +23,7 @@
 #include "PassChartWindow.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
+#include "StartedMainWindow.h"
 #include "TableText.h"
 #include "WindowKit.h"
 
@@ -76,16 +77,7 @@ protected:
         WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
         Start();
     }
-    void Start() {
-        form.reset();
-        program = std::make_unique<ProgramState>();
-        program->folder = folder.path();
-        form = std::make_unique<Form1>(*program, clock, notifier);
-        form->SetEndProgram([] {});
-        form->RunLoadSequence();
-        form->ShowAfterLoad();
-        QApplication::processEvents();
-    }
+    void Start() { StartMainWindow(form, program, folder.path(), clock, notifier); }
     void TearDown() override { form.reset(); }
     QAction* Command(const char* name) const { return form->menuBar()->findChild<QAction*>(name); }
     QListWidget* List() const { return form->findChild<QListWidget*>("List1"); }

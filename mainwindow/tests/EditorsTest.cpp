@@ -25,6 +25,7 @@
 #include "PreferencesFile.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
+#include "StartedMainWindow.h"
 #include "StationDialog.h"
 #include "StationEditor.h"
 #include "TimeZoneEditor.h"
@@ -57,14 +58,7 @@ protected:
     void SetUp() override { WriteExampleFiles(folder, Env); }
 
     Form1& Start() {
-        form.reset();
-        program = std::make_unique<ProgramState>();
-        program->folder = folder.path();
-        form = std::make_unique<Form1>(*program, clock, notifier);
-        form->SetEndProgram([] {});
-        form->RunLoadSequence();
-        form->ShowAfterLoad();
-        QApplication::processEvents();
+        StartMainWindow(form, program, folder.path(), clock, notifier);
         notifier.messages.clear();
         return *form;
     }

@@ -22,6 +22,7 @@
 #include "PassChartWindow.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
+#include "StartedMainWindow.h"
 #include "WindowKit.h"
 
 using namespace velnori;
@@ -43,16 +44,7 @@ protected:
                      "2\\min_elevation_deg=5\nsize=2\n");
         Start();
     }
-    void Start() {
-        form.reset();
-        program = std::make_unique<ProgramState>();
-        program->folder = folder.path();
-        form = std::make_unique<Form1>(*program, clock, notifier);
-        form->SetEndProgram([] {});
-        form->RunLoadSequence();
-        form->ShowAfterLoad();
-        QApplication::processEvents();
-    }
+    void Start() { StartMainWindow(form, program, folder.path(), clock, notifier); }
     void TearDown() override { form.reset(); }
     QAction* Command(const char* name) const { return form->menuBar()->findChild<QAction*>(name); }
     // Opens the outlook from the menu bar and waits for its first result.

@@ -25,6 +25,7 @@
 #include "PreciseTable.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
+#include "StartedMainWindow.h"
 #include "TableText.h"
 
 using namespace velnori;
@@ -49,13 +50,7 @@ protected:
     Form1& Start(const std::string& env = DefaultEnv, bool writeFiles = true) {
         form.reset();
         if (writeFiles) WriteExampleFiles(folder, env);
-        program = std::make_unique<ProgramState>();
-        program->folder = folder.path();
-        form = std::make_unique<Form1>(*program, clock, notifier);
-        form->SetEndProgram([this] { ++ended; });
-        form->RunLoadSequence();
-        form->ShowAfterLoad();
-        QApplication::processEvents();
+        StartMainWindow(form, program, folder.path(), clock, notifier, [this] { ++ended; });
         return *form;
     }
 

@@ -131,7 +131,9 @@ TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
     eme->trigger();
     EXPECT_TRUE(f.program.preferences.emePanelShown);
     EXPECT_TRUE(w->EmePanel()->isVisibleTo(w.get()));
-    const auto contact = ContactOfBoxes(f.boxes, f.program.data, 0.0, 0.0, SkyOptions{}, f.clock.UtcNow());
+    const auto sky = GeocentricAt(f.clock.UtcNow(), SkyOptions{});
+    ASSERT_TRUE(sky);
+    const auto contact = ContactOfBoxes(f.boxes, f.program.data, 0.0, 0.0, SkyOptions{}, *sky);
     ASSERT_TRUE(contact);
     const EmePanelTexts expected = EmePanelTextsOf(contact, "Home", "Remote");
     EXPECT_EQ(w->EmePanel()->DxDoppler()->text().toStdString(), expected.dxDoppler);

@@ -8,6 +8,7 @@
 #include "Calendar.h"
 #include "DatePattern.h"
 #include "ReferenceCases.h"
+#include "Separation.h"
 #include "SkyModel.h"
 #include "SkyTime.h"
 
@@ -16,16 +17,6 @@ using namespace velnori;
 namespace {
 
 constexpr double Rad = std::numbers::pi / 180.0;
-
-// The angle between two directions given as longitude-like and latitude-like angles
-// (azimuth and elevation, or hour angle and declination), degrees.
-double Separation(double lon1, double lat1, double lon2, double lat2) {
-    const double dLat = (lat2 - lat1) * Rad;
-    const double dLon = (lon2 - lon1) * Rad;
-    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1 * Rad) * std::cos(lat2 * Rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2.0 * std::asin(std::sqrt(std::min(1.0, h))) / Rad;
-}
 
 // a - b brought into -180 to 180, degrees.
 double AngleDifference(double a, double b) { return std::remainder(a - b, 360.0); }

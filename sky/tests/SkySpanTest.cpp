@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Calendar.h"
+#include "Separation.h"
 #include "SkyModel.h"
 #include "SkySpan.h"
 
@@ -15,14 +16,6 @@ using namespace velnori;
 namespace {
 
 constexpr double Rad = std::numbers::pi / 180.0;
-
-double Separation(double lon1, double lat1, double lon2, double lat2) {
-    const double dLat = (lat2 - lat1) * Rad;
-    const double dLon = (lon2 - lon1) * Rad;
-    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1 * Rad) * std::cos(lat2 * Rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2.0 * std::asin(std::sqrt(std::min(1.0, h))) / Rad;
-}
 
 // The largest differences between the interpolated and the fully evaluated sky over a
 // span's rows.

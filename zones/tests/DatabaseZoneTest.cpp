@@ -15,6 +15,21 @@ Moment At(int y, int mo, int d, int h, int mi) { return *MomentOfDate(y, mo, d) 
 
 constexpr double Hour = 1.0 / 24.0;  // days
 
+// The rule of "system" made while TZ names the given zone; TZ is put back after.
+std::shared_ptr<const ZoneRule> SystemZoneUnder(const char* tz) {
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+    auto zone = ZoneNamed("system");
+    if (before)
+        ::setenv("TZ", kept.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    return zone;
+}
+
 struct OffsetCase {
     const char* zone;
     Moment utc;
@@ -71,16 +86,7 @@ TEST(DatabaseZone, ALocalTimeAsTypedAroundTheChanges) {
 }
 
 TEST(DatabaseZone, TheSystemZoneFollowsTz) {
-    const char* before = std::getenv("TZ");
-    const std::string kept = before ? before : "";
-    ::setenv("TZ", "America/New_York", 1);
-    ::tzset();
-    const auto zone = ZoneNamed("system");
-    if (before)
-        ::setenv("TZ", kept.c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
+    const auto zone = SystemZoneUnder("America/New_York");
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->Name(), "system (America/New_York)");
     EXPECT_NEAR(zone->OffsetAtUtc(At(2027, 1, 5, 6, 0)), 5.0 * Hour, 1e-12);
@@ -89,16 +95,7 @@ TEST(DatabaseZone, TheSystemZoneFollowsTz) {
 // A zone the computer names but the database lacks: its clock runs in UTC, and so does
 // the program's "system".
 TEST(DatabaseZone, TheSystemZoneOfAComputerThatNamesNoneIsUtc) {
-    const char* before = std::getenv("TZ");
-    const std::string kept = before ? before : "";
-    ::setenv("TZ", "Nowhere/Bogus", 1);
-    ::tzset();
-    const auto zone = ZoneNamed("system");
-    if (before)
-        ::setenv("TZ", kept.c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
+    const auto zone = SystemZoneUnder("Nowhere/Bogus");
     ASSERT_NE(zone, nullptr);
     EXPECT_NE(zone->Name().find("UTC"), std::string::npos) << zone->Name();
     EXPECT_EQ(zone->OffsetAtUtc(At(2027, 7, 1, 12, 0)), 0.0);
