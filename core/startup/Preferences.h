@@ -8,17 +8,9 @@
 #include "SkyModel.h"
 #include "TableInModel.h"
 #include "TrackingSettings.h"
+#include "WindowGeometry.h"
 
 namespace velnori {
-
-// A window's place and size on the screen, in pixels, as the window system last gave it.
-struct WindowGeometry {
-    bool known = false;  // false until the window was once placed by the user
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // What the station list cannot hold, kept under the station's name.
 struct StationExtras {

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include "Preferences.h"
+#include "WindowGeometry.h"
 
 class QMenuBar;
 class QAction;
