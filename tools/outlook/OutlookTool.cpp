@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DataFolder.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -27,7 +28,7 @@ constexpr const char* Usage =
     "                    geo:LAT,LON[,ALT] in decimal degrees, or @LOCATOR (a grid square)\n"
     "  --station2 S      station 2 the same way\n"
     "  --folder DIR      the folder of myqth.txt, time-zone.txt and velnori.ini\n"
-    "                    (default: the folder that holds velnori-outlook)\n"
+    "                    (default: see below)\n"
     "  --from DATE       the first day, YYYY-MM-DD, UTC (default: today); a UTC time\n"
     "                    as 2027-01-05T06:00Z starts the span there\n"
     "  --days N          how many days, 1 to 366 (default: 30)\n"
@@ -72,7 +73,7 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
                        {"--folder", "--from", "--days", "--station1", "--station2", "--min-el1", "--min-el2"});
     if (!options) return fail(options.error());
     if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+        out << Usage << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const bool csv = options->Has("--csv");

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "DataFiles.h"
+#include "DataFolder.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
 #include "NumberText.h"
@@ -25,7 +26,7 @@ constexpr const char* Usage =
     "signal, parallactic angles, the polarisation offset and the path loss.\n"
     "\n"
     "  --folder DIR       the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
-    "                     velnori.ini (default: the folder that holds velnori-sky)\n"
+    "                     velnori.ini (default: see below)\n"
     "  --model MODEL      precise (the default) or classic: the classic formulas' Moon\n"
     "                     azimuth, elevation and range and Sun azimuth and elevation,\n"
     "                     without range rate, declination and hour angle; the EME figures\n"
@@ -78,7 +79,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
                        {"--folder", "--model", "--utc", "--station1", "--station2", "--freq", "--follow"});
     if (!options) return fail(options.error());
     if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+        out << Usage << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const std::string modelName = options->Value("--model").value_or("precise");

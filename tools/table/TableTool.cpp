@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "DataFiles.h"
+#include "DataFolder.h"
 #include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -26,7 +27,7 @@ constexpr const char* Usage =
     "or the EME figures of the contact at the same moments.\n"
     "\n"
     "  --folder DIR      the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
-    "                    (default: the folder that holds velnori-table)\n"
+    "                    (default: see below)\n"
     "  --date DATE       start date, yyyy/mm/dd (default: today)\n"
     "  --time TIME       start time, hh:nn or hh:nn:ss (default: now)\n"
     "  --step MINUTES    minutes between rows (default: the saved step)\n"
@@ -86,7 +87,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
                        {"--folder", "--date", "--time", "--step", "--freq", "--station1", "--station2", "--model"});
     if (!options) return fail(options.error());
     if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+        out << Usage << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const bool header = options->Has("--header");

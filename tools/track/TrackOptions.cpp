@@ -92,8 +92,9 @@ const std::set<std::string, std::less<>>& TrackFlags() {
 
 const std::set<std::string, std::less<>>& TrackValuedOptions() {
     static const std::set<std::string, std::less<>> valued = {
-        "--folder", "--station1",  "--station2", "--freq",    "--rotator",  "--rotator-model", "--rotator-port",
-        "--rig",    "--rig-model", "--rig-port", "--doppler", "--interval", "--min-el",        "--for"};
+        "--folder",        "--station1",     "--station2", "--freq",      "--rotator",
+        "--rotator-model", "--rotator-port", "--rig",      "--rig-model", "--rig-port",
+        "--doppler",       "--interval",     "--min-el",   "--for",       "--log"};
     return valued;
 }
 

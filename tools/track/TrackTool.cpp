@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DataFiles.h"
+#include "DataFolder.h"
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
 #include "LoadedProgram.h"
@@ -25,7 +26,7 @@ constexpr const char* Usage =
     "velnori.ini (the Tracking window's); the options override them.\n"
     "\n"
     "  --folder DIR           the folder of myqth.txt, time-zone.txt and velnori.ini\n"
-    "                         (default: the folder that holds velnori-track)\n"
+    "                         (default: see below)\n"
     "  --station1 S           the station the antenna stands at (needed): its name in\n"
     "                         myqth.txt, #N for the N-th (from 0), geo:LAT,LON[,ALT] in decimal\n"
     "                         degrees and metres, or @LOCATOR (a grid square)\n"
@@ -52,9 +53,9 @@ constexpr const char* Usage =
     "  --help                 print this text\n"
     "\n"
     "A device fault is told on stderr once when it comes and once when the device answers\n"
-    "again; tracking goes on meanwhile. What was sent at each update is appended to\n"
-    "velnori-track.log in the folder. SIGINT and SIGTERM end the run with status 0 after the\n"
-    "devices are closed.\n";
+    "again; tracking goes on meanwhile. What was sent at each update is appended to the\n"
+    "log, velnori-track.log in the data folder unless --log names another. SIGINT and\n"
+    "SIGTERM end the run with status 0 after the devices are closed.\n";
 
 Site SiteOf(const GivenStation& s) { return {s.place.latitudeDeg, s.place.longitudeDeg, s.heightM}; }
 
@@ -69,7 +70,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     const auto options = Options::Parse(args, TrackFlags(), TrackValuedOptions());
     if (!options) return fail(options.error());
     if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+        out << Usage << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
 
@@ -100,7 +101,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     auto rotator = MakeHamlibRotator(settings);
     auto radio = MakeHamlibRadio(settings);
     FaultLines faults(rotator ? rotator->Name() : "", radio ? radio->Name() : "");
-    const std::string logPath = FilePath(folder, TrackingLogFileName);
+    const std::string logPath = options->Value("--log").value_or(FilePath(folder, TrackingLogFileName));
     // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
     const ProgramClock programClock(clock, data);
     TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, programClock, logPath);
