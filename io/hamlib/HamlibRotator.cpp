@@ -2,6 +2,8 @@
 
 #include <hamlib/rotator.h>
 
+#include <cstdio>
+
 #include "HamlibPort.h"
 
 namespace velnori {
@@ -18,10 +20,16 @@ std::optional<DeviceError> Configure(ROT* rot, const char* name, const std::stri
     return e;
 }
 
+std::string Degrees(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f degrees", value);
+    return text;
+}
+
 }  // namespace
 
-HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries)
-    : model_(model), device_(std::move(device)), timeoutMs_(timeoutMs) {
+HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries, double minimumElevationDeg)
+    : model_(model), device_(std::move(device)), timeoutMs_(timeoutMs), minimumElevationDeg_(minimumElevationDeg) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
     rot_ = rot_init(model_);
@@ -53,7 +61,12 @@ DeviceStatus HamlibRotator::Open() {
     if (!probe) return probe.error();
     std::lock_guard lock(HamlibLock());
     const int r = rot_open(rot_);
-    if (r != RIG_OK) return HamlibError(r);
+    if (r != RIG_OK) {
+        // Hamlib 4.5 keeps a handle whose open failed half-way as open: every later
+        // rot_open would give "Invalid parameter" until it is closed.
+        rot_close(rot_);
+        return HamlibError(r);
+    }
     open_ = true;
     return Done{};
 }
@@ -81,7 +94,16 @@ DeviceStatus HamlibRotator::SetPosition(Pointing position) {
     double azimuth = position.azimuthDeg;
     if (azimuth > range.max_az && azimuth - 360.0 >= range.min_az) azimuth -= 360.0;
     double elevation = position.elevationDeg;
-    if (range.min_el == range.max_el) elevation = range.min_el;
+    if (range.min_el == range.max_el) {
+        // No elevation axis: its one elevation goes out, but never one below the minimum
+        // elevation of tracking (some rotators report -90 to -90 degrees).
+        if (range.min_el < minimumElevationDeg_) {
+            return DeviceError{DeviceFault::Refused, "it has no elevation but " + Degrees(range.min_el) +
+                                                         ", below the minimum elevation " +
+                                                         Degrees(minimumElevationDeg_) + "; nothing was sent"};
+        }
+        elevation = range.min_el;
+    }
     const int r = rot_set_position(rot_, static_cast<azimuth_t>(azimuth), static_cast<elevation_t>(elevation));
     if (r != RIG_OK) return Failed(r);
     return Done{};
@@ -100,7 +122,7 @@ DeviceResult<Pointing> HamlibRotator::GetPosition() {
 std::unique_ptr<Rotator> MakeHamlibRotator(const TrackingSettings& settings) {
     if (settings.rotator.model == 0) return nullptr;
     return std::make_unique<HamlibRotator>(settings.rotator.model, settings.rotator.device, settings.timeoutMs,
-                                           settings.retries);
+                                           settings.retries, settings.rotator.minimumElevationDeg);
 }
 
 }  // namespace velnori

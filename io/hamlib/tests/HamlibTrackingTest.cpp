@@ -137,6 +137,61 @@ TEST(HamlibTracking, APositionOutOfTheRotatorsRangeGetsHamlibsMessage) {
     EXPECT_TRUE(r.rotator.sent);
 }
 
+// A rotator without elevation whose one elevation lies below the minimum: rotctld reports
+// min_el = max_el = -90, and nothing goes out.
+TEST(HamlibTracking, NoElevationBelowTheMinimumIsSent) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=-90,max_el=-90"});
+    ASSERT_TRUE(rotctld.running());
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1, 0.0);
+    TrackingUpdater updater(EchoOn3cm(), &rotator, nullptr);
+    const TrackingReport r = updater.Update(Utc, LowMoon);
+    EXPECT_FALSE(r.rotator.sent);
+    EXPECT_TRUE(r.rotator.connected);
+    EXPECT_EQ(r.rotator.error, "rotator at " + rotctld.address() +
+                                   " refused azimuth 3.000, elevation 1.500 degrees: it has no elevation but -90.0 "
+                                   "degrees, below the minimum elevation 0.0 degrees; nothing was sent");
+    ReadBackRotator rot(rotctld.address());
+    const auto at = rot.Position();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->elevationDeg, 0.0) << "the dummy rotator was never sent an elevation";
+    EXPECT_EQ(at->azimuthDeg, 0.0);
+
+    // One whose one elevation is the minimum or above gets it.
+    HamlibDaemon level(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=0,max_el=0"});
+    ASSERT_TRUE(level.running());
+    HamlibRotator flat(ROT_MODEL_NETROTCTL, level.address(), 1000, 1, 0.0);
+    EXPECT_TRUE(flat.SetPosition({3.0, 1.5}));
+    ReadBackRotator back(level.address());
+    EXPECT_TRUE(back.Reaches({3.0, 0.0}));
+}
+
+// A daemon frozen for a few seconds (SIGSTOP, then SIGCONT): its port still takes the
+// connection, so Hamlib's open fails half-way, which once left the rotator unusable.
+TEST(HamlibTracking, ARotatorThatStalledIsDrivenAgain) {
+    HamlibDaemon rotctld = Rotctld();
+    ASSERT_TRUE(rotctld.running());
+    TrackingSettings settings = EchoOn3cm();
+    settings.intervalSeconds = 0.2;
+    settings.timeoutMs = 300;
+    settings.retries = 0;
+    settings.rotator.device = rotctld.address();
+    settings.radio.model = 0;
+    SetClock clock(Utc);
+    TrackingSession session(
+        settings, MakeHamlibRotator(settings), nullptr, [](Moment) { return LowMoon; }, clock, "");
+    const auto latest = [&] { return session.State().latest.value_or(TrackingReport{}); };
+    ASSERT_EQ(session.Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return session.State().sentPosition.has_value(); }));
+    rotctld.Freeze();
+    ASSERT_TRUE(WaitFor([&] { return !latest().rotator.connected; }));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    rotctld.Thaw();
+    ASSERT_TRUE(WaitFor([&] { return latest().rotator.connected && session.State().sentPosition.has_value(); }))
+        << latest().rotator.error;
+    session.Stop();
+    EXPECT_EQ(latest().rotator.error, "");
+}
+
 TEST(HamlibTracking, ADeviceThatDoesNotAnswerIsReportedWithoutHanging) {
     const std::string nobody = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
     HamlibRotator rotator(ROT_MODEL_NETROTCTL, nobody, 1000, 1);
