@@ -29,7 +29,11 @@ std::string Degrees(double value) {
 }  // namespace
 
 HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries, double minimumElevationDeg)
-    : model_(model), device_(std::move(device)), timeoutMs_(timeoutMs), minimumElevationDeg_(minimumElevationDeg) {
+    : model_(model),
+      device_(std::move(device)),
+      timeoutMs_(timeoutMs),
+      minimumElevationDeg_(minimumElevationDeg),
+      watch_(CallDeadlineMs(timeoutMs, retries)) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
     rot_ = rot_init(model_);
@@ -60,13 +64,16 @@ DeviceStatus HamlibRotator::Open() {
     const auto probe = ProbeNetworkAddress(device_, timeoutMs_);  // empty for a device path
     if (!probe) return probe.error();
     std::lock_guard lock(HamlibLock());
-    const int r = rot_open(rot_);
-    if (r != RIG_OK) {
+    watch_.ExpectConnectionLike(*probe);
+    const int r = watch_.Run([&] { return rot_open(rot_); });
+    if (r != RIG_OK || watch_.Cut()) {
         // Hamlib 4.5 keeps a handle whose open failed half-way as open: every later
         // rot_open would give "Invalid parameter" until it is closed.
-        rot_close(rot_);
-        return HamlibError(r);
+        const DeviceError e = watch_.Cut() ? watch_.CutError() : HamlibError(r);
+        watch_.Run([&] { return rot_close(rot_); });
+        return e;
     }
+    watch_.Track(rot_->state.rotport.fd);
     open_ = true;
     return Done{};
 }
@@ -74,14 +81,16 @@ DeviceStatus HamlibRotator::Open() {
 void HamlibRotator::Close() {
     if (!open_) return;
     std::lock_guard lock(HamlibLock());
-    rot_close(rot_);
+    watch_.Run([&] { return rot_close(rot_); });
+    watch_.Track(-1);
     open_ = false;
 }
 
 DeviceError HamlibRotator::Failed(int code) {
-    DeviceError e = HamlibError(code);
+    DeviceError e = watch_.Cut() ? watch_.CutError() : HamlibError(code);
     if (e.fault == DeviceFault::Unreachable) {
-        rot_close(rot_);
+        watch_.Run([&] { return rot_close(rot_); });
+        watch_.Track(-1);
         open_ = false;
     }
     return e;
@@ -104,8 +113,9 @@ DeviceStatus HamlibRotator::SetPosition(Pointing position) {
         }
         elevation = range.min_el;
     }
-    const int r = rot_set_position(rot_, static_cast<azimuth_t>(azimuth), static_cast<elevation_t>(elevation));
-    if (r != RIG_OK) return Failed(r);
+    const int r = watch_.Run(
+        [&] { return rot_set_position(rot_, static_cast<azimuth_t>(azimuth), static_cast<elevation_t>(elevation)); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return Done{};
 }
 
@@ -114,8 +124,8 @@ DeviceResult<Pointing> HamlibRotator::GetPosition() {
     std::lock_guard lock(HamlibLock());
     azimuth_t azimuth = 0;
     elevation_t elevation = 0;
-    const int r = rot_get_position(rot_, &azimuth, &elevation);
-    if (r != RIG_OK) return Failed(r);
+    const int r = watch_.Run([&] { return rot_get_position(rot_, &azimuth, &elevation); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return Pointing{azimuth, elevation};
 }
 

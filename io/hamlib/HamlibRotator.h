@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DeviceResult.h"
+#include "HamlibPort.h"
 #include "Rotator.h"
 #include "TrackingSettings.h"
 
@@ -15,7 +16,9 @@ namespace velnori {
 // A rotator of any Hamlib model: model 2 (NET rotctl) reaches a rotctld at host:port,
 // the other models a rotator on a serial port directly. Opened on demand: a call on a
 // closed rotator opens it first; a call that gets no answer closes it, so the next one
-// opens it again. Calls wait at most timeoutMs per answer, with retries further tries.
+// opens it again. Calls wait at most timeoutMs per answer, with retries further tries, and
+// none takes longer than CallDeadlineMs: one that does is cut off (CallWatch) and fails
+// with "no whole answer within ... s".
 class HamlibRotator final : public Rotator {
 public:
     // model: Hamlib's rotator model number; device: a device path or host:port, or empty
@@ -48,6 +51,7 @@ private:
     s_rot* rot_ = nullptr;
     std::optional<DeviceError> unusable_;  // the model or its configuration cannot be used
     bool open_ = false;
+    CallWatch watch_;
 };
 
 // The rotator of the settings, or null when settings.rotator.model is 0 (no rotator).

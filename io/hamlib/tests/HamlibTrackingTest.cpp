@@ -2,6 +2,7 @@
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "HamlibRadio.h"
 #include "HamlibReadBack.h"
 #include "HamlibRotator.h"
+#include "HostilePeer.h"
 #include "TempFolder.h"
 #include "TrackingSession.h"
 #include "TrackingUpdate.h"
@@ -190,6 +192,58 @@ TEST(HamlibTracking, ARotatorThatStalledIsDrivenAgain) {
         << latest().rotator.error;
     session.Stop();
     EXPECT_EQ(latest().rotator.error, "");
+}
+
+// A peer that answers with a line that never ends, a byte at a time within Hamlib's
+// timeout: every call is cut off at its deadline, and the other device is still driven.
+TEST(HamlibTracking, AnAnswerThatNeverEndsIsCutOffAtTheDeadline) {
+    HostilePeer peer;
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rigctld.running());
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, peer.address(), 200, 0);
+    HamlibRadio hostileRadio(RIG_MODEL_NETRIGCTL, peer.address(), 200, 0);
+    using Clock = std::chrono::steady_clock;
+    // Each call comes back within its deadline and a little more, opening or asking; the
+    // rotator's were cut off.
+    const auto bounded = [&](const std::function<DeviceStatus()>& call, std::vector<std::string>& errors) {
+        const auto started = Clock::now();
+        const DeviceStatus status = call();
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(2));
+        if (!status) {
+            EXPECT_EQ(status.error().fault, DeviceFault::Unreachable) << status.error().message;
+            errors.push_back(status.error().message);
+        }
+    };
+    std::vector<std::string> rotatorErrors, radioErrors;
+    for (int round = 0; round < 3; ++round) {
+        bounded([&] { return rotator.Open(); }, rotatorErrors);
+        bounded(
+            [&]() -> DeviceStatus {
+                if (auto p = rotator.GetPosition(); !p) return p.error();
+                return Done{};
+            },
+            rotatorErrors);
+        bounded([&] { return hostileRadio.Open(); }, radioErrors);
+        bounded(
+            [&]() -> DeviceStatus {
+                if (auto f = hostileRadio.GetFrequency(); !f) return f.error();
+                return Done{};
+            },
+            radioErrors);
+    }
+    const std::string cut = "no whole answer within 0.4 s";
+    EXPECT_NE(std::find(rotatorErrors.begin(), rotatorErrors.end(), cut), rotatorErrors.end());
+    EXPECT_EQ(radioErrors.size(), 6u) << "rigctl's open refuses the answer as it comes (\"Protocol error\")";
+    EXPECT_GE(peer.connections(), 4);
+
+    HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 200, 0);
+    TrackingUpdater updater(EchoOn3cm(), &rotator, &radio);
+    const auto started = Clock::now();
+    const TrackingReport r = updater.Update(Utc, LowMoon);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(3));
+    EXPECT_EQ(r.rotator.error.rfind("rotator at " + peer.address() + " not reachable: ", 0), 0u) << r.rotator.error;
+    EXPECT_EQ(r.radio.error, "");
+    EXPECT_EQ(r.radio.sentRxHz, 10'368'093'083);
 }
 
 TEST(HamlibTracking, ADeviceThatDoesNotAnswerIsReportedWithoutHanging) {
