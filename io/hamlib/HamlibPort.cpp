@@ -107,8 +107,6 @@ std::mutex& HamlibLock() {
     return *lock;
 }
 
-int CallDeadlineMs(int timeoutMs, int retries) { return timeoutMs * (retries + 2); }
-
 CallWatch::CallWatch(int deadlineMs) : deadline_(deadlineMs) {}
 
 CallWatch::~CallWatch() {

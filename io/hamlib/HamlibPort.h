@@ -3,11 +3,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <set>
-#include <thread>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "DeviceResult.h"
@@ -63,10 +63,6 @@ private:
 // Unreachable error when no answer came in time.
 Expected<HeldConnection, DeviceError> ProbeNetworkAddress(std::string_view device, int timeoutMs);
 
-// The longest a call of a device may take, in ms: Hamlib's own wait for each try
-// (timeoutMs, retries further tries) and one wait more for an answer of several lines.
-int CallDeadlineMs(int timeoutMs, int retries);
-
 // Holds each Hamlib call of one device to a deadline. Hamlib waits its timeout for each
 // piece of an answer, so a peer that trickles an answer without end (a byte a tenth of a
 // second, never a line end) would hold a call, and HamlibLock with it, for ever. Once a
@@ -115,9 +111,9 @@ private:
     bool cut_ = false;
     std::uint64_t call_ = 0;  // counts the calls, so that a cut is for the call under way
     std::chrono::steady_clock::time_point due_;
-    int fd_ = -1;                     // the port's descriptor once known
-    std::string peer_;                // the probe's peer address as bytes, empty when none
-    std::set<int> connectedBefore_;   // descriptors to that peer before the open
+    int fd_ = -1;                    // the port's descriptor once known
+    std::string peer_;               // the probe's peer address as bytes, empty when none
+    std::set<int> connectedBefore_;  // descriptors to that peer before the open
 };
 
 }  // namespace velnori

@@ -25,7 +25,10 @@ std::int64_t WholeHertz(freq_t hz) { return static_cast<std::int64_t>(std::llrou
 }  // namespace
 
 HamlibRadio::HamlibRadio(int model, std::string device, int timeoutMs, int retries)
-    : model_(model), device_(std::move(device)), timeoutMs_(timeoutMs), watch_(CallDeadlineMs(timeoutMs, retries)) {
+    : model_(model),
+      device_(std::move(device)),
+      timeoutMs_(timeoutMs),
+      watch_(DeviceCallDeadlineMs(timeoutMs, retries)) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
     rig_ = rig_init(model_);
@@ -110,7 +113,8 @@ DeviceResult<std::int64_t> HamlibRadio::GetFrequency() {
 DeviceStatus HamlibRadio::SetSplit(bool on) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
-    return Status(watch_.Run([&] { return rig_set_split_vfo(rig_, RIG_VFO_CURR, on ? RIG_SPLIT_ON : RIG_SPLIT_OFF, RIG_VFO_TX); }));
+    return Status(watch_.Run(
+        [&] { return rig_set_split_vfo(rig_, RIG_VFO_CURR, on ? RIG_SPLIT_ON : RIG_SPLIT_OFF, RIG_VFO_TX); }));
 }
 
 DeviceStatus HamlibRadio::SetSplitFrequency(std::int64_t hz) {

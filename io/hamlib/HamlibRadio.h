@@ -18,7 +18,7 @@ namespace velnori {
 // other models a radio on a serial port directly. Opened on demand: a call on a closed
 // radio opens it first; a call that gets no answer closes it, so the next one opens it
 // again. Calls wait at most timeoutMs per answer, with retries further tries, and none
-// takes longer than CallDeadlineMs: one that does is cut off (CallWatch). Hamlib's
+// takes longer than DeviceCallDeadlineMs: one that does is cut off (CallWatch). Hamlib's
 // cache of the radio's state is off, so every reading (PTT above all) asks the radio.
 class HamlibRadio final : public Radio {
 public:

@@ -33,7 +33,7 @@ HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int r
       device_(std::move(device)),
       timeoutMs_(timeoutMs),
       minimumElevationDeg_(minimumElevationDeg),
-      watch_(CallDeadlineMs(timeoutMs, retries)) {
+      watch_(DeviceCallDeadlineMs(timeoutMs, retries)) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
     rot_ = rot_init(model_);

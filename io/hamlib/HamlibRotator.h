@@ -17,7 +17,7 @@ namespace velnori {
 // the other models a rotator on a serial port directly. Opened on demand: a call on a
 // closed rotator opens it first; a call that gets no answer closes it, so the next one
 // opens it again. Calls wait at most timeoutMs per answer, with retries further tries, and
-// none takes longer than CallDeadlineMs: one that does is cut off (CallWatch) and fails
+// none takes longer than DeviceCallDeadlineMs: one that does is cut off (CallWatch) and fails
 // with "no whole answer within ... s".
 class HamlibRotator final : public Rotator {
 public:
