@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Doppler.h"
+
 namespace velnori {
 
 namespace {
@@ -44,12 +46,15 @@ std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::i
     switch (mode) {
         case DopplerMode::None: return std::nullopt;
         case DopplerMode::Echo:
-            return DopplerFrequencies{NearestHertz(f - 2.0 * f * rangeRate1 / SpeedOfLight), frequencyHz};
+            return DopplerFrequencies{NearestHertz(f + DopplerShift(f, EchoPathRate(rangeRate1))), frequencyHz};
         case DopplerMode::Dx:
-            return DopplerFrequencies{NearestHertz(f - f * (rangeRate1 + rangeRate2) / SpeedOfLight), frequencyHz};
-        case DopplerMode::Moon:
-            return DopplerFrequencies{NearestHertz(f * (1.0 - rangeRate1 / SpeedOfLight)),
-                                      NearestHertz(f * (1.0 + rangeRate1 / SpeedOfLight))};
+            return DopplerFrequencies{NearestHertz(f + DopplerShift(f, DxPathRate(rangeRate1, rangeRate2))),
+                                      frequencyHz};
+        case DopplerMode::Moon: {
+            // What the Moon hears of the transmission and sends back is on f.
+            const double shift = DopplerShift(f, OneWayPathRate(rangeRate1));
+            return DopplerFrequencies{NearestHertz(f + shift), NearestHertz(f - shift)};
+        }
     }
     return std::nullopt;
 }

@@ -9,8 +9,6 @@
 
 namespace velnori {
 
-inline constexpr double SpeedOfLight = 299'792'458.0;  // m/s, exact by the definition of the metre
-
 // What the rotator is to do at one update.
 struct PointingDecision {
     enum class Action {
@@ -42,9 +40,10 @@ struct DopplerFrequencies {
 // speed of light:
 //   Echo: receive f - 2 f r1 / c, transmit f;
 //   Dx:   receive f - f (r1 + r2) / c, transmit f;
-//   Moon: transmit f (1 + r1 / c), receive f (1 - r1 / c);
+//   Moon: transmit f + f r1 / c, receive f - f r1 / c;
 // each rounded to the nearest hertz, a half away from zero. Gives nothing for None. These
-// are the first-order Doppler shifts of a reflection whose distance changes at r1 (and r2).
+// are the first-order Doppler shifts of the EME layer (Doppler.h) on the echo's path, the
+// path from station 2 to station 1 and the one-way path between station 1 and the Moon.
 std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz, double rangeRate1,
                                                         double rangeRate2);
 
