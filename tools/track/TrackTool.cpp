@@ -11,6 +11,7 @@
 #include "PreciseMoonSource.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
+#include "StationSite.h"
 #include "TrackLines.h"
 #include "TrackOptions.h"
 #include "TrackingSession.h"
@@ -57,8 +58,6 @@ constexpr const char* Usage =
     "cut off. What was sent at each update is appended to velnori-track.log in the folder.\n"
     "SIGINT and SIGTERM end the run with status 0 after the devices are closed, within\n"
     "that time and a second; a device still in a call then is let go, and said so.\n";
-
-Site SiteOf(const GivenStation& s) { return {s.place.latitudeDeg, s.place.longitudeDeg, s.heightM}; }
 
 }  // namespace
 
