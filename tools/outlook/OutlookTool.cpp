@@ -116,23 +116,21 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
         if (!n) return fail(n.error());
         request.days = *n;
     }
-    const std::pair<const char*, OutlookStation*> stations[] = {{"--station1", &request.station1},
-                                                                {"--station2", &request.station2}};
+    const std::pair<const char*, Station*> stations[] = {{"--station1", &request.station1},
+                                                         {"--station2", &request.station2}};
     for (const auto& [option, station] : stations) {
-        const auto given = ResolveStation(option, *options->Value(option), data);
+        auto given = ResolveStation(option, *options->Value(option), data, program.preferences.stations);
         if (!given) return fail(given.error());
-        station->name = given->name;
-        station->site = {given->place.latitudeDeg, given->place.longitudeDeg, given->heightM};
-        station->minimumElevationDeg = ExtrasOf(program.preferences, given->name).minimumElevationDeg;
+        *station = std::move(*given);
     }
-    const std::pair<const char*, OutlookStation*> minimums[] = {{"--min-el1", &request.station1},
-                                                                {"--min-el2", &request.station2}};
+    const std::pair<const char*, Station*> minimums[] = {{"--min-el1", &request.station1},
+                                                         {"--min-el2", &request.station2}};
     for (const auto& [option, station] : minimums) {
         const auto text = options->Value(option);
         if (!text) continue;
         const auto minimum = MinimumOption(option, *text);
         if (!minimum) return fail(minimum.error());
-        station->minimumElevationDeg = *minimum;
+        station->extras.minimumElevationDeg = *minimum;
     }
     for (const FileProblem& p : program.folder.problems) err << "velnori-outlook: warning: " << p.text << "\n";
 

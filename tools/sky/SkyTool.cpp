@@ -129,7 +129,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     }
 
     // The stations: as given, else the saved selections of env.txt.
-    std::vector<ContactStation> stations;
+    std::vector<Station> stations;
     const int saved[] = {loaded.boxes.station1Index, loaded.boxes.station2Index};
     for (int i = 0; i < (alone ? 1 : 2); ++i) {
         const std::string option = i == 0 ? "--station1" : "--station2";
@@ -147,14 +147,12 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
                     "geo:LAT,LON or @LOCATOR)");
             }
         }
-        const auto given = ResolveStation(option, *text, data);
+        auto given = ResolveStation(option, *text, data, program.preferences.stations);
         if (!given) {
             const FileProblem* p = Unreadable(loaded, StationFileName);
             return fail(p && text->rfind("geo:", 0) != 0 && text->rfind('@', 0) != 0 ? p->text : given.error());
         }
-        stations.push_back({given->name,
-                            {given->place.latitudeDeg, given->place.longitudeDeg, given->heightM},
-                            ExtrasOf(program.preferences, given->name).minimumElevationDeg});
+        stations.push_back(std::move(*given));
     }
 
     // The frequency: as given, else the saved entry of freq.txt, read as the frequency box

@@ -14,6 +14,7 @@
 #include "PreferencesFile.h"
 #include "ReadInputs.h"
 #include "StationArgument.h"
+#include "StationLookup.h"
 #include "TableInModel.h"
 #include "TableText.h"
 
@@ -59,7 +60,7 @@ std::string Usage() {
 
 // A station given by place joins a copy of the list, after its last record, so the table
 // reads it as it reads a picked station: its position as degrees and minutes.
-int AddPlace(DataFiles& data, const GivenStation& station) {
+int AddPlace(DataFiles& data, const Station& station) {
     auto degreesMinutes = [](double degrees) {
         const double whole = std::trunc(degrees);
         char buf[64];
@@ -68,17 +69,17 @@ int AddPlace(DataFiles& data, const GivenStation& station) {
     };
     const int index = data.StationCount;
     if (data.StationTable.size() <= static_cast<std::size_t>(index)) data.StationTable.resize(index + 1);
-    data.StationTable[static_cast<std::size_t>(index)] = {station.name, degreesMinutes(station.place.latitudeDeg),
-                                                          degreesMinutes(station.place.longitudeDeg)};
+    data.StationTable[static_cast<std::size_t>(index)] = {station.name, degreesMinutes(station.position.latitudeDeg),
+                                                          degreesMinutes(station.position.longitudeDeg)};
     ++data.StationCount;
     return index;
 }
 
 // The heights the options gave and the minimum elevations velnori.ini keeps, for the EME
 // table.
-EmeTableStation EmeExtras(const std::optional<GivenStation>& given, const std::string& name,
+EmeTableStation EmeExtras(const std::optional<Station>& given, const std::string& name,
                           const Preferences& preferences) {
-    return {given ? given->heightM : 0.0, ExtrasOf(preferences, name).minimumElevationDeg};
+    return {given ? HeightM(*given) : 0.0, ExtrasNamed(preferences.stations, name).minimumElevationDeg};
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
@@ -131,7 +132,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
                                       std::pair{"--step", &boxes.step}, std::pair{"--freq", &boxes.frequency}}) {
         if (const auto value = options->Value(option)) *box = *value;
     }
-    std::optional<GivenStation> given[2];
+    std::optional<Station> given[2];
     for (const auto& [option, index, slot] :
          {std::tuple{"--station1", &boxes.station1, &given[0]}, std::tuple{"--station2", &boxes.station2, &given[1]}}) {
         const auto text = options->Value(option);

@@ -49,8 +49,8 @@ std::string DevicePart(const char* kind, int model, const std::string& device) {
     return DeviceName(kind, model, device) + (model == 2 ? "" : " (Hamlib model " + std::to_string(model) + ")");
 }
 
-std::string Place(const GivenStation& s) {
-    return s.name + " (" + Fixed(s.place.latitudeDeg, 4) + ", " + Fixed(s.place.longitudeDeg, 4) + ")";
+std::string Place(const Station& s) {
+    return s.name + " (" + Fixed(s.position.latitudeDeg, 4) + ", " + Fixed(s.position.longitudeDeg, 4) + ")";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace velnori {
 // What one run of velnori-track is to do.
 struct TrackRun {
     TrackingSettings settings;
-    GivenStation station1;  // where the antenna stands
-    std::optional<GivenStation> station2;
+    Station station1;  // where the antenna stands
+    std::optional<Station> station2;
     bool once = false;                 // one update, then the end
     std::optional<double> forSeconds;  // s: the run ends after this long; nothing runs until stopped
     bool json = false;                 // a JSON line per update instead of a line for people

@@ -11,6 +11,7 @@
 #include "PreciseMoonSource.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
+#include "StationSite.h"
 #include "TrackLines.h"
 #include "TrackOptions.h"
 #include "TrackingSession.h"
@@ -31,8 +32,6 @@ std::string Usage() {
            "velnori-track.log in the folder. SIGINT and SIGTERM end the run with status 0 after the\n"
            "devices are closed.\n";
 }
-
-Site SiteOf(const GivenStation& s) { return {s.place.latitudeDeg, s.place.longitudeDeg, s.heightM}; }
 
 }  // namespace
 

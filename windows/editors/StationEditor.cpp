@@ -71,7 +71,7 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
 
     const FileBytes bytes = ReadWholeFile(FilePath(folder_, StationFileName));
     StationFileLoad load = StationFileFromBytes(folder_, bytes);
-    list_ = std::make_unique<StationListEdit>(load.file, preferences_);
+    list_ = std::make_unique<StationListEdit>(load.file, preferences_.stations);
 
     fileNote_ = new QLabel(this);
     fileNote_->setObjectName("StationFileNote");
@@ -272,7 +272,7 @@ void StationEditor::ImportFile(const QString& path, ImportMode mode) {
     }
     const DecodedText decoded = DecodeFileText(bytes.bytes);
     const StationFileReading reading = ParseStationFile(decoded.text, decoded.encoding);
-    const ImportOutcome outcome = list_->Import(reading.file.records, mode, preferences_);
+    const ImportOutcome outcome = list_->Import(reading.file.records, mode, preferences_.stations);
     ShowList(mode == ImportMode::Replace ? 0 : static_cast<int>(list_->Entries().size()) - outcome.added);
     QString text = QString("%1 stations of \"%2\" are taken into the list").arg(outcome.added).arg(path);
     if (outcome.alreadyListed > 0) {

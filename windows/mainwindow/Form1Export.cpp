@@ -12,13 +12,14 @@
 #include "EmeCurves.h"
 #include "FileAccess.h"
 #include "Form1.h"
-#include "ListedStation.h"
 #include "Notifier.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "OutlookStrip.h"
 #include "PassChartWindow.h"
 #include "ProgramZone.h"
+#include "ReadInputs.h"
+#include "StationLookup.h"
 #include "TableText.h"
 #include "WindowKit.h"
 
@@ -28,24 +29,21 @@ namespace {
 // The days the chart's strip looks ahead.
 constexpr int ChartStripDays = 14;
 
-int IndexOfName(const DataFiles& data, const std::string& name) {
-    for (int i = 0; i < data.StationCount; ++i) {
-        if (data.StationTable[static_cast<std::size_t>(i)].name == name) return i;
-    }
-    return -1;
-}
-
 // The strip under the chart: the mutual windows of the table's pair over the coming days,
 // from the local midnight the chart starts at, with the stations' own minimums.
 void ShowOutlookInChart(PassChartWindow& chart, const ProgramState& program, const std::string& name1,
                         const std::string& name2, double minimum1, double minimum2) {
     const DataFiles& data = program.data;
-    const auto one = ListedStation(data, IndexOfName(data, name1), name1, "station 1", minimum1);
-    const auto two = ListedStation(data, IndexOfName(data, name2), name2, "station 2", minimum2);
-    if (!one || !two) return chart.SetOutlookStrip({}, QString::fromStdString(!one ? one.error() : two.error()));
+    auto one = StationOfBox(data, ListIndexOfName(data, name1), name1, InputBox::Station1);
+    auto two = StationOfBox(data, ListIndexOfName(data, name2), name2, InputBox::Station2);
+    if (!one || !two) {
+        return chart.SetOutlookStrip({}, QString::fromStdString(!one ? one.error().message : two.error().message));
+    }
     OutlookRequest request;
     request.station1 = *one;
     request.station2 = *two;
+    request.station1.extras.minimumElevationDeg = minimum1;
+    request.station2.extras.minimumElevationDeg = minimum2;
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
     const Moment origin = chart.Data().origin;
     request.startUtc = UtcOfLocal(origin, zone->OffsetForLocal(origin));
@@ -127,8 +125,8 @@ void Form1::OpenChartWindow() {
 
 void Form1::ShowTableInChart() {
     if (!chartWindow_) return;
-    const double minimum1 = ExtrasOf(program_.preferences, tableStation1_).minimumElevationDeg;
-    const double minimum2 = ExtrasOf(program_.preferences, tableStation2_).minimumElevationDeg;
+    const double minimum1 = ExtrasNamed(program_.preferences.stations, tableStation1_).minimumElevationDeg;
+    const double minimum2 = ExtrasNamed(program_.preferences.stations, tableStation2_).minimumElevationDeg;
     chartWindow_->SetTable(table_, QString::fromStdString(tableStation1_), QString::fromStdString(tableStation2_),
                            minimum1, minimum2);
     if (table_.rows.empty()) {

@@ -40,11 +40,10 @@ TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
         const auto table = BuildPrecisePassTable(boxes, data, {});
         ASSERT_TRUE(table) << table.error().message;
 
-        std::vector<ContactStation> stations(2);
-        ASSERT_FALSE(ReadStationPlace(data, boxes.station1, "", InputBox::Station1, stations[0].site.latitudeDeg,
-                                      stations[0].site.longitudeDeg));
-        ASSERT_FALSE(ReadStationPlace(data, boxes.station2, "", InputBox::Station2, stations[1].site.latitudeDeg,
-                                      stations[1].site.longitudeDeg));
+        const auto one = StationOfBox(data, boxes.station1, "", InputBox::Station1);
+        const auto two = StationOfBox(data, boxes.station2, "", InputBox::Station2);
+        ASSERT_TRUE(one && two);
+        const std::vector<Station> stations{*one, *two};
         std::vector<Moment> utcs;
         for (const PassRow& row : table->rows) utcs.push_back(row.utc);
         const auto contact = ContactSkyOver(stations, band.mhz, {}, utcs);

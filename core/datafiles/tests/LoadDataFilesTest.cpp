@@ -73,10 +73,10 @@ TEST(DataFilesFromBytes, TheExampleFiles) {
     EXPECT_TRUE(l.load.problems.empty());
     ASSERT_EQ(l.data.StationCount, 2);
     EXPECT_EQ(l.data.StationTable[0].name, "Home");
-    EXPECT_EQ(l.data.StationTable[0].latitude, "35.40");
-    EXPECT_EQ(l.data.StationTable[0].longitude, "139.45");
+    EXPECT_EQ(l.data.StationTable[0].LatitudeText(), "35.40");
+    EXPECT_EQ(l.data.StationTable[0].LongitudeText(), "139.45");
     EXPECT_EQ(l.data.StationTable[1].name, "Remote");
-    EXPECT_EQ(l.data.StationTable[1].latitude, "-33.52");
+    EXPECT_EQ(l.data.StationTable[1].LatitudeText(), "-33.52");
     EXPECT_EQ(l.data.TimeZoneOffset, -0.375);
     EXPECT_EQ(l.load.frequencies, (std::vector<std::string>{"50.1", "144.1", "432.1", "1296"}));
 }
@@ -202,7 +202,7 @@ TEST(SetStationTable, AShorterListReplacesTheWholeTable) {
     EXPECT_EQ(l.data.StationTable.size(), static_cast<std::size_t>(StationTableSize));
     EXPECT_EQ(l.data.StationTable[0].name, "Oslo");
     EXPECT_TRUE(l.data.StationTable[1].name.empty());
-    EXPECT_TRUE(l.data.StationTable[1].latitude.empty());
+    EXPECT_TRUE(l.data.StationTable[1].LatitudeText().empty());
 }
 
 TEST(DataFilesFromBytes, ManyFaultsOfOneKindAreCounted) {

@@ -117,8 +117,8 @@ TEST(StationFileText, AnyListIsWrittenInItsOwnFormAndReadsBackTheSame) {
     ASSERT_EQ(again.records.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(again.records[i].name, file.records[i].name);
-        EXPECT_EQ(again.records[i].latitude, file.records[i].latitude);
-        EXPECT_EQ(again.records[i].longitude, file.records[i].longitude);
+        EXPECT_EQ(again.records[i].LatitudeText(), file.records[i].LatitudeText());
+        EXPECT_EQ(again.records[i].LongitudeText(), file.records[i].LongitudeText());
     }
 }
 

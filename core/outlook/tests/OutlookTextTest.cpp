@@ -6,9 +6,9 @@
 
 #include "Calendar.h"
 #include "DataFiles.h"
-#include "ListedStation.h"
 #include "OutlookStrip.h"
 #include "OutlookText.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
@@ -123,8 +123,8 @@ TEST(OutlookText, CsvAndJson) {
 TEST(OutlookText, TheTableForPeopleKeepsItsColumns) {
     const Outlook o = TwoWindows();
     OutlookRequest r;
-    r.station1 = {"Home", {35.67, 139.75, 0.0}, 10.0};
-    r.station2 = {"Remote", {-33.87, 151.2, 0.0}, 0.0};
+    r.station1 = StationAtSite("Home", {35.67, 139.75, 0.0}, 10.0);
+    r.station2 = StationAtSite("Remote", {-33.87, 151.2, 0.0});
     r.startUtc = o.startUtc;
     r.days = 2;
     const std::vector<std::string> lines = Lines(OutlookTableText(r, o, {false, true}, "UTC+9"));
@@ -173,34 +173,6 @@ TEST(OutlookText, TheStripOfTheChart) {
     EXPECT_FALSE(strip.windows[0].best);
     EXPECT_TRUE(strip.windows[1].best);
     EXPECT_EQ(strip.windows[1].text, "0209 17:12 - 0209 23:40 local, 388 min, score 81.0");
-}
-
-TEST(ListedStation, AStationOfTheList) {
-    DataFiles data;
-    data.StationTable[0] = {"Home", "35.40", "139.45"};
-    data.StationTable[1] = {"Huge", "1" + std::string(400, '0'), "0"};
-    data.StationCount = 2;
-    const auto home = ListedStation(data, 0, "Home", "station 1", 12.5);
-    ASSERT_TRUE(home);
-    EXPECT_EQ(home->name, "Home");
-    EXPECT_NEAR(home->site.latitudeDeg, 35.0 + 40.0 / 60.0, 1e-12);
-    EXPECT_NEAR(home->site.longitudeDeg, 139.75, 1e-12);
-    EXPECT_EQ(home->minimumElevationDeg, 12.5);
-    const struct {
-        int index;
-        const char* text;
-        const char* says;
-    } refused[] = {
-        {-1, "", "No station 2 is picked"},
-        {-1, "Mars", "\"Mars\", which matches no station"},
-        {2, "Gone", "which matches no station"},
-        {1, "Huge", "too large to be degrees and minutes"},
-    };
-    for (const auto& c : refused) {
-        const auto station = ListedStation(data, c.index, c.text, "station 2", 0.0);
-        ASSERT_FALSE(station) << c.text;
-        EXPECT_NE(station.error().find(c.says), std::string::npos) << station.error();
-    }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_EQ(q.stations.at("Home").zone, "Asia/Tokyo");
     EXPECT_EQ(q.stations.at("Sydney, NSW / 2").minimumElevationDeg, -5.0);
     EXPECT_EQ(q.stations.at("\xE5\xA4\xA7\xE9\x98\xAA").locator, "PM74");
-    EXPECT_EQ(ExtrasOf(q, "Nowhere").minimumElevationDeg, 0.0);
+    EXPECT_EQ(q.stations.count("Nowhere"), 0u);
 }
 
 TEST(Preferences, AValueThatCannotBeUsedIsNamedAndTheDefaultStands) {

@@ -99,10 +99,29 @@ TEST(ResolveStation, ByNameNumberPlaceOrLocator) {
         const auto s = ResolveStation("--station1", c.given, data);
         ASSERT_TRUE(s) << s.error();
         EXPECT_EQ(s->name, c.name);
-        EXPECT_NEAR(s->place.latitudeDeg, c.latitude, 1e-9);
-        EXPECT_NEAR(s->place.longitudeDeg, c.longitude, 1e-9);
-        EXPECT_EQ(s->heightM, c.height);
+        EXPECT_NEAR(s->position.latitudeDeg, c.latitude, 1e-9);
+        EXPECT_NEAR(s->position.longitudeDeg, c.longitude, 1e-9);
+        EXPECT_EQ(HeightM(*s), c.height);
         EXPECT_EQ(s->listIndex, c.index);
+    }
+}
+
+TEST(ResolveStation, TakesTheExtrasKeptUnderTheName) {
+    const DataFiles data = ExampleStations();
+    StationExtrasByName extras;
+    extras["Remote"].minimumElevationDeg = 5.0;
+    extras["JO65MR"].minimumElevationDeg = 3.0;
+    extras["geo:64.1,-21.9,37"].minimumElevationDeg = 2.0;
+    extras["geo:64.1,-21.9,37"].heightM = 500.0;
+    const struct {
+        const char* given;
+        double minimum, height;
+    } cases[] = {{"#1", 5.0, 0.0}, {"Home", 0.0, 0.0}, {"@jo65mr", 3.0, 0.0}, {"geo:64.1,-21.9,37", 2.0, 37.0}};
+    for (const auto& c : cases) {
+        const auto s = ResolveStation("--station1", c.given, data, extras);
+        ASSERT_TRUE(s) << c.given;
+        EXPECT_EQ(s->extras.minimumElevationDeg, c.minimum) << c.given;
+        EXPECT_EQ(HeightM(*s), c.height) << c.given << ": the URI's altitude is the height";
     }
 }
 

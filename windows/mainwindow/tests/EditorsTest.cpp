@@ -28,6 +28,7 @@
 #include "StartedMainWindow.h"
 #include "StationDialog.h"
 #include "StationEditor.h"
+#include "StationLookup.h"
 #include "TimeZoneEditor.h"
 
 using namespace velnori;
@@ -202,7 +203,7 @@ TEST_F(Editors, AStationByLocatorIsWrittenAtItsSquaresCentreInDegreesAndMinutes)
     EXPECT_TRUE(Closed(editor));
     EXPECT_NE(folder.Read("myqth.txt").find("\r\nMalmo,55.44,13.03\r\n"), std::string::npos)
         << folder.Read("myqth.txt");
-    EXPECT_EQ(ExtrasOf(LoadPreferences(folder.path()).preferences, "Malmo").locator, "JO65mr");
+    EXPECT_EQ(ExtrasNamed(LoadPreferences(folder.path()).preferences.stations, "Malmo").locator, "JO65mr");
     EXPECT_EQ(Items("Combo2").last(), "Malmo");
     EXPECT_EQ(Combo("Combo2")->currentText(), "Home");
 }
@@ -339,10 +340,11 @@ TEST_F(Editors, TheStationsExtrasReachVelnoriIniUnderTheirNames) {
     const PreferencesLoad ini = LoadPreferences(folder.path());
     EXPECT_TRUE(ini.problems.empty());
     EXPECT_EQ(ini.preferences.stations.count("Remote"), 0u) << "the old name goes";
-    const StationExtras sydney = ExtrasOf(ini.preferences, "Sydney");
+    const StationExtras sydney = ExtrasNamed(ini.preferences.stations, "Sydney");
     EXPECT_EQ(sydney.minimumElevationDeg, 12.5) << "the extras go with the rename";
     EXPECT_EQ(sydney.zone, "Australia/Sydney");
-    EXPECT_EQ(ExtrasOf(program->preferences, "Sydney").minimumElevationDeg, 12.5) << "and are the program's now";
+    EXPECT_EQ(ExtrasNamed(program->preferences.stations, "Sydney").minimumElevationDeg, 12.5)
+        << "and are the program's now";
     EXPECT_EQ(Combo("Combo3")->currentText(), "Sydney");
 
     // A zone the database does not know is refused.
