@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "FileAccess.h"
 #include "TextQuote.h"
@@ -73,17 +75,20 @@ public:
     }
 
     // One of the given words; the index of the word, or of the fallback.
-    int Choice(const char* key, std::initializer_list<const char*> words, int fallback) {
+    int Choice(const char* key, const std::vector<std::string_view>& words, int fallback) {
         const std::optional<QString> text = Text(key);
         if (!text) return fallback;
         int i = 0;
         std::string list;
-        for (const char* w : words) {
-            if (text->trimmed().compare(QString::fromUtf8(w), Qt::CaseInsensitive) == 0) return i;
+        for (const std::string_view w : words) {
+            if (text->trimmed().compare(QString::fromUtf8(w.data(), static_cast<qsizetype>(w.size())),
+                                        Qt::CaseInsensitive) == 0) {
+                return i;
+            }
             list += (i == 0 ? "" : " or ") + std::string(w);
             ++i;
         }
-        Refuse(key, *text, list, *(words.begin() + fallback));
+        Refuse(key, *text, list, std::string(words[static_cast<std::size_t>(fallback)]));
         return fallback;
     }
 
@@ -168,8 +173,6 @@ int StationCount(QSettings& settings, std::string_view folder, std::vector<FileP
     return highest;
 }
 
-constexpr DopplerMode DopplerModes[] = {DopplerMode::None, DopplerMode::Echo, DopplerMode::Dx, DopplerMode::Moon};
-
 TrackingSettings ReadTracking(Reader& read) {
     const TrackingSettings d;
     TrackingSettings t;
@@ -180,9 +183,10 @@ TrackingSettings ReadTracking(Reader& read) {
     t.rotator.stepDeg = read.Number("step_deg", d.rotator.stepDeg, 0.0, LargestRotatorStepDeg);
     t.radio.model = read.Integer("rig_model", d.radio.model, 0, HighestHamlibModel);
     t.radio.device = read.Words("rig_device", d.radio.device);
-    int defaultMode = 0;
-    while (DopplerModes[defaultMode] != d.radio.doppler) ++defaultMode;
-    t.radio.doppler = DopplerModes[read.Choice("doppler", {"none", "echo", "dx", "moon"}, defaultMode)];
+    std::vector<std::string_view> modeNames;
+    for (const DopplerModeInfo& m : DopplerModes()) modeNames.push_back(m.name);
+    const int mode = read.Choice("doppler", modeNames, static_cast<int>(d.radio.doppler));
+    t.radio.doppler = DopplerModes()[static_cast<std::size_t>(mode)].mode;
     t.radio.frequencyHz = read.LongInteger("frequency_hz", d.radio.frequencyHz, 0, HighestTrackingFrequencyHz);
     t.intervalSeconds =
         read.Number("interval_s", d.intervalSeconds, ShortestTrackingIntervalS, LongestTrackingIntervalS);
