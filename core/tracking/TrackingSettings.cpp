@@ -25,4 +25,6 @@ std::optional<std::string> TrackingSettingsProblem(const TrackingSettings& s) {
     return std::nullopt;
 }
 
+int DeviceCallDeadlineMs(int timeoutMs, int retries) { return timeoutMs * (retries + 2); }
+
 }  // namespace velnori

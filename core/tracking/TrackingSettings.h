@@ -48,6 +48,12 @@ struct TrackingSettings {
     bool operator==(const TrackingSettings&) const = default;
 };
 
+// The longest one call of a device may take, in ms: the device's own wait for each try
+// (timeoutMs, then retries further tries) and one wait more for an answer of several lines.
+// A call that takes longer is cut off by the device, and a session that is stopped waits
+// for its devices no longer than this and a second.
+int DeviceCallDeadlineMs(int timeoutMs, int retries);
+
 // Checks the settings a session is started with. Gives nothing when they can be used, or
 // the first problem, naming the setting and what it takes: the interval above 0 s and at
 // most a day, the step at least 0 degrees, the minimum elevation within -90 to 90 degrees,

@@ -152,6 +152,27 @@ private:
     std::string prefix_;
 };
 
+// Enters the array of stations and gives how many to read: the count its "size" names, but
+// no more than the file holds. Each station is a group of its own, numbered from 1, so a
+// count past the highest number there (size=2147483647 in a file of three) is named and
+// the stations the file has are read.
+int StationCount(QSettings& settings, std::string_view folder, std::vector<FileProblem>& problems) {
+    const int named = settings.beginReadArray("stations");
+    int highest = 0;
+    for (const QString& group : settings.childGroups()) {
+        bool ok = false;
+        const int number = group.toInt(&ok);
+        if (ok && number > highest) highest = number;
+    }
+    if (named <= highest) return named;
+    problems.push_back(MakeFileProblem(
+        PreferencesFileName, folder,
+        "stations/size holds " + std::to_string(named) + ", but the file holds " +
+            (highest == 0 ? std::string("no station") : "stations up to number " + std::to_string(highest)) +
+            "; those are read."));
+    return highest;
+}
+
 TrackingSettings ReadTracking(Reader& read) {
     const TrackingSettings d;
     TrackingSettings t;
@@ -218,6 +239,17 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
             "station's links.");
         return load;
     }
+    // Only a regular file of a sane size: a FIFO would hold the start-up until a writer
+    // came, a device would be read without end.
+    if (!info.isFile()) {
+        problem("the file cannot be read (it is not a regular file); the defaults are used.");
+        return load;
+    }
+    if (static_cast<std::uintmax_t>(info.size()) > MaxDataFileBytes) {
+        problem("the file cannot be read (it is larger than " + std::to_string(MaxDataFileBytes >> 10) +
+                " KiB, far more than such a file holds); the defaults are used.");
+        return load;
+    }
     QSettings settings(Q(path), QSettings::IniFormat);
     settings.allKeys();  // reads the file
     if (settings.status() == QSettings::AccessError) {
@@ -246,7 +278,7 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     p.outlookWindow = read.Geometry("outlook_window");
     p.trackingWindow = read.Geometry("tracking_window");
     p.tracking = ReadTracking(read);
-    const int stations = settings.beginReadArray("stations");
+    const int stations = StationCount(settings, folder, load.problems);
     for (int i = 0; i < stations; ++i) {
         read.EnterItem("stations", i);
         const std::string name = read.Words("name");

@@ -28,9 +28,11 @@ std::string Usage() {
            UsageLines(TrackToolOptions()) +
            "\n"
            "A device fault is told on stderr once when it comes and once when the device answers\n"
-           "again; tracking goes on meanwhile. What was sent at each update is appended to\n"
-           "velnori-track.log in the folder. SIGINT and SIGTERM end the run with status 0 after the\n"
-           "devices are closed.\n";
+           "again; tracking goes on meanwhile. No device call takes longer than the device's\n"
+           "timeout times (retries + 2) (velnori.ini's timeout_ms and retries); one that does is\n"
+           "cut off. What was sent at each update is appended to velnori-track.log in the folder.\n"
+           "SIGINT and SIGTERM end the run with status 0 after the devices are closed, within\n"
+           "that time and a second; a device still in a call then is let go, and said so.\n";
 }
 
 }  // namespace
@@ -107,6 +109,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
         stop.Wait();
     }
     session.Stop();
+    if (const std::string letGo = session.State().letGo; !letGo.empty()) err << "velnori-track: " << letGo << '\n';
     return run->once && faulty ? 1 : 0;
 }
 

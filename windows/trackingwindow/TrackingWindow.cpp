@@ -136,7 +136,9 @@ void TrackingWindow::StopTracking() {
 
 void TrackingWindow::FinishStop() {
     if (stopper_.joinable()) stopper_.join();
+    const std::string letGo = session_ ? session_->State().letGo : std::string();
     session_.reset();
+    if (!letGo.empty()) Warn("Tracking stopped; the " + Q(letGo) + ".");
     phase_ = TrackingPhase::Stopped;
     ShowTexts();
 }
