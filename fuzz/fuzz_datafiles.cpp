@@ -152,10 +152,24 @@ void CheckSettings(const SettingsSlots& slots, const SettingsLoad& load, std::op
     }
 }
 
+// The table's reading of a position text, written out here as the description of the
+// file has it: the number the text begins with, its whole part truncated toward zero plus
+// the fraction times 100 / 60.
+double TableReading(std::string_view text) {
+    const double x = NumberValue(text);
+    const double w = std::trunc(x);
+    return w + (x - w) * 100.0 / 60.0;
+}
+
+bool SameDouble(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
 bool SameRecords(const std::vector<StationRecord>& a, const std::vector<StationRecord>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].name != b[i].name || a[i].latitude != b[i].latitude || a[i].longitude != b[i].longitude) return false;
+        if (a[i].name != b[i].name || a[i].LatitudeText() != b[i].LatitudeText() ||
+            a[i].LongitudeText() != b[i].LongitudeText()) {
+            return false;
+        }
     }
     return true;
 }
@@ -205,9 +219,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < files->StationTable.size(); ++i) {
         const StationRecord& s = files->StationTable[i];
         if (i < static_cast<std::size_t>(files->StationCount)) {
-            VELNORI_REQUIRE(IsValidUtf8(s.name) && IsValidUtf8(s.latitude) && IsValidUtf8(s.longitude));
+            VELNORI_REQUIRE(IsValidUtf8(s.name) && IsValidUtf8(s.LatitudeText()) && IsValidUtf8(s.LongitudeText()));
+            // The position is the texts' as the table reads them, to the bit.
+            VELNORI_REQUIRE(SameDouble(s.Position().latitudeDeg, TableReading(s.LatitudeText())));
+            VELNORI_REQUIRE(SameDouble(s.Position().longitudeDeg, TableReading(s.LongitudeText())));
         } else {
-            VELNORI_REQUIRE(s.name.empty() && s.latitude.empty() && s.longitude.empty());
+            VELNORI_REQUIRE(s.name.empty() && s.LatitudeText().empty() && s.LongitudeText().empty());
+            VELNORI_REQUIRE(s.Position().latitudeDeg == 0.0 && s.Position().longitudeDeg == 0.0);
         }
     }
     if (parts[0]) {

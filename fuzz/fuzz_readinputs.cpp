@@ -25,6 +25,7 @@
 
 #include "DatePattern.h"
 #include "DateText.h"
+#include "DegreesMinutes.h"
 #include "EphemerisState.h"
 #include "FuzzCheck.h"
 #include "Int16.h"
@@ -77,7 +78,7 @@ std::optional<InputBox> FirstUnreadableBox(const InputBoxes& boxes, const DataFi
     auto unusable = [&](int index) {
         if (index < 0 || index >= data.StationCount) return true;
         const StationRecord& s = data.StationTable[static_cast<std::size_t>(index)];
-        return !std::isfinite(NumberValue(s.latitude)) || !std::isfinite(NumberValue(s.longitude));
+        return !std::isfinite(NumberValue(s.LatitudeText())) || !std::isfinite(NumberValue(s.LongitudeText()));
     };
     if (unusable(boxes.station1)) return InputBox::Station1;
     if (unusable(boxes.station2)) return InputBox::Station2;
@@ -207,8 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         VELNORI_REQUIRE(in.frequency == NumberValue(boxes.frequency));
         const int index = box == InputBox::Station1 ? boxes.station1 : boxes.station2;
         const StationRecord& station = data->StationTable[static_cast<std::size_t>(index)];
-        VELNORI_REQUIRE(in.latitude == DegreesFromDegreesMinutes(NumberValue(station.latitude)));
-        VELNORI_REQUIRE(in.longitude == DegreesFromDegreesMinutes(NumberValue(station.longitude)));
+        VELNORI_REQUIRE(in.latitude == DegreesFromDegreesMinutes(NumberValue(station.LatitudeText())));
+        VELNORI_REQUIRE(in.longitude == DegreesFromDegreesMinutes(NumberValue(station.LongitudeText())));
         VELNORI_REQUIRE(std::isfinite(in.latitude) && std::isfinite(in.longitude));
     }
     VELNORI_REQUIRE(firstError.has_value() == expected.has_value());

@@ -66,7 +66,7 @@ echo "package-check: built $(basename "$deb")"
 
 step "lintian"
 lintian_status=0
-lintian --fail-on error,warning --info "$work"/src/velnori_*.changes >"$work/lintian.log" 2>&1 || lintian_status=$?
+lintian --fail-on error,warning --display-info "$work"/src/velnori_*.changes >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -v "root privileges" "$work/lintian.log" || echo "package-check: lintian has nothing to say"
 [ "$lintian_status" -eq 0 ] || fail "lintian"
 
@@ -111,7 +111,7 @@ rows=$(as_user velnori-table --date 2027/01/05 --time 06:00 --station1 Home --st
 for sample in myqth.txt time-zone.txt freq.txt; do
   cmp -s "$data/$sample" "$root/usr/share/velnori/samples/$sample" || fail "the user's folder has no sample $sample"
 done
-[ "$(stat -c %U "$data/myqth.txt")" = ham ] || fail "the samples are not the user's own"
+[ "$(stat -c %u "$data/myqth.txt")" = "$(in_root id -u ham)" ] || fail "the samples are not the user's own"
 as_user velnori-sky --utc 2027-01-05T06:00:00Z --station1 Home --station2 Remote --freq 1296 --json |
   grep -q '^{' || fail "velnori-sky"
 as_user velnori-outlook --station1 Home --station2 Remote --from 2027-01-05 --days 3 >/dev/null || fail "velnori-outlook"

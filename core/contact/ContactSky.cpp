@@ -25,7 +25,7 @@ std::string NumberText(double value) {
     return std::string(text, end);
 }
 
-std::string StationLabel(std::size_t index, const ContactStation& station) {
+std::string StationLabel(std::size_t index, const Station& station) {
     return "Station " + std::to_string(index + 1) + " (\"" + station.name + "\")";
 }
 
@@ -38,7 +38,7 @@ struct PreparedContact {
     double frequencyHz = 0.0;
 };
 
-Expected<PreparedContact, ContactError> Prepare(std::span<const ContactStation> stations, double frequencyMHz,
+Expected<PreparedContact, ContactError> Prepare(std::span<const Station> stations, double frequencyMHz,
                                                 const SkyOptions& options) {
     if (stations.empty() || stations.size() > 2) {
         return ContactError{ContactInput::Stations,
@@ -53,11 +53,11 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const ContactStation> 
     prepared.count = stations.size();
     prepared.frequencyHz = frequencyMHz * HzPerMHz;
     for (std::size_t i = 0; i < stations.size(); ++i) {
-        auto site = PrepareSite(stations[i].site);
+        auto site = PrepareSite(SiteOf(stations[i]));
         if (!site) {
             return ContactError{StationInput(i), StationLabel(i, stations[i]) + ": " + site.error().message};
         }
-        const double minimum = stations[i].minimumElevationDeg;
+        const double minimum = stations[i].extras.minimumElevationDeg;
         if (!(minimum >= -90.0 && minimum <= 90.0)) {
             return ContactError{StationInput(i), StationLabel(i, stations[i]) + ": the minimum elevation " +
                                                      NumberText(minimum) + " degrees lies outside -90 to 90 degrees."};
@@ -80,17 +80,17 @@ std::optional<ContactError> CheckMoment(Moment utc) {
                                                      "1000-01-01 up to 3000-01-01 UTC."};
 }
 
-EmeStation EmeStationOf(const ContactStation& station, const SkyAtSite& seen) {
+EmeStation EmeStationOf(const Station& station, const SkyAtSite& seen) {
     EmeStation eme;
-    eme.latitudeDeg = station.site.latitudeDeg;
-    eme.minimumElevationDeg = station.minimumElevationDeg;
+    eme.latitudeDeg = PrecisePosition(station).latitudeDeg;
+    eme.minimumElevationDeg = station.extras.minimumElevationDeg;
     eme.sky = {seen.moon.azimuthDeg,     seen.moon.elevationDeg, seen.moon.rangeKm,   seen.moon.rangeRateMps,
                seen.moon.declinationDeg, seen.moon.hourAngleDeg, seen.sun.azimuthDeg, seen.sun.elevationDeg};
     return eme;
 }
 
 // The stations' skies and figures from the observer-free sky of the moment.
-Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std::span<const ContactStation> stations,
+Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std::span<const Station> stations,
                                             const PreparedContact& prepared) {
     ContactSky contact;
     contact.utc = geocentric.utc;
@@ -125,7 +125,7 @@ ContactError SkyFailure(const SkyError& error) {
 
 }  // namespace
 
-Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> stations, double frequencyMHz,
+Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz,
                                                 const SkyOptions& options, Moment utc) {
     const auto prepared = Prepare(stations, frequencyMHz, options);
     if (!prepared) return prepared.error();
@@ -135,16 +135,15 @@ Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> 
     return Assemble(*geocentric, stations, *prepared);
 }
 
-Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric,
-                                                std::span<const ContactStation> stations, double frequencyMHz,
-                                                const SkyOptions& options) {
+Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric, std::span<const Station> stations,
+                                                double frequencyMHz, const SkyOptions& options) {
     const auto prepared = Prepare(stations, frequencyMHz, options);
     if (!prepared) return prepared.error();
     return Assemble(geocentric, stations, *prepared);
 }
 
-Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const ContactStation> stations,
-                                                               double frequencyMHz, const SkyOptions& options,
+Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const Station> stations, double frequencyMHz,
+                                                               const SkyOptions& options,
                                                                std::span<const Moment> utcs) {
     const auto prepared = Prepare(stations, frequencyMHz, options);
     if (!prepared) return prepared.error();

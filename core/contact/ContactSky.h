@@ -9,15 +9,10 @@
 #include "Expected.h"
 #include "Moment.h"
 #include "SkyModel.h"
+#include "Station.h"
+#include "StationSite.h"
 
 namespace velnori {
-
-// A station of a contact: a plain place with its height and the lowest Moon it works.
-struct ContactStation {
-    std::string name;                  // as messages name it, UTF-8
-    Site site;                         // WGS84: latitude and longitude in degrees, height in m
-    double minimumElevationDeg = 0.0;  // degrees, -90 to 90: the station works the Moon only above it
-};
 
 // What one station sees at a moment, and its own EME figures at the contact's frequency.
 struct StationAtMoment {
@@ -58,14 +53,13 @@ inline constexpr double MaxContactFrequencyMHz = 1e6;
 // PrepareSite refuses or whose minimum elevation lies outside -90 to 90 degrees; options
 // CheckSkyOptions refuses; a moment the model does not take (FirstSkyMoment to before
 // EndSkyMoment, 1000 to 2999).
-Expected<ContactSky, ContactError> ContactSkyAt(std::span<const ContactStation> stations, double frequencyMHz,
+Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz,
                                                 const SkyOptions& options, Moment utc);
 
 // The same in a sky already evaluated for its moment (GeocentricAt or SkySpan), which other
 // users of that moment share. Refused as ContactSkyAt, but for the moment.
-Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric,
-                                                std::span<const ContactStation> stations, double frequencyMHz,
-                                                const SkyOptions& options);
+Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric, std::span<const Station> stations,
+                                                double frequencyMHz, const SkyOptions& options);
 
 // The same at each of a list of UTC moments, in the list's order, for a table or a chart.
 // The observer-free sky is interpolated over the moments' span (SkySpan, within 0.0001
@@ -73,8 +67,7 @@ Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric,
 // evaluating each in full costs less: a span's segment of four days costs as much as
 // about five full evaluations. An empty list gives no moments. Refused as ContactSkyAt,
 // naming the first moment of the list the model does not take.
-Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const ContactStation> stations,
-                                                               double frequencyMHz, const SkyOptions& options,
-                                                               std::span<const Moment> utcs);
+Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const Station> stations, double frequencyMHz,
+                                                               const SkyOptions& options, std::span<const Moment> utcs);
 
 }  // namespace velnori

@@ -1,6 +1,7 @@
 #include "EmeCurves.h"
 
 #include "ContactSky.h"
+#include "StationLookup.h"
 
 namespace velnori {
 
@@ -9,14 +10,13 @@ Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const InputBoxes& 
                                                               EmeCurveChoice choice) {
     std::vector<ChartCurve> curves;
     if (!choice.dxDoppler && !choice.polarisationOffset) return curves;
-    std::vector<ContactStation> stations;
+    std::vector<Station> stations;
     double frequency = 0.0;
     for (const InputBox box : {InputBox::Station1, InputBox::Station2}) {
         CalcInputs in;
         if (auto error = ReadInputs(boxes, box, data, in)) return error->message;
         const int index = box == InputBox::Station1 ? boxes.station1 : boxes.station2;
-        stations.push_back(
-            {data.StationTable[static_cast<std::size_t>(index)].name, {in.latitude, in.longitude, 0.0}, 0.0});
+        stations.push_back(*StationOfList(data, index));  // ReadInputs found it in the list
         frequency = in.frequency;
     }
     std::vector<Moment> utcs;

@@ -6,6 +6,7 @@
 #include "DatePattern.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
+#include "StationLookup.h"
 #include "TableText.h"
 
 namespace velnori {
@@ -66,11 +67,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const Data
     if (auto error = ReadInputs(boxes, InputBox::Station1, data, one)) return *error;
     if (auto error = ReadInputs(boxes, InputBox::Station2, data, two)) return *error;
 
-    const auto name = [&](int index) { return data.StationTable[static_cast<std::size_t>(index)].name; };
-    const ContactStation contact[] = {
-        {name(boxes.station1), {one.latitude, one.longitude, stations[0].heightM}, stations[0].minimumElevationDeg},
-        {name(boxes.station2), {two.latitude, two.longitude, stations[1].heightM}, stations[1].minimumElevationDeg},
-    };
+    // ReadInputs found both stations in the list.
+    Station contact[] = {*StationOfList(data, boxes.station1), *StationOfList(data, boxes.station2)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        contact[i].extras.heightM = stations[i].heightM;
+        contact[i].extras.minimumElevationDeg = stations[i].minimumElevationDeg;
+    }
     std::vector<Moment> moments(RowCount);
     const double step = one.step / MinutesPerDay;
     for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = one.moment + i * step;

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "DegreesMinutes.h"
+
 namespace velnori {
+
+StationRecord::StationRecord(std::string stationName, std::string latitudeText, std::string longitudeText)
+    : name(std::move(stationName)),
+      latitudeText_(std::move(latitudeText)),
+      longitudeText_(std::move(longitudeText)),
+      position_{DegreesOfListText(latitudeText_), DegreesOfListText(longitudeText_)} {}
 
 std::string FilePath(std::string_view folder, std::string_view fileName) {
     std::string path(folder);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Locator.h"
 #include "Moment.h"
 #include "ZoneRule.h"
 
@@ -14,13 +15,28 @@
 
 namespace velnori {
 
-// One station of "myqth.txt": the texts exactly as read. Latitude and longitude are
-// degrees and minutes written as one decimal number (35.40 is 35 degrees 40 minutes),
-// north and east positive.
-struct StationRecord {
-    std::string name;
-    std::string latitude;
-    std::string longitude;
+// One station of "myqth.txt": its name, and its position as the table computes it,
+// converted once from the texts the file holds (see DegreesOfListText). The texts stay
+// exactly as read, for writing the list back as it was and for naming a position that is
+// not a plain number. Latitude and longitude are degrees and minutes written as one
+// decimal number (35.40 is 35 degrees 40 minutes), north and east positive.
+class StationRecord {
+public:
+    StationRecord() = default;
+    StationRecord(std::string stationName, std::string latitudeText, std::string longitudeText);
+
+    std::string name;  // a rename keeps the position
+
+    // Decimal degrees, north and east positive; not finite for a text whose number is too
+    // large for a double.
+    const GeoPoint& Position() const { return position_; }
+    const std::string& LatitudeText() const { return latitudeText_; }
+    const std::string& LongitudeText() const { return longitudeText_; }
+
+private:
+    std::string latitudeText_;
+    std::string longitudeText_;
+    GeoPoint position_;
 };
 
 inline constexpr int StationTableSize = 2001;  // records 0 to 2000

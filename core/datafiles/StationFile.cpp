@@ -56,7 +56,7 @@ std::string HeaderFieldName(std::size_t index, std::string_view text) {
 std::string RecordFieldName(std::size_t index, const StationRecord& record, int field) {
     const std::string station = "station " + std::to_string(index + 1);
     if (field == 0) return "the name of " + station + ", " + QuotedStart(record.name) + ",";
-    const std::string& text = field == 1 ? record.latitude : record.longitude;
+    const std::string& text = field == 1 ? record.LatitudeText() : record.LongitudeText();
     return std::string(field == 1 ? "the latitude" : "the longitude") + " of " + station + " (" +
            QuotedStart(record.name) + "), " + QuotedStart(text) + ",";
 }
@@ -70,24 +70,25 @@ StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding
     ProblemList emptyLines(r.problems);
     ProblemList positions(r.problems);
 
-    // The fields go one at a time into the last record, which is whole once it holds three;
+    // The fields go one at a time into `fields`, which make a record once they are three;
     // `lines` are the lines they began on.
     std::vector<StationRecord>& records = r.file.records;
+    std::array<std::string, 3> fields;
     std::array<int, 3> lines{};
     std::size_t held = 0;
     auto take = [&](std::string&& field, int line) {
-        if (held == 0) records.emplace_back();
-        StationRecord& record = records.back();
-        std::string* const parts[] = {&record.name, &record.latitude, &record.longitude};
-        *parts[held] = std::move(field);
+        fields[held] = std::move(field);
         lines[held] = line;
         if (++held < 3) return;
         held = 0;
+        records.emplace_back(std::move(fields[0]), std::move(fields[1]), std::move(fields[2]));
         if (records.size() > static_cast<std::size_t>(MaxStations)) return;
-        for (std::size_t p = 1; p <= 2; ++p) {
-            if (const auto fault = PositionFault(*parts[p])) {
-                positions.Add(std::string(p == 1 ? "the latitude" : "the longitude") + " of " +
-                              QuotedStart(record.name) + " on line " + std::to_string(lines[p]) + *fault);
+        const StationRecord& record = records.back();
+        const std::string* const texts[] = {&record.LatitudeText(), &record.LongitudeText()};
+        for (std::size_t p = 0; p < 2; ++p) {
+            if (const auto fault = PositionFault(*texts[p])) {
+                positions.Add(std::string(p == 0 ? "the latitude" : "the longitude") + " of " +
+                              QuotedStart(record.name) + " on line " + std::to_string(lines[p + 1]) + *fault);
             }
         }
     };
@@ -121,8 +122,10 @@ StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding
         r.problems.push_back("the file ends before its three header fields; no station is listed.");
         return r;
     }
-    // Mostly one record a line; one more leaves room for the empty record 2000 of the table.
-    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    // Room for the records the table lists and its empty record 2000; a longer file grows
+    // the list as its records come, so no allocation is sized by the line ends alone.
+    records.reserve(std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+                             static_cast<std::size_t>(StationTableSize)));
     while (reader.HasDataLeft()) {
         std::string field = reader.NextField();
         if (reader.LastFieldWasBlankLine()) {
@@ -137,9 +140,8 @@ StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding
     positions.Close("latitudes or longitudes that the table cannot read as they stand");
 
     if (held > 0) {
-        r.problems.push_back("the file ends inside the record " + QuotedStart(records.back().name) + " on line " +
+        r.problems.push_back("the file ends inside the record " + QuotedStart(fields[0]) + " on line " +
                              std::to_string(lines[0]) + ", which is left out; the records before it are listed.");
-        records.pop_back();
     }
     if (records.size() > static_cast<std::size_t>(MaxStations)) {
         r.problems.push_back("the file holds " + std::to_string(records.size()) + " records; only the first " +
@@ -175,7 +177,7 @@ Expected<std::string, TextError> StationFileText(const StationFile& file) {
     encoder.Append(lineEnd, bytes);
     for (std::size_t k = 0; k < file.records.size(); ++k) {
         const StationRecord& record = file.records[k];
-        const std::string* parts[] = {&record.name, &record.latitude, &record.longitude};
+        const std::string* parts[] = {&record.name, &record.LatitudeText(), &record.LongitudeText()};
         for (int p = 0; p < 3; ++p) {
             if (p > 0) encoder.Append(",", bytes);
             if (auto error = put(*parts[p], false, [&] { return RecordFieldName(k, record, p); })) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DatabaseZone.h"
 #include "FieldReader.h"
 #include "NumberPattern.h"
+#include "StationLookup.h"
 #include "StationPosition.h"
 #include "TextDecoding.h"
 #include "TextQuote.h"
@@ -20,7 +20,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 bool IsDefault(const StationExtras& extras) {
-    return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty();
+    return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty() &&
+           !extras.exactPosition && !extras.heightM;
 }
 
 // The position the boxes of a form give, in minutes of arc, or the box that cannot be read.
@@ -77,8 +78,8 @@ StationForm PositionIn(const StationEntry& entry, PositionForm to) {
     switch (to) {
         case PositionForm::Locator: form.locator = row.locator; break;
         case PositionForm::DegreesMinutes:
-            form.latitude = entry.record.latitude;
-            form.longitude = entry.record.longitude;
+            form.latitude = entry.record.LatitudeText();
+            form.longitude = entry.record.LongitudeText();
             break;
         case PositionForm::DecimalDegrees:
             form.latitude = row.latitudeDeg;
@@ -120,7 +121,7 @@ StationForm SwitchedForm(const StationForm& form, PositionForm to, const Station
 }
 
 Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form, const StationEntry* original,
-                                                         TextEncoding encoding) {
+                                                         TextEncoding encoding, const ZoneFinder& zones) {
     StationEntry entry;
     if (original) entry.savedIndex = original->savedIndex;
     entry.record.name = Trimmed(form.name);
@@ -141,14 +142,13 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     }
 
     if (original && SamePosition(form, PositionIn(*original, form.form))) {
-        entry.record.latitude = original->record.latitude;
-        entry.record.longitude = original->record.longitude;
+        entry.record = StationRecord(name, original->record.LatitudeText(), original->record.LongitudeText());
         entry.extras.locator = original->extras.locator;
     } else {
         const auto position = PositionOf(form);
         if (!position) return position.error();
-        entry.record.latitude = DegreesMinutesText(position->latitude);
-        entry.record.longitude = DegreesMinutesText(position->longitude);
+        entry.record =
+            StationRecord(name, DegreesMinutesText(position->latitude), DegreesMinutesText(position->longitude));
         entry.extras.locator = position->locator;
     }
 
@@ -162,7 +162,7 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     entry.extras.minimumElevationDeg = elevation;
 
     entry.extras.zone = Trimmed(form.zone);
-    if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !ZoneNamed(entry.extras.zone))) {
+    if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !zones(entry.extras.zone))) {
         return StationFormError{StationField::Zone,
                                 "The time zone " + QuotedStart(entry.extras.zone) +
                                     " is not one of the zone database; pick one from the list (such as "
@@ -171,12 +171,12 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     return entry;
 }
 
-StationListEdit::StationListEdit(const StationFile& file, const Preferences& preferences)
+StationListEdit::StationListEdit(const StationFile& file, const StationExtrasByName& extras)
     : read_{file.header, {}, file.encoding, file.lineEnd} {
     entries_.reserve(file.records.size());
     for (std::size_t i = 0; i < file.records.size(); ++i) {
         const StationRecord& record = file.records[i];
-        entries_.push_back({record, ExtrasOf(preferences, record.name), static_cast<int>(i)});
+        entries_.push_back({record, ExtrasNamed(extras, record.name), static_cast<int>(i)});
         savedNames_.push_back(record.name);
     }
 }
@@ -229,7 +229,7 @@ bool StationListEdit::Move(std::size_t index, int by) {
 }
 
 ImportOutcome StationListEdit::Import(const std::vector<StationRecord>& records, ImportMode mode,
-                                      const Preferences& preferences) {
+                                      const StationExtrasByName& extras) {
     ImportOutcome outcome;
     if (mode == ImportMode::Replace) entries_.clear();
     for (const StationRecord& record : records) {
@@ -238,7 +238,7 @@ ImportOutcome StationListEdit::Import(const std::vector<StationRecord>& records,
         } else if (entries_.size() >= static_cast<std::size_t>(MaxStations)) {
             ++outcome.beyondLimit;
         } else {
-            entries_.push_back({record, ExtrasOf(preferences, record.name), -1});
+            entries_.push_back({record, ExtrasNamed(extras, record.name), -1});
             ++outcome.added;
         }
     }
@@ -260,9 +260,8 @@ std::vector<int> StationListEdit::NewIndexOfSaved() const {
     return index;
 }
 
-std::map<std::string, StationExtras> StationListEdit::KeptExtras(
-    const std::map<std::string, StationExtras>& before) const {
-    std::map<std::string, StationExtras> kept = before;
+StationExtrasByName StationListEdit::KeptExtras(const StationExtrasByName& before) const {
+    StationExtrasByName kept = before;
     for (const std::string& name : savedNames_) kept.erase(name);
     for (const StationEntry& entry : entries_) kept.erase(entry.record.name);
     for (const StationEntry& entry : entries_) {

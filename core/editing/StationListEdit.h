@@ -9,8 +9,9 @@
 
 #include "DataFiles.h"
 #include "Expected.h"
-#include "Preferences.h"
+#include "Station.h"
 #include "StationFile.h"
+#include "ZoneRule.h"
 
 namespace velnori {
 
@@ -70,10 +71,10 @@ StationForm SwitchedForm(const StationForm& form, PositionForm to, const Station
 //   original entry that is left as it stands keeps the original's position texts exactly,
 //   and its locator.
 // - The minimum elevation must lie from -5 to 90 degrees; the zone must be empty or a name
-//   the zone database knows ("system" is the program's own zone, not a station's).
+//   the zone database (`zones`) knows ("system" is the program's own zone, not a station's).
 // The first box that cannot be taken is refused, with a sentence saying the form expected.
 Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form, const StationEntry* original,
-                                                         TextEncoding encoding);
+                                                         TextEncoding encoding, const ZoneFinder& zones);
 
 // How an imported list joins the one being edited.
 enum class ImportMode { Append, Replace };
@@ -90,7 +91,7 @@ struct ImportOutcome {
 // with a name twice keeps both.
 class StationListEdit {
 public:
-    StationListEdit(const StationFile& file, const Preferences& preferences);
+    StationListEdit(const StationFile& file, const StationExtrasByName& extras);
 
     const std::vector<StationEntry>& Entries() const { return entries_; }
     // The encoding the list was read in and is written in.
@@ -110,7 +111,7 @@ public:
     // The records of another station list: in an append after the last station, passing
     // over a name the list has; in a replace instead of every station. Each takes the
     // extras kept for its name. No more than 2000 stations are taken into the list.
-    ImportOutcome Import(const std::vector<StationRecord>& records, ImportMode mode, const Preferences& preferences);
+    ImportOutcome Import(const std::vector<StationRecord>& records, ImportMode mode, const StationExtrasByName& extras);
 
     // The list as "myqth.txt" is to be written: the header, encoding and line ends as read,
     // the records in their present order.
@@ -120,7 +121,7 @@ public:
     // The extras "velnori.ini" is to keep: those of names the list never held stay, those
     // of the names it held as read go, and every station's extras are kept under its name
     // now (the first station of a name decides), unless they are the defaults.
-    std::map<std::string, StationExtras> KeptExtras(const std::map<std::string, StationExtras>& before) const;
+    StationExtrasByName KeptExtras(const StationExtrasByName& before) const;
 
 private:
     std::optional<std::string> NameTaken(const std::string& name, std::optional<std::size_t> except) const;

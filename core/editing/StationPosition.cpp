@@ -7,7 +7,6 @@
 #include "Locator.h"
 #include "NumberPattern.h"
 #include "NumberText.h"
-#include "ReadInputs.h"
 #include "TextQuote.h"
 
 namespace velnori {
@@ -156,14 +155,12 @@ std::string LocatorOfDegrees(double latitudeDeg, double longitudeDeg, int charac
     return LocatorOf({latitudeDeg + Nudge, longitudeDeg + Nudge}, characters);
 }
 
-double TableDegrees(std::string_view text) { return DegreesFromDegreesMinutes(NumberValue(text)); }
-
 StationRowTexts RowTextsOf(const StationRecord& record, const StationExtras& extras) {
     StationRowTexts row;
-    row.latitudeList = record.latitude;
-    row.longitudeList = record.longitude;
-    const double latitude = TableDegrees(record.latitude);
-    const double longitude = TableDegrees(record.longitude);
+    row.latitudeList = record.LatitudeText();
+    row.longitudeList = record.LongitudeText();
+    const double latitude = record.Position().latitudeDeg;
+    const double longitude = record.Position().longitudeDeg;
     row.latitudeDeg = FormatFixed(latitude, 4);
     row.longitudeDeg = FormatFixed(longitude, 4);
     if (!extras.locator.empty()) {

@@ -5,7 +5,7 @@
 
 #include "DataFiles.h"
 #include "Expected.h"
-#include "Preferences.h"
+#include "Station.h"
 
 namespace velnori {
 
@@ -59,12 +59,6 @@ Expected<LocatorPlace, std::string> ReadLocator(std::string_view text);
 // the grid counts, whatever binary fractions make of it: many whole minutes lie on an edge
 // (35 40' N is the south edge of subsquare q of PM95).
 std::string LocatorOfDegrees(double latitudeDeg, double longitudeDeg, int characters = 6);
-
-// The decimal degrees the table computes from a latitude or longitude text of the station
-// list: the number the text begins with (0 when none), from degrees and minutes
-// (DegreesFromDegreesMinutes). A number too large for a double gives a value that is not
-// finite.
-double TableDegrees(std::string_view text);
 
 // What the stations editor shows of one station, each as a text.
 struct StationRowTexts {

@@ -4,10 +4,11 @@ namespace velnori {
 
 // The constants of the EME figures. Unlike the classic table's, they are full values.
 
-// The speed of light, exact by the definition of the metre.
-inline constexpr double SpeedOfLightKmPerSecond = 299792.458;
+// The speed of light, exact by the definition of the metre: the one value of it in the
+// program, every other unit of it derived from this.
 inline constexpr double SpeedOfLightMetresPerSecond = 299792458.0;
 inline constexpr double MetresPerKm = 1000.0;
+inline constexpr double SpeedOfLightKmPerSecond = SpeedOfLightMetresPerSecond / MetresPerKm;
 
 // The Moon's mean radius, km (IAU Working Group on Cartographic Coordinates).
 inline constexpr double MoonRadiusKm = 1737.4;

@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "AngularDistance.h"
-#include "EchoTiming.h"
+#include "Doppler.h"
+#include "EchoDelay.h"
 #include "EmeConstants.h"
 #include "PathLoss.h"
 #include "Polarisation.h"
@@ -37,22 +38,23 @@ bool Accepts(Allowed allowed, double value) {
     return false;
 }
 
-std::string_view Expectation(Allowed allowed) {
-    switch (allowed) {
-        case Allowed::Finite: return "a finite number";
-        case Allowed::PlusMinus90: return "a number from -90 to 90";
-        case Allowed::AboveZero: return "a finite number above 0";
-        case Allowed::BelowLightSpeed: return "a speed below that of light, 299792458 m/s";
-        case Allowed::RadioFrequency: return "a frequency above 0 Hz and at most 1 THz (1e+12 Hz)";
-    }
-    return "";
-}
-
 // The shortest text that reads back as the value: "0", "-91.5", "nan", "inf".
 std::string ShortestText(double value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
+}
+
+std::string Expectation(Allowed allowed) {
+    switch (allowed) {
+        case Allowed::Finite: return "a finite number";
+        case Allowed::PlusMinus90: return "a number from -90 to 90";
+        case Allowed::AboveZero: return "a finite number above 0";
+        case Allowed::BelowLightSpeed:
+            return "a speed below that of light, " + ShortestText(SpeedOfLightMetresPerSecond) + " m/s";
+        case Allowed::RadioFrequency: return "a frequency above 0 Hz and at most 1 THz (1e+12 Hz)";
+    }
+    return "";
 }
 
 // The error of the first input that is not allowed, its owner ("Station 1"), if any, named

@@ -155,15 +155,15 @@ double Highest(PairSky& sky, int station, const std::vector<Moment>& utc, const 
 
 std::string Degrees(double value) { return FormatFixed(value, 1) + " degrees"; }
 
-std::optional<OutlookError> CheckStation(const OutlookStation& station, OutlookInput input) {
+std::optional<OutlookError> CheckStation(const Station& station, OutlookInput input) {
     const std::string which = input == OutlookInput::Station1 ? "station 1" : "station 2";
-    const double m = station.minimumElevationDeg;
+    const double m = station.extras.minimumElevationDeg;
     if (!(m >= -5.0 && m <= 90.0)) {
         return OutlookError{input, "The minimum elevation of " + which + " (\"" + station.name + "\") is " +
                                        (std::isnan(m) ? std::string("not a number") : FormatFixed(m, 1)) +
                                        ": it must be from -5 to 90 degrees."};
     }
-    if (const auto site = PrepareSite(station.site); !site) {
+    if (const auto site = PrepareSite(SiteOf(station)); !site) {
         return OutlookError{
             input, "The place of " + which + " (\"" + station.name + "\") cannot be computed: " + site.error().message};
     }
@@ -203,13 +203,14 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
                             "The outlook's days run outside the years the precise model takes, 1000 to 2999. Pick a "
                             "start date within them."};
     }
-    const PreparedSite site1 = *PrepareSite(request.station1.site);
-    const PreparedSite site2 = *PrepareSite(request.station2.site);
-    PairSky sky(*span, site1, site2, request.station1.minimumElevationDeg, request.station2.minimumElevationDeg);
+    const PreparedSite site1 = *PrepareSite(SiteOf(request.station1));
+    const PreparedSite site2 = *PrepareSite(SiteOf(request.station2));
+    PairSky sky(*span, site1, site2, request.station1.extras.minimumElevationDeg,
+                request.station2.extras.minimumElevationDeg);
 
     // The coarse samples, the span cut into equal steps.
-    const double latitude1 = request.station1.site.latitudeDeg;
-    const double latitude2 = request.station2.site.latitudeDeg;
+    const double latitude1 = site1.site.latitudeDeg;
+    const double latitude2 = site2.site.latitudeDeg;
     const double rate = std::max(ElevationRateBoundDegPerDay(latitude1), ElevationRateBoundDegPerDay(latitude2));
     const auto steps = static_cast<std::size_t>(std::ceil(request.days / CoarseStepDays(latitude1, latitude2)));
     std::vector<Sample> samples(steps + 1);
@@ -315,14 +316,14 @@ void SetLocalTimes(Outlook& outlook, const ZoneRule& zone) {
 
 std::string NoWindowText(const OutlookRequest& request, const Outlook& outlook) {
     if (!outlook.windows.empty()) return {};
-    const OutlookStation& one = request.station1;
-    const OutlookStation& two = request.station2;
+    const Station& one = request.station1;
+    const Station& two = request.station2;
     const std::string days = std::to_string(request.days) + (request.days == 1 ? " day" : " days");
-    const bool low1 = !(outlook.highestElevation1Deg >= one.minimumElevationDeg);
-    const bool low2 = !(outlook.highestElevation2Deg >= two.minimumElevationDeg);
-    auto below = [](const OutlookStation& s, double highest) {
+    const bool low1 = !(outlook.highestElevation1Deg >= one.extras.minimumElevationDeg);
+    const bool low2 = !(outlook.highestElevation2Deg >= two.extras.minimumElevationDeg);
+    auto below = [](const Station& s, double highest) {
         return "at " + s.name + " it reaches at most " + Degrees(highest) + ", below the minimum of " +
-               Degrees(s.minimumElevationDeg);
+               Degrees(s.extras.minimumElevationDeg);
     };
     if (low1 && low2) {
         return "No window in these " + days + ": " + below(one, outlook.highestElevation1Deg) + ", and " +
@@ -333,8 +334,8 @@ std::string NoWindowText(const OutlookRequest& request, const Outlook& outlook) 
                (low1 ? below(one, outlook.highestElevation1Deg) : below(two, outlook.highestElevation2Deg)) + ".";
     }
     return "No window in these " + days + ": the Moon reaches the minimum elevation at " + one.name + " (" +
-           Degrees(one.minimumElevationDeg) + ") and at " + two.name + " (" + Degrees(two.minimumElevationDeg) +
-           "), but never at both at once.";
+           Degrees(one.extras.minimumElevationDeg) + ") and at " + two.name + " (" +
+           Degrees(two.extras.minimumElevationDeg) + "), but never at both at once.";
 }
 
 }  // namespace velnori

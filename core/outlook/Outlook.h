@@ -7,21 +7,16 @@
 #include "Expected.h"
 #include "Moment.h"
 #include "SkyModel.h"
+#include "Station.h"
+#include "StationSite.h"
 #include "ZoneRule.h"
 
 namespace velnori {
 
-// One station of an outlook: where it stands and the lowest Moon it works.
-struct OutlookStation {
-    std::string name;                  // as the user knows it, for messages and titles
-    Site site;                         // WGS84
-    double minimumElevationDeg = 0.0;  // degrees, -5 to 90: the Moon must stand at least this high
-};
-
 // What an outlook is asked for: a pair, the first moment and the number of days.
 struct OutlookRequest {
-    OutlookStation station1;
-    OutlookStation station2;
+    Station station1;  // at its precise position (SiteOf), the Moon at or above its minimum elevation
+    Station station2;
     Moment startUtc = 0.0;  // days since 1899-12-30 00:00 UTC: the span's first moment
     int days = 30;          // 1 to 366: the span ends at startUtc + days
     SkyOptions sky;         // UT1 - UTC of the precise model

@@ -84,8 +84,8 @@ std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlo
                              std::string_view zoneName) {
     std::string text = request.station1.name + " / " + request.station2.name + ": " + std::to_string(request.days) +
                        (request.days == 1 ? " day" : " days") + " from " + IsoUtcMinuteText(outlook.startUtc) +
-                       ", minimum elevations " + Number(request.station1.minimumElevationDeg, 1) + " and " +
-                       Number(request.station2.minimumElevationDeg, 1) + " degrees, local times " +
+                       ", minimum elevations " + Number(request.station1.extras.minimumElevationDeg, 1) + " and " +
+                       Number(request.station2.extras.minimumElevationDeg, 1) + " degrees, local times " +
                        std::string(zoneName) + "\n";
     if (outlook.windows.empty()) return text + NoWindowText(request, outlook) + "\n";
     std::string line = Pad("Best", MarkWidth, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DatePattern.h"
+#include "Doppler.h"
 #include "NumberPattern.h"
 #include "SkySpan.h"
 
@@ -11,6 +12,7 @@ namespace velnori {
 namespace {
 
 constexpr int RowCount = 144;
+constexpr double KilohertzPerMegahertz = 1000.0;
 
 // A station's prepared site, or the error of its box naming the station.
 Expected<PreparedSite, InputError> StationSite(const CalcInputs& inputs, InputBox box, const InputBoxes& boxes,
@@ -58,8 +60,7 @@ Expected<PassTable, InputError> BuildPrecisePassTable(const InputBoxes& boxes, c
 
     static const DatePattern localPattern(" mmdd ddd hh:nn ");
     static const DatePattern utcPattern("mmdd hh:nn");
-    // kHz of echo Doppler per m/s of range rate: the echo travels the path twice.
-    const double dopplerKhzPerMps = -2.0 * station1.frequency / LightKmPerSecond;
+    const double frequencyKhz = station1.frequency * KilohertzPerMegahertz;
 
     PassTable table;
     table.rows.resize(RowCount);
@@ -83,7 +84,7 @@ Expected<PassTable, InputError> BuildPrecisePassTable(const InputBoxes& boxes, c
         AssignFixedRightAligned(texts[7], two.elevationDeg, 1, 7);
         AssignFixedRightAligned(texts[8], range, 0, 8);
         AssignFixedRightAligned(texts[9], (383100.0 / range) * (383100.0 / range), 2, 5);
-        AssignFixedRightAligned(texts[10], dopplerKhzPerMps * one.moon.rangeRateMps, 2, 7);
+        AssignFixedRightAligned(texts[10], DopplerShift(frequencyKhz, EchoPathRate(one.moon.rangeRateMps)), 2, 7);
 
         PassRow& row = table.rows[static_cast<std::size_t>(i)];
         row.utc = utc;

@@ -8,9 +8,6 @@
 
 namespace velnori {
 
-// The speed of light for the echo's Doppler, km/s.
-inline constexpr double LightKmPerSecond = 299792.458;
-
 // The 144-row pass table of the two stations in the boxes in the precise model: the rows,
 // columns, texts and widths of BuildPassTable, at the moments start + i steps (i = 0 to
 // 143), the local text showing UTC - TimeZoneOffset. The boxes are read by ReadInputs,
@@ -19,7 +16,7 @@ inline constexpr double LightKmPerSecond = 299792.458;
 // azimuth that rounds to 360.0 shows 0.0): the Sun and the Moon at station 1, the Moon at
 // station 2, station 1's range in km, the flux (383100 km / range) squared, and the
 // Doppler of station 1's own echo in kHz at the row's moment, -2 f rangeRate / c with f the
-// frequency box's MHz (positive while the Moon approaches). A row is marked "*" where
+// frequency box's MHz (positive while the Moon approaches; DopplerShift of Doppler.h). A row is marked "*" where
 // both Moon elevations are above 0 degrees, also when one shows as 0.0.
 // Refused, naming the box: what ReadInputs refuses; a station whose latitude lies beyond
 // +-90 degrees (its box); rows outside the years the model takes, 1000 to 2999 (the date

@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "Int16.h"
 #include "NumberText.h"
+#include "StationLookup.h"
 #include "TextQuote.h"
 
 namespace velnori {
@@ -16,11 +17,6 @@ std::string Shown(const std::string& text) {
 }
 
 }  // namespace
-
-double DegreesFromDegreesMinutes(double x) {
-    const double w = std::trunc(x);
-    return w + (x - w) * 100.0 / 60.0;
-}
 
 std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local) {
     const auto date = ReadDateText(boxes.date);
@@ -52,16 +48,21 @@ std::optional<InputError> ReadFrequency(const InputBoxes& boxes, CalcInputs& in)
 std::optional<InputError> ReadStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                       CalcInputs& in) {
     const bool first = stationBox == InputBox::Station1;
-    return ReadStationPlace(data, first ? boxes.station1 : boxes.station2,
-                            first ? boxes.station1Text : boxes.station2Text, stationBox, in.latitude, in.longitude);
+    const auto station = StationOfBox(data, first ? boxes.station1 : boxes.station2,
+                                      first ? boxes.station1Text : boxes.station2Text, stationBox);
+    if (!station) return station.error();
+    in.latitude = station->position.latitudeDeg;
+    in.longitude = station->position.longitudeDeg;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<InputError> ReadStationPlace(const DataFiles& data, int index, const std::string& text,
-                                           InputBox stationBox, double& latitudeDeg, double& longitudeDeg) {
+Expected<Station, InputError> StationOfBox(const DataFiles& data, int index, const std::string& text,
+                                           InputBox stationBox, const StationExtrasByName& extras) {
     const std::string which = stationBox == InputBox::Station1 ? "station 1" : "station 2";
-    if (index < 0 || index >= data.StationCount) {
+    auto station = StationOfList(data, index, extras);
+    if (!station) {
         if (text.empty()) {
             return InputError{stationBox, "No " + which + " is picked. Pick " + which +
                                               " from the list of the stations in myqth.txt."};
@@ -70,16 +71,11 @@ std::optional<InputError> ReadStationPlace(const DataFiles& data, int index, con
                                           ", which matches no station of the list in myqth.txt. Pick " + which +
                                           " from the list, or type its name as the list writes it."};
     }
-    const StationRecord& station = data.StationTable[static_cast<std::size_t>(index)];
-    const double latitude = NumberValue(station.latitude);
-    const double longitude = NumberValue(station.longitude);
-    if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
-        return InputError{stationBox, "The position of \"" + station.name + "\" (" + which +
+    if (!PositionComputes(*station)) {
+        return InputError{stationBox, "The position of \"" + station->name + "\" (" + which +
                                           ") in myqth.txt is too large to be degrees and minutes."};
     }
-    latitudeDeg = DegreesFromDegreesMinutes(latitude);
-    longitudeDeg = DegreesFromDegreesMinutes(longitude);
-    return std::nullopt;
+    return std::move(*station);
 }
 
 std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,

@@ -5,7 +5,9 @@
 
 #include "CalcInputs.h"
 #include "DataFiles.h"
+#include "Expected.h"
 #include "Moment.h"
+#include "Station.h"
 
 namespace velnori {
 
@@ -29,12 +31,6 @@ struct InputError {
     std::string message;
 };
 
-// Degrees and minutes written as one number (35.40 is 35 degrees 40 minutes) as decimal
-// degrees: the whole part, truncated toward zero, plus the fraction times 100 / 60. So
-// 35.30 gives 35.5, -139.45 gives -139.75 and -0.30 gives -0.5; minutes of 60 or more are
-// taken as they are (35.75 gives 36.25).
-double DegreesFromDegreesMinutes(double x);
-
 // The local moment of the date and time boxes, or the error of the first that cannot be
 // read.
 std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local);
@@ -50,12 +46,12 @@ std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local
 std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                      CalcInputs& out);
 
-// The place of the station a box picks (its list index, -1 for none; its text, for the
-// message when it picks nothing), converted from the list's degrees and minutes. Refused,
+// The station a box picks (its list index, -1 for none; its text, for the message when it
+// picks nothing) as StationOfList gives it, with the extras kept under its name. Refused,
 // naming the box (Station1 or Station2): no station picked, a text that matches none, a
-// position too large to be a number. On an error the degrees are left as they were.
-std::optional<InputError> ReadStationPlace(const DataFiles& data, int index, const std::string& boxText,
-                                           InputBox stationBox, double& latitudeDeg, double& longitudeDeg);
+// position too large to be a number.
+Expected<Station, InputError> StationOfBox(const DataFiles& data, int index, const std::string& boxText,
+                                           InputBox stationBox, const StationExtrasByName& extras = {});
 
 // What the real-time window needs of the boxes: the frequency and the station of the given
 // box, read and refused as ReadInputs reads them; the date and time boxes play no part.

@@ -6,30 +6,12 @@
 #include <string_view>
 
 #include "SkyModel.h"
+#include "Station.h"
 #include "TableInModel.h"
 #include "TrackingSettings.h"
 #include "WindowGeometry.h"
 
 namespace velnori {
-
-// What the station list cannot hold, kept under the station's name.
-struct StationExtras {
-    std::string locator;               // the grid locator the user gave, empty for none
-    double minimumElevationDeg = 0.0;  // degrees, -5 to 90: the Moon must stand at least this high
-    std::string zone;                  // the station's time zone (an IANA name), empty for none
-};
-
-inline constexpr double LeastMinimumElevationDeg = -5.0;
-inline constexpr double MostMinimumElevationDeg = 90.0;
-
-// The ranges velnori.ini and the tracking window take for the tracking settings.
-inline constexpr int HighestHamlibModel = 999999;         // Hamlib model numbers; 0 is no device
-inline constexpr double ShortestTrackingIntervalS = 0.1;  // s
-inline constexpr double LongestTrackingIntervalS = 86400.0;
-inline constexpr double LargestRotatorStepDeg = 90.0;
-inline constexpr std::int64_t HighestTrackingFrequencyHz = 1'000'000'000'000;  // Hz; 0 is none chosen
-inline constexpr int LongestDeviceTimeoutMs = 60000;
-inline constexpr int MostDeviceRetries = 10;
 
 // The log the tracking window and velnori-track append every update to, in the program folder.
 inline constexpr std::string_view TrackingLogFileName = "velnori-track.log";
@@ -44,17 +26,14 @@ struct OutlookOptions {
 // window layer reads and writes it and hands these plain values down.
 struct Preferences {
     SkyModelChoice skyModel = SkyModelChoice::Classic;
-    SkyOptions sky;                                 // the precise model's UT1 - UTC
-    bool emePanelShown = false;                     // the real-time window's EME figures
-    WindowGeometry chartWindow;                     // the pass chart
-    WindowGeometry outlookWindow;                   // the outlook
-    WindowGeometry trackingWindow;                  // tracking
-    std::map<std::string, StationExtras> stations;  // by station name
+    SkyOptions sky;                 // the precise model's UT1 - UTC
+    bool emePanelShown = false;     // the real-time window's EME figures
+    WindowGeometry chartWindow;     // the pass chart
+    WindowGeometry outlookWindow;   // the outlook
+    WindowGeometry trackingWindow;  // tracking
+    StationExtrasByName stations;   // by station name
     OutlookOptions outlook;
     TrackingSettings tracking;  // the rotator, the radio and the interval of the tracking window and velnori-track
 };
-
-// The extras of a station, or the defaults when none are kept for its name.
-StationExtras ExtrasOf(const Preferences& preferences, std::string_view stationName);
 
 }  // namespace velnori

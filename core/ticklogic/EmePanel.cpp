@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "NumberPattern.h"
+#include "StationLookup.h"
 
 namespace velnori {
 namespace {
@@ -22,7 +23,7 @@ std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
 Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                   double minimumElevation1Deg, double minimumElevation2Deg,
                                                   const SkyOptions& options, const GeocentricSky& sky) {
-    std::vector<ContactStation> stations;
+    std::vector<Station> stations;
     const std::pair<InputBox, double> boxesAndLimits[] = {{InputBox::Station1, minimumElevation1Deg},
                                                           {InputBox::Station2, minimumElevation2Deg}};
     double frequency = 0.0;
@@ -36,8 +37,9 @@ Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const
             return ContactError{which, error->message};
         }
         const int index = box == InputBox::Station1 ? boxes.station1 : boxes.station2;
-        stations.push_back(
-            {data.StationTable[static_cast<std::size_t>(index)].name, {in.latitude, in.longitude, 0.0}, limit});
+        Station station = *StationOfList(data, index);  // ReadStationInputs found it in the list
+        station.extras.minimumElevationDeg = limit;
+        stations.push_back(std::move(station));
         frequency = in.frequency;
     }
     return ContactSkyIn(sky, stations, frequency, options);

@@ -40,18 +40,10 @@ PointingDecision DecidePointing(const MoonForTracking& moon, const RotatorSettin
 
 std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz, double rangeRate1,
                                                         double rangeRate2) {
-    const double f = static_cast<double>(frequencyHz);
-    switch (mode) {
-        case DopplerMode::None: return std::nullopt;
-        case DopplerMode::Echo:
-            return DopplerFrequencies{NearestHertz(f - 2.0 * f * rangeRate1 / SpeedOfLight), frequencyHz};
-        case DopplerMode::Dx:
-            return DopplerFrequencies{NearestHertz(f - f * (rangeRate1 + rangeRate2) / SpeedOfLight), frequencyHz};
-        case DopplerMode::Moon:
-            return DopplerFrequencies{NearestHertz(f * (1.0 - rangeRate1 / SpeedOfLight)),
-                                      NearestHertz(f * (1.0 + rangeRate1 / SpeedOfLight))};
-    }
-    return std::nullopt;
+    const DopplerModeInfo& info = DopplerModeOf(mode);
+    if (!info.tuning) return std::nullopt;
+    const DopplerTuning t = info.tuning(static_cast<double>(frequencyHz), rangeRate1, rangeRate2);
+    return DopplerFrequencies{NearestHertz(t.rxHz), NearestHertz(t.txHz)};
 }
 
 RadioCommand DecideRadio(const DopplerFrequencies& wanted, const RadioMemory& memory, bool transmitting) {

@@ -7,13 +7,14 @@
 #include "ContactSky.h"
 #include "EmeTable.h"
 #include "ExampleStations.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
 namespace {
 
-const ContactStation Home{"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0};
-const ContactStation Remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
+const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0});
+const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0});
 const Moment TableStart = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
 
 // The whole 144-row EME table of the example boxes, built and written as text.
@@ -31,7 +32,7 @@ BENCHMARK(BM_EmeTable)->Name("EmeTable")->Unit(benchmark::kMicrosecond);
 // Both stations and the pair's figures at one moment, evaluated in full: what velnori-sky
 // and a live window pay for each moment.
 void BM_ContactSkyAt(benchmark::State& state) {
-    const ContactStation pair[] = {Home, Remote};
+    const Station pair[] = {Home, Remote};
     Moment utc = TableStart;
     for (auto _ : state) {
         const auto sky = ContactSkyAt(pair, 1296.0, {}, utc);
@@ -44,7 +45,7 @@ BENCHMARK(BM_ContactSkyAt)->Name("ContactSkyAt")->Unit(benchmark::kMicrosecond);
 // 144 moments spread over 20 years, where each is evaluated in full rather than through a
 // span of 1800 segments.
 void BM_ContactSkyOverDecades(benchmark::State& state) {
-    const ContactStation pair[] = {Home, Remote};
+    const Station pair[] = {Home, Remote};
     std::vector<Moment> moments;
     for (int i = 0; i < 144; ++i) moments.push_back(TableStart + i * 50.0);
     for (auto _ : state) {

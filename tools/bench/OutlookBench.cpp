@@ -3,6 +3,7 @@
 
 #include "Calendar.h"
 #include "Outlook.h"
+#include "StationAtSite.h"
 #include "ZoneRule.h"
 
 using namespace velnori;
@@ -12,8 +13,8 @@ namespace {
 // Home and Remote of the example stations, each with a limit of its own.
 OutlookRequest ExampleRequest(int days) {
     OutlookRequest r;
-    r.station1 = {"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 10.0};
-    r.station2 = {"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 5.0};
+    r.station1 = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 10.0);
+    r.station2 = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 5.0);
     r.startUtc = *MomentOfDate(2024, 6, 1);
     r.days = days;
     return r;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NumberText.h"
-#include "ReadInputs.h"
+#include "StationLookup.h"
 
 namespace velnori {
 namespace {
@@ -26,10 +26,9 @@ bool GeoNumbers(std::string_view path, std::vector<double>& numbers) {
 
 }  // namespace
 
-Expected<GivenStation, std::string> ResolveStation(std::string_view option, std::string_view given,
-                                                   const DataFiles& data) {
+Expected<Station, std::string> ResolveStation(std::string_view option, std::string_view given, const DataFiles& data,
+                                              const StationExtrasByName& extras) {
     const std::string quoted = std::string(option) + " \"" + std::string(given) + "\"";
-    GivenStation station;
     if (given.rfind("geo:", 0) == 0) {
         std::vector<double> n;
         if (!GeoNumbers(given.substr(4), n) || n.size() < 2 || n.size() > 3 || std::fabs(n[0]) > 90.0 ||
@@ -38,18 +37,16 @@ Expected<GivenStation, std::string> ResolveStation(std::string_view option, std:
                    ": write a place as geo:LAT,LON in decimal degrees, north and east positive, for "
                    "example geo:35.6667,139.75";
         }
-        station.name = std::string(given);
-        station.place = {n[0], n[1]};
-        if (n.size() == 3) station.heightM = n[2];
+        Station station = StationOfPlace(std::string(given), {n[0], n[1]}, extras);
+        if (n.size() == 3) station.extras.heightM = n[2];
         return station;
     }
     if (given.rfind('@', 0) == 0) {
         const auto centre = LocatorCentre(given.substr(1));
         if (!centre) return std::string(option) + ": " + centre.error();
-        station.name.assign(given.substr(1));
-        for (char& c : station.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        station.place = *centre;
-        return station;
+        std::string name(given.substr(1));
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return StationOfPlace(std::move(name), *centre, extras);
     }
     int index = -1;
     if (given.size() > 1 && given[0] == '#') {
@@ -64,24 +61,14 @@ Expected<GivenStation, std::string> ResolveStation(std::string_view option, std:
                        : quoted + ": myqth.txt lists stations #0 to #" + std::to_string(data.StationCount - 1);
         }
     } else {
-        for (int i = 0; i < data.StationCount; ++i) {
-            if (data.StationTable[static_cast<std::size_t>(i)].name == given) {
-                index = i;
-                break;
-            }
-        }
+        index = ListIndexOfName(data, given);
         if (index < 0) {
             return quoted +
                    ": no station of that name in myqth.txt (give a name of the list, #N, geo:LAT,LON or "
                    "@LOCATOR)";
         }
     }
-    const StationRecord& record = data.StationTable[static_cast<std::size_t>(index)];
-    station.name = record.name;
-    station.listIndex = index;
-    station.place = {DegreesFromDegreesMinutes(NumberValue(record.latitude)),
-                     DegreesFromDegreesMinutes(NumberValue(record.longitude))};
-    return station;
+    return *StationOfList(data, index, extras);
 }
 
 }  // namespace velnori

@@ -61,10 +61,10 @@ std::string StationJson(const ReportedStation& s) {
     sun.Add("azimuth_deg", s.sunAzimuthDeg, Degrees).Add("elevation_deg", s.sunElevationDeg, Degrees);
     JsonObject station;
     station.Add("name", JsonString(s.station.name))
-        .Add("latitude_deg", s.station.site.latitudeDeg, Degrees)
-        .Add("longitude_deg", s.station.site.longitudeDeg, Degrees)
-        .Add("height_m", s.station.site.heightM, Metres)
-        .Add("minimum_elevation_deg", s.station.minimumElevationDeg, Degrees)
+        .Add("latitude_deg", s.site.latitudeDeg, Degrees)
+        .Add("longitude_deg", s.site.longitudeDeg, Degrees)
+        .Add("height_m", s.site.heightM, Metres)
+        .Add("minimum_elevation_deg", s.station.extras.minimumElevationDeg, Degrees)
         .Add("moon", moon.Text())
         .Add("sun", sun.Text());
     return station.Text();
@@ -173,9 +173,9 @@ std::string SkyTextBlock(const SkyReport& report) {
 
     using S = const ReportedStation&;
     const TextRow rows[] = {
-        {"Latitude", "deg", 6, [](S s) { return s.station.site.latitudeDeg; }},
-        {"Longitude", "deg", 6, [](S s) { return s.station.site.longitudeDeg; }},
-        {"Height", "m", 1, [](S s) { return s.station.site.heightM; }},
+        {"Latitude", "deg", 6, [](S s) { return s.site.latitudeDeg; }},
+        {"Longitude", "deg", 6, [](S s) { return s.site.longitudeDeg; }},
+        {"Height", "m", 1, [](S s) { return s.site.heightM; }},
         {"Moon azimuth", "deg", 3, [](S s) { return s.moon.azimuthDeg; }},
         {"Moon elevation", "deg", 3, [](S s) { return s.moon.elevationDeg; }},
         {"Moon range", "km", 1, [](S s) { return s.moon.rangeKm; }},

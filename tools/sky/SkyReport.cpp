@@ -6,7 +6,7 @@
 
 namespace velnori {
 
-Expected<SkyReport, ContactError> ReportAt(std::span<const ContactStation> stations, double frequencyMHz,
+Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, double frequencyMHz,
                                            const SkyOptions& options, SkyModelChoice model, Moment utc) {
     auto contact = ContactSkyAt(stations, frequencyMHz, options, utc);
     if (!contact) return contact.error();
@@ -18,6 +18,7 @@ Expected<SkyReport, ContactError> ReportAt(std::span<const ContactStation> stati
         const StationAtMoment& at = contact->stations[i];
         ReportedStation shown;
         shown.station = stations[i];
+        shown.site = SiteOf(stations[i]);
         shown.moon = {at.sky.moon.azimuthDeg,   at.sky.moon.elevationDeg,    at.sky.moon.rangeKm,
                       at.sky.moon.rangeRateMps, at.sky.moon.declinationDeg,  at.sky.moon.hourAngleDeg,
                       at.figures.echoDopplerHz, at.figures.echoDelaySeconds, at.figures.parallacticAngleDeg,
@@ -25,8 +26,9 @@ Expected<SkyReport, ContactError> ReportAt(std::span<const ContactStation> stati
         shown.sunAzimuthDeg = at.sky.sun.azimuthDeg;
         shown.sunElevationDeg = at.sky.sun.elevationDeg;
         if (model == SkyModelChoice::Classic) {
-            const Site& site = stations[i].site;
-            const ClassicSkyAtSite classic = ClassicSkyAt(site.latitudeDeg, site.longitudeDeg, utc);
+            // The classic formulas take the list's position, as the table does.
+            const GeoPoint& place = stations[i].position;
+            const ClassicSkyAtSite classic = ClassicSkyAt(place.latitudeDeg, place.longitudeDeg, utc);
             shown.moon.azimuthDeg = classic.moonAzimuthDeg;
             shown.moon.elevationDeg = classic.moonElevationDeg;
             shown.moon.rangeKm = classic.moonRangeKm;

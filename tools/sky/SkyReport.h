@@ -28,7 +28,8 @@ struct ReportedMoon {
 };
 
 struct ReportedStation {
-    ContactStation station;
+    Station station;
+    Site site;  // where the figures are seen from (SiteOf the station)
     ReportedMoon moon;
     double sunAzimuthDeg = 0.0;    // degrees
     double sunElevationDeg = 0.0;  // degrees
@@ -49,7 +50,7 @@ struct SkyReport {
 // formulas' (ClassicSkyAt: truncated to a tenth of a degree, the moment taken to the
 // minute, no height), and the range rate, declination and hour angle are left out, since
 // the formulas have none; the EME figures, the pair's included, stay the precise model's.
-Expected<SkyReport, ContactError> ReportAt(std::span<const ContactStation> stations, double frequencyMHz,
+Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, double frequencyMHz,
                                            const SkyOptions& options, SkyModelChoice model, Moment utc);
 
 }  // namespace velnori

@@ -15,38 +15,53 @@
 #include "PreferencesFile.h"
 #include "ReadInputs.h"
 #include "StationArgument.h"
+#include "StationLookup.h"
 #include "TableInModel.h"
 #include "TableText.h"
 
 namespace velnori {
 namespace {
 
-constexpr const char* Usage =
-    "Usage: velnori-table [options]\n"
-    "Prints the 144 rows of the moon-bounce pass table for two stations of myqth.txt,\n"
-    "or the EME figures of the contact at the same moments.\n"
-    "\n"
-    "  --folder DIR      the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
-    "                    (default: see below)\n"
-    "  --date DATE       start date, yyyy/mm/dd (default: today)\n"
-    "  --time TIME       start time, hh:nn or hh:nn:ss (default: now)\n"
-    "  --step MINUTES    minutes between rows (default: the saved step)\n"
-    "  --freq MHZ        frequency in MHz (default: the saved entry of freq.txt)\n"
-    "  --station1 S      station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
-    "                    geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)\n"
-    "  --station2 S      station 2 the same way (defaults: the saved stations)\n"
-    "  --model MODEL     classic (the default: the table exact to the character) or\n"
-    "                    precise (the same columns from the precise sky model)\n"
-    "  --eme             the EME table instead: both Moon elevations, station 1's echo\n"
-    "                    Doppler, the DX Doppler, the polarisation offset, the path loss\n"
-    "                    above perigee and the Sun's distance from the Moon (precise model)\n"
-    "  --header          print the title line and the column header first\n"
-    "  --csv             print CSV with a header row instead of the fixed-pitch rows\n"
-    "  --help            print this text\n";
+// The options: the usage text and the command line are made from this one list.
+const OptionTable& TableToolOptions() {
+    static const OptionTable table{{
+                                       {"--folder", "DIR",
+                                        "the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
+                                        "(default: see below)"},
+                                       {"--date", "DATE", "start date, yyyy/mm/dd (default: today)"},
+                                       {"--time", "TIME", "start time, hh:nn or hh:nn:ss (default: now)"},
+                                       {"--step", "MINUTES", "minutes between rows (default: the saved step)"},
+                                       {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt)"},
+                                       {"--station1", "S",
+                                        "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+                                        "geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)"},
+                                       {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
+                                       {"--model", "MODEL",
+                                        "classic (the default: the table exact to the character) or\n"
+                                        "precise (the same columns from the precise sky model)"},
+                                       {"--eme", "",
+                                        "the EME table instead: both Moon elevations, station 1's echo\n"
+                                        "Doppler, the DX Doppler, the polarisation offset, the path loss\n"
+                                        "above perigee and the Sun's distance from the Moon (precise model)"},
+                                       {"--header", "", "print the title line and the column header first"},
+                                       {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},
+                                       {"--help", "", "print this text", "-h"},
+                                   },
+                                   20};
+    return table;
+}
+
+std::string Usage() {
+    return "Usage: velnori-table [options]\n"
+           "Prints the 144 rows of the moon-bounce pass table for two stations of myqth.txt,\n"
+           "or the EME figures of the contact at the same moments.\n"
+           "\n" +
+           UsageLines(TableToolOptions());
+}
 
 // A station given by place joins a copy of the list, after its last record, so the table
 // reads it as it reads a picked station: its position as degrees and minutes.
-int AddPlace(DataFiles& data, const GivenStation& station) {
+int AddPlace(DataFiles& data, const Station& station) {
     auto degreesMinutes = [](double degrees) {
         const double whole = std::trunc(degrees);
         char buf[64];
@@ -55,17 +70,17 @@ int AddPlace(DataFiles& data, const GivenStation& station) {
     };
     const int index = data.StationCount;
     if (data.StationTable.size() <= static_cast<std::size_t>(index)) data.StationTable.resize(index + 1);
-    data.StationTable[static_cast<std::size_t>(index)] = {station.name, degreesMinutes(station.place.latitudeDeg),
-                                                          degreesMinutes(station.place.longitudeDeg)};
+    data.StationTable[static_cast<std::size_t>(index)] = {station.name, degreesMinutes(station.position.latitudeDeg),
+                                                          degreesMinutes(station.position.longitudeDeg)};
     ++data.StationCount;
     return index;
 }
 
 // The heights the options gave and the minimum elevations velnori.ini keeps, for the EME
 // table.
-EmeTableStation EmeExtras(const std::optional<GivenStation>& given, const std::string& name,
+EmeTableStation EmeExtras(const std::optional<Station>& given, const std::string& name,
                           const Preferences& preferences) {
-    return {given ? given->heightM : 0.0, ExtrasOf(preferences, name).minimumElevationDeg};
+    return {given ? HeightM(*given) : 0.0, ExtrasNamed(preferences.stations, name).minimumElevationDeg};
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
@@ -82,12 +97,10 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return 2;
     };
 
-    const auto options =
-        Options::Parse(args, {"--header", "--csv", "--eme", "--help", "-h"},
-                       {"--folder", "--date", "--time", "--step", "--freq", "--station1", "--station2", "--model"});
+    const auto options = Options::Parse(args, TableToolOptions());
     if (!options) return fail(options.error());
-    if (options->Has("--help") || options->Has("-h")) {
-        out << Usage << DataFolderHelp(options->Value("--folder").value_or(programFolder));
+    if (options->Has("--help")) {
+        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const bool header = options->Has("--header");
@@ -120,7 +133,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
                                       std::pair{"--step", &boxes.step}, std::pair{"--freq", &boxes.frequency}}) {
         if (const auto value = options->Value(option)) *box = *value;
     }
-    std::optional<GivenStation> given[2];
+    std::optional<Station> given[2];
     for (const auto& [option, index, slot] :
          {std::tuple{"--station1", &boxes.station1, &given[0]}, std::tuple{"--station2", &boxes.station2, &given[1]}}) {
         const auto text = options->Value(option);

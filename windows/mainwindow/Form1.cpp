@@ -22,6 +22,7 @@
 #include "Notifier.h"
 #include "PassChartWindow.h"
 #include "PreferencesFile.h"
+#include "StationLookup.h"
 #include "TrackingWindow.h"
 #include "WindowKit.h"
 
@@ -193,8 +194,8 @@ void Form1::ShowTable() {
     tableList_->addItems(rows);
     // Each row's tooltip says whether both stations see the Moon above their own limits,
     // which the "*" (both above 0 degrees) does not tell.
-    const double limit1 = ExtrasOf(program_.preferences, tableStation1_).minimumElevationDeg;
-    const double limit2 = ExtrasOf(program_.preferences, tableStation2_).minimumElevationDeg;
+    const double limit1 = ExtrasNamed(program_.preferences.stations, tableStation1_).minimumElevationDeg;
+    const double limit2 = ExtrasNamed(program_.preferences.stations, tableStation2_).minimumElevationDeg;
     for (int i = 0; i < tableList_->count(); ++i) {
         tableList_->item(i)->setToolTip(
             Q(RowLimitsText(table_.rows[static_cast<std::size_t>(i)], tableStation1_, limit1, tableStation2_, limit2)));

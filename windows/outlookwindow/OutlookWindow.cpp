@@ -14,10 +14,10 @@
 
 #include "AppIcon.h"
 #include "Calendar.h"
-#include "ListedStation.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "ProgramZone.h"
+#include "ReadInputs.h"
 #include "WindowKit.h"
 #include "ZoneRule.h"
 
@@ -157,19 +157,20 @@ void OutlookWindow::TakeStations() {
     const StationPick pick = stations_();
     const QString before1 = station1_->text();
     const QString before2 = station2_->text();
-    const auto one = ListedStation(program_.data, pick.index1, pick.text1, "station 1", 0.0);
-    const auto two = ListedStation(program_.data, pick.index2, pick.text2, "station 2", 0.0);
+    const StationExtrasByName& extras = program_.preferences.stations;
+    const auto one = StationOfBox(program_.data, pick.index1, pick.text1, InputBox::Station1, extras);
+    const auto two = StationOfBox(program_.data, pick.index2, pick.text2, InputBox::Station2, extras);
     station1_->setText(one ? Q(one->name) : "(none)");
     station2_->setText(two ? Q(two->name) : "(none)");
     // Another station brings its own minimum; the same one keeps what was typed.
     if (one && station1_->text() != before1) {
-        minimum1_->setValue(ExtrasOf(program_.preferences, one->name).minimumElevationDeg);
+        minimum1_->setValue(one->extras.minimumElevationDeg);
     }
     if (two && station2_->text() != before2) {
-        minimum2_->setValue(ExtrasOf(program_.preferences, two->name).minimumElevationDeg);
+        minimum2_->setValue(two->extras.minimumElevationDeg);
     }
     if (!one || !two) {
-        stationsTaken_ = !one ? one.error() : two.error();
+        stationsTaken_ = !one ? one.error().message : two.error().message;
     } else {
         stationsTaken_ = std::pair{*one, *two};
     }
@@ -189,8 +190,8 @@ void OutlookWindow::Compute() {
     OutlookRequest request;
     request.station1 = stationsTaken_->first;
     request.station2 = stationsTaken_->second;
-    request.station1.minimumElevationDeg = minimum1_->value();
-    request.station2.minimumElevationDeg = minimum2_->value();
+    request.station1.extras.minimumElevationDeg = minimum1_->value();
+    request.station2.extras.minimumElevationDeg = minimum2_->value();
     const QDate day = from_->date();
     const Moment midnight = *MomentOfDate(day.year(), day.month(), day.day());
     request.startUtc = UtcOfLocal(midnight, ProgramZone(program_.data)->OffsetForLocal(midnight));

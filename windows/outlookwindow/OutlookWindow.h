@@ -96,7 +96,7 @@ private:
     QFutureWatcher<OutlookResult> watcher_;
     bool computing_ = false;
     bool again_ = false;  // a Compute came while one was running
-    Expected<std::pair<OutlookStation, OutlookStation>, std::string> stationsTaken_ = std::string();
+    Expected<std::pair<Station, Station>, std::string> stationsTaken_ = std::string();
     OutlookResult result_;
 };
 

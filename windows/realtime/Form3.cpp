@@ -10,6 +10,7 @@
 #include "DatePattern.h"
 #include "EmePanelView.h"
 #include "Int16.h"
+#include "StationLookup.h"
 #include "WindowKit.h"
 
 namespace velnori {
@@ -140,7 +141,7 @@ void Form3::ShowEmePanel(bool shown) {
 void Form3::ShowStation2LocalTime(const std::string& name) {
     if (name != station2Name_) {
         station2Name_ = name;
-        const std::string zone = ExtrasOf(program_.preferences, name).zone;
+        const std::string zone = ExtrasNamed(program_.preferences.stations, name).zone;
         station2Zone_ = zone.empty() ? nullptr : ZoneNamed(zone);
     }
     const bool known = station2Zone_ != nullptr;
@@ -189,7 +190,7 @@ void Form3::RecomputeStations() {
     }
     if (!emePanel_->isHidden()) {
         const auto limit = [&](const std::string& name) {
-            return ExtrasOf(program_.preferences, name).minimumElevationDeg;
+            return ExtrasNamed(program_.preferences.stations, name).minimumElevationDeg;
         };
         const StationNames names{ticker_.labels().station1, ticker_.labels().station2};
         const Expected<ContactSky, ContactError> contact =

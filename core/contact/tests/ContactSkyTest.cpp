@@ -7,6 +7,7 @@
 #include "Calendar.h"
 #include "ContactSky.h"
 #include "EmeConstants.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
@@ -16,8 +17,8 @@ constexpr double Rad = 3.14159265358979323846 / 180.0;
 
 // Home and Remote of the example station list, 35 deg 40' N 139 deg 45' E and 33 deg 52' S
 // 151 deg 12' E.
-const ContactStation Home{"Home", {35.0 + 40.0 / 60.0, 139.75, 40.0}, 0.0};
-const ContactStation Remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
+const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 40.0}, 0.0);
+const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 const Moment June2 = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;  // 22:00 UTC, the example table's start
 
 // Three stations and moments of testdata/sky/reference.csv, with what JPL's DE405 gives
@@ -49,7 +50,7 @@ double Separation(double az1, double el1, double az2, double el2) {
 TEST(ContactSkyAt, OneStationAgreesWithJplDe405) {
     constexpr double FrequencyMHz = 10368.0;
     for (const Reference& r : References) {
-        const ContactStation station{"reference", {r.latitude, r.longitude, r.heightM}, 0.0};
+        const Station station = StationAtSite("reference", {r.latitude, r.longitude, r.heightM}, 0.0);
         const auto sky = ContactSkyAt({&station, 1}, FrequencyMHz, {r.ut1MinusUtc}, r.moment);
         ASSERT_TRUE(sky) << sky.error().message;
         ASSERT_EQ(sky->stations.size(), 1u);
@@ -75,8 +76,8 @@ TEST(ContactSkyAt, OneStationAgreesWithJplDe405) {
 // swaps their figures and turns the polarisation offset the other way, while the DX
 // Doppler and the path loss are the same both ways.
 TEST(ContactSkyAt, APairIsItsTwoStationsAndTheirFigures) {
-    const ContactStation pair[] = {Home, Remote};
-    const ContactStation swapped[] = {Remote, Home};
+    const Station pair[] = {Home, Remote};
+    const Station swapped[] = {Remote, Home};
     const auto both = ContactSkyAt(pair, 144.1, {}, June2);
     const auto back = ContactSkyAt(swapped, 144.1, {}, June2);
     const auto home = ContactSkyAt({&Home, 1}, 144.1, {}, June2);
@@ -111,7 +112,7 @@ TEST(ContactSkyAt, APairIsItsTwoStationsAndTheirFigures) {
 
 // The same station twice: no polarisation offset, and the other's signal is one's own echo.
 TEST(ContactSkyAt, TheSameStationTwice) {
-    const ContactStation twice[] = {Home, Home};
+    const Station twice[] = {Home, Home};
     for (const Moment utc : {June2, June2 + 0.3, June2 + 11.7}) {
         const auto sky = ContactSkyAt(twice, 1296.0, {}, utc);
         ASSERT_TRUE(sky && sky->pair);
@@ -124,15 +125,15 @@ TEST(ContactSkyAt, TheSameStationTwice) {
 
 // A station's minimum elevation counts for the pair's second mark only.
 TEST(ContactSkyAt, MinimumElevations) {
-    ContactStation high = Home;
-    high.minimumElevationDeg = 60.0;  // the Moon stands at 56.7 degrees at Home
-    const ContactStation pair[] = {high, Remote};
+    Station high = Home;
+    high.extras.minimumElevationDeg = 60.0;  // the Moon stands at 56.7 degrees at Home
+    const Station pair[] = {high, Remote};
     const auto sky = ContactSkyAt(pair, 144.1, {}, June2);
     ASSERT_TRUE(sky && sky->pair);
     EXPECT_TRUE(sky->pair->moonSeenByBoth);
     EXPECT_FALSE(sky->pair->moonSeenByBothAboveMinimums);
-    high.minimumElevationDeg = 50.0;
-    const ContactStation lower[] = {high, Remote};
+    high.extras.minimumElevationDeg = 50.0;
+    const Station lower[] = {high, Remote};
     EXPECT_TRUE(ContactSkyAt(lower, 144.1, {}, June2)->pair->moonSeenByBothAboveMinimums);
 }
 
@@ -140,7 +141,7 @@ TEST(ContactSkyAt, MinimumElevations) {
 // within the span's interpolation; a few moments spread over decades are evaluated one by
 // one, with the same result.
 TEST(ContactSkyOver, EachMomentAsContactSkyAtGivesIt) {
-    const ContactStation pair[] = {Home, Remote};
+    const Station pair[] = {Home, Remote};
     std::vector<Moment> table;
     for (int i = 0; i < 144; ++i) table.push_back(June2 + i * 10.0 / MinutesPerDay);
     std::vector<Moment> backward(table.rbegin(), table.rend());
@@ -173,7 +174,7 @@ TEST(ContactSkyOver, EachMomentAsContactSkyAtGivesIt) {
 
 // A sky evaluated once for its moment, shared with other users, gives the same contact.
 TEST(ContactSkyIn, AnEvaluatedSkyGivesWhatTheMomentGives) {
-    const ContactStation pair[] = {Home, Remote};
+    const Station pair[] = {Home, Remote};
     const Moment utc = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
     const auto sky = GeocentricAt(utc, SkyOptions{});
     ASSERT_TRUE(sky);
@@ -188,15 +189,15 @@ TEST(ContactSkyIn, AnEvaluatedSkyGivesWhatTheMomentGives) {
 }
 
 TEST(ContactSky, RefusesNamingTheInput) {
-    ContactStation pole = Remote;
-    pole.site.latitudeDeg = -95.0;
-    ContactStation aloft = Home;
-    aloft.site.heightM = 200000.0;
-    ContactStation keen = Home;
-    keen.minimumElevationDeg = 91.0;
+    Station pole = Remote;
+    pole.position.latitudeDeg = -95.0;
+    Station aloft = Home;
+    aloft.extras.heightM = 200000.0;
+    Station keen = Home;
+    keen.extras.minimumElevationDeg = 91.0;
     struct Case {
         const char* name;
-        std::vector<ContactStation> stations;
+        std::vector<Station> stations;
         double frequencyMHz;
         double ut1MinusUtc;
         Moment utc;

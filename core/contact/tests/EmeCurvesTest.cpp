@@ -4,6 +4,7 @@
 #include "EmeCurves.h"
 #include "ExampleStations.h"
 #include "PreciseTable.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
@@ -27,10 +28,9 @@ TEST(EmeCurves, TheChosenFiguresAtEveryRowsMoment) {
     EXPECT_EQ(offset.name, "Polarisation offset");
     ASSERT_EQ(dx.values.size(), 144u);
     // Row 100 against the contact computed at that moment on its own.
-    const ContactStation home{"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0};
-    const ContactStation remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
-    const auto alone =
-        ContactSkyAt(std::vector<ContactStation>{home, remote}, 1296.0, SkyOptions{}, table->rows[100].utc);
+    const Station home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0);
+    const Station remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
+    const auto alone = ContactSkyAt(std::vector<Station>{home, remote}, 1296.0, SkyOptions{}, table->rows[100].utc);
     ASSERT_TRUE(alone);
     EXPECT_EQ(dx.utc[100], table->rows[100].utc);
     EXPECT_NEAR(dx.values[100], alone->pair->dxDopplerHz, 0.01);

@@ -211,7 +211,7 @@ TEST(BuildEmeTable, RefusalsNameTheBox) {
     };
     for (const Case& c : cases) {
         DataFiles data = ExampleStations();
-        data.StationTable[1].latitude = FormatFixed(c.latitude2, 2);
+        data.StationTable[1] = {"Remote", FormatFixed(c.latitude2, 2), data.StationTable[1].LongitudeText()};
         const auto table = BuildEmeTable(c.boxes, data, {c.ut1MinusUtc}, {c.station1, EmeTableStation{}});
         ASSERT_FALSE(table) << c.name;
         EXPECT_EQ(table.error().box, c.box) << c.name;

@@ -73,10 +73,10 @@ TEST(DataFilesFromBytes, TheExampleFiles) {
     EXPECT_TRUE(l.load.problems.empty());
     ASSERT_EQ(l.data.StationCount, 2);
     EXPECT_EQ(l.data.StationTable[0].name, "Home");
-    EXPECT_EQ(l.data.StationTable[0].latitude, "35.40");
-    EXPECT_EQ(l.data.StationTable[0].longitude, "139.45");
+    EXPECT_EQ(l.data.StationTable[0].LatitudeText(), "35.40");
+    EXPECT_EQ(l.data.StationTable[0].LongitudeText(), "139.45");
     EXPECT_EQ(l.data.StationTable[1].name, "Remote");
-    EXPECT_EQ(l.data.StationTable[1].latitude, "-33.52");
+    EXPECT_EQ(l.data.StationTable[1].LatitudeText(), "-33.52");
     EXPECT_EQ(l.data.TimeZoneOffset, -0.375);
     EXPECT_EQ(l.load.frequencies, (std::vector<std::string>{"50.1", "144.1", "432.1", "1296"}));
 }
@@ -202,7 +202,7 @@ TEST(SetStationTable, AShorterListReplacesTheWholeTable) {
     EXPECT_EQ(l.data.StationTable.size(), static_cast<std::size_t>(StationTableSize));
     EXPECT_EQ(l.data.StationTable[0].name, "Oslo");
     EXPECT_TRUE(l.data.StationTable[1].name.empty());
-    EXPECT_TRUE(l.data.StationTable[1].latitude.empty());
+    EXPECT_TRUE(l.data.StationTable[1].LatitudeText().empty());
 }
 
 TEST(DataFilesFromBytes, ManyFaultsOfOneKindAreCounted) {
@@ -348,6 +348,29 @@ TEST(LoadDataFiles, MissingAndUnreadableFilesAreNamedWithTheFolder) {
     EXPECT_EQ(data.StationCount, 0);
     EXPECT_EQ(data.TimeZoneOffset, -0.375);
     EXPECT_EQ(load.frequencies, std::vector<std::string>{"1296"});
+}
+
+// Files that are no regular files, or far too long, are named at once: nothing waits for a
+// FIFO's writer, reads /dev/zero without end, or holds a file of many megabytes.
+TEST(LoadDataFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
+    TempFolder f;
+    std::filesystem::create_symlink("/dev/zero", f.path() + "/myqth.txt");
+    ASSERT_EQ(::mkfifo((f.path() + "/time-zone.txt").c_str(), 0644), 0);
+    f.Write("freq.txt", std::string(MaxDataFileBytes + 1, '\n'));
+    DataFiles data;
+    const DataFilesLoad load = LoadDataFiles(f.path(), data);
+    const std::string in = " in " + f.path() + ": the file cannot be read (";
+    ASSERT_EQ(load.problems.size(), 3u);
+    EXPECT_EQ(load.problems[0].text,
+              "\"myqth.txt\"" + in + "it is a character device, not a regular file); no station is listed.");
+    EXPECT_EQ(load.problems[1].text, "\"time-zone.txt\"" + in +
+                                         "it is a FIFO, not a regular file); local time is taken as nine hours "
+                                         "ahead of UTC (-9).");
+    EXPECT_EQ(load.problems[2].text.rfind("\"freq.txt\"" + in + "it is larger than 4096 KiB", 0), 0u)
+        << load.problems[2].text;
+    for (const FileProblem& p : load.problems) EXPECT_TRUE(p.unreadable) << p.text;
+    EXPECT_EQ(data.StationCount, 0);
+    EXPECT_EQ(data.TimeZoneOffset, -0.375);
 }
 
 TEST(LoadDataFiles, TheExampleFilesThroughALinkAndTheFolderSeparator) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DatabaseZone.h"
 #include "StationListEdit.h"
 
 using namespace velnori;
@@ -18,11 +20,11 @@ protected:
                      {{"Home", "35.40", "139.45"}, {"Remote", "-33.52", "151.12"}, {"Reykjavik", "64.09", "-21.56"}},
                      TextEncoding::ShiftJis,
                      LineEnd::Lf};
-    Preferences preferences;
+    StationExtrasByName extras;
 
     void SetUp() override {
-        preferences.stations["Remote"] = {"QF56od", 5.0, "Australia/Sydney"};
-        preferences.stations["Elsewhere"] = {"", 10.0, ""};
+        extras["Remote"] = {"QF56od", 5.0, "Australia/Sydney"};
+        extras["Elsewhere"] = {"", 10.0, ""};
     }
 
     static std::vector<std::string> Names(const StationListEdit& list) {
@@ -32,11 +34,28 @@ protected:
     }
 
     StationEntry Read(const StationForm& form, const StationEntry* original = nullptr) const {
-        auto entry = ReadStationForm(form, original, file.encoding);
+        auto entry = ReadStationForm(form, original, file.encoding, ZoneNamed);
         EXPECT_TRUE(entry) << (entry ? "" : entry.error().message);
         return entry ? *entry : StationEntry{};
     }
 };
+
+// The zone check is the database the form is handed: a zone it alone knows is taken, one
+// it does not know is refused, whatever the computer's own database holds.
+TEST(ReadStationForm, AsksTheZoneDatabaseItIsHanded) {
+    const ZoneFinder moonOnly = [](std::string_view name) -> std::shared_ptr<const ZoneRule> {
+        if (name == "Moon/Base") return std::make_shared<FixedZone>(0.0);
+        return nullptr;
+    };
+    StationForm form{"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "Moon/Base"};
+    const auto taken = ReadStationForm(form, nullptr, TextEncoding::Utf8, moonOnly);
+    ASSERT_TRUE(taken) << taken.error().message;
+    EXPECT_EQ(taken->extras.zone, "Moon/Base");
+    form.zone = "Europe/London";
+    const auto refused = ReadStationForm(form, nullptr, TextEncoding::Utf8, moonOnly);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().field, StationField::Zone);
+}
 
 TEST_F(StationListEditing, AStationByLocatorLandsAtTheSquaresCentreInDegreesAndMinutes) {
     StationForm form;
@@ -46,16 +65,16 @@ TEST_F(StationListEditing, AStationByLocatorLandsAtTheSquaresCentreInDegreesAndM
     const StationEntry entry = Read(form);
     EXPECT_EQ(entry.record.name, "Malmo");
     // 55 43.75' N, 13 02.5' E, the centre of JO65mr, rounded to the minute.
-    EXPECT_EQ(entry.record.latitude, "55.44");
-    EXPECT_EQ(entry.record.longitude, "13.03");
+    EXPECT_EQ(entry.record.LatitudeText(), "55.44");
+    EXPECT_EQ(entry.record.LongitudeText(), "13.03");
     EXPECT_EQ(entry.extras.locator, "JO65mr");
 
     form.form = PositionForm::DecimalDegrees;
     form.latitude = "35.6667";
     form.longitude = "-139.75";
     const StationEntry byDegrees = Read(form);
-    EXPECT_EQ(byDegrees.record.latitude, "35.40");
-    EXPECT_EQ(byDegrees.record.longitude, "-139.45");
+    EXPECT_EQ(byDegrees.record.LatitudeText(), "35.40");
+    EXPECT_EQ(byDegrees.record.LongitudeText(), "-139.45");
     EXPECT_EQ(byDegrees.extras.locator, "") << "no locator was given";
 }
 
@@ -67,8 +86,8 @@ TEST_F(StationListEditing, AFormLeftAsItStandsKeepsTheListsTexts) {
     form.name = "Odd one";
     form.minimumElevationDeg = 3.0;
     StationEntry entry = Read(form, &odd);
-    EXPECT_EQ(entry.record.latitude, "35.75");
-    EXPECT_EQ(entry.record.longitude, "139.455");
+    EXPECT_EQ(entry.record.LatitudeText(), "35.75");
+    EXPECT_EQ(entry.record.LongitudeText(), "139.455");
     EXPECT_EQ(entry.savedIndex, 4);
     EXPECT_EQ(entry.extras.minimumElevationDeg, 3.0);
 
@@ -76,7 +95,7 @@ TEST_F(StationListEditing, AFormLeftAsItStandsKeepsTheListsTexts) {
     StationForm decimal = SwitchedForm(form, PositionForm::DecimalDegrees, &odd);
     EXPECT_EQ(decimal.latitude, "36.2500");
     EXPECT_EQ(decimal.longitude, "139.7583");
-    EXPECT_EQ(Read(decimal, &odd).record.longitude, "139.455");
+    EXPECT_EQ(Read(decimal, &odd).record.LongitudeText(), "139.455");
     EXPECT_EQ(SwitchedForm(decimal, PositionForm::DegreesMinutes, &odd).latitude, "35.75");
 
     // A station given by locator opens in that form and keeps its locator.
@@ -90,7 +109,7 @@ TEST_F(StationListEditing, AFormLeftAsItStandsKeepsTheListsTexts) {
     EXPECT_EQ(form.latitude, "55.44");
     form.latitude = "55.45";
     entry = Read(form, &byLocator);
-    EXPECT_EQ(entry.record.latitude, "55.45");
+    EXPECT_EQ(entry.record.LatitudeText(), "55.45");
     EXPECT_EQ(entry.extras.locator, "");
 }
 
@@ -150,7 +169,7 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         const StationForm form{c.name, c.form, c.locator, c.latitude, c.longitude, c.elevation, c.zone};
-        const auto entry = ReadStationForm(form, nullptr, TextEncoding::ShiftJis);
+        const auto entry = ReadStationForm(form, nullptr, TextEncoding::ShiftJis, ZoneNamed);
         ASSERT_FALSE(entry);
         EXPECT_EQ(entry.error().field, c.field);
         EXPECT_NE(entry.error().message.find(c.says), std::string::npos) << entry.error().message;
@@ -165,14 +184,14 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
         "19.27",
         -5,
         "Europe/Warsaw"};
-    const auto entry = ReadStationForm(polish, nullptr, TextEncoding::Utf8);
+    const auto entry = ReadStationForm(polish, nullptr, TextEncoding::Utf8, ZoneNamed);
     ASSERT_TRUE(entry) << entry.error().message;
     EXPECT_EQ(entry->extras.zone, "Europe/Warsaw");
     EXPECT_EQ(entry->extras.minimumElevationDeg, -5.0);
 }
 
 TEST_F(StationListEditing, SavedIndexesFollowMovesRemovalsAndAdditions) {
-    StationListEdit list(file, preferences);
+    StationListEdit list(file, extras);
     EXPECT_EQ(list.Entries()[1].extras.zone, "Australia/Sydney") << "extras found by name";
     EXPECT_TRUE(list.Move(0, 1));
     EXPECT_FALSE(list.Move(2, 1)) << "the last cannot go down";
@@ -201,11 +220,11 @@ TEST_F(StationListEditing, SavedIndexesFollowMovesRemovalsAndAdditions) {
     EXPECT_EQ(out.lineEnd, LineEnd::Lf);
     ASSERT_EQ(out.records.size(), 3u);
     EXPECT_EQ(out.records[0].name, "Sydney");
-    EXPECT_EQ(out.records[0].latitude, "-33.52");
+    EXPECT_EQ(out.records[0].LatitudeText(), "-33.52");
 }
 
 TEST_F(StationListEditing, TheExtrasGoWithTheStationUnderItsNameNow) {
-    StationListEdit list(file, preferences);
+    StationListEdit list(file, extras);
     StationEntry remote = list.Entries()[1];
     remote.record.name = "Sydney";
     ASSERT_EQ(list.Replace(1, remote), std::nullopt);
@@ -214,7 +233,7 @@ TEST_F(StationListEditing, TheExtrasGoWithTheStationUnderItsNameNow) {
     ASSERT_EQ(list.Replace(0, home), std::nullopt);
     list.Remove(2);
     ASSERT_EQ(list.Add({{"Reykjavik", "64.09", "-21.56"}, {}, -1}), std::nullopt);
-    const auto kept = list.KeptExtras(preferences.stations);
+    const auto kept = list.KeptExtras(extras);
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept.count("Remote"), 0u) << "the old name goes";
     EXPECT_EQ(kept.at("Sydney").locator, "QF56od") << "a rename carries the extras over";
@@ -226,35 +245,35 @@ TEST_F(StationListEditing, TheExtrasGoWithTheStationUnderItsNameNow) {
     // Extras set back to the defaults are dropped.
     home.extras = {};
     ASSERT_EQ(list.Replace(0, home), std::nullopt);
-    EXPECT_EQ(list.KeptExtras(preferences.stations).count("Home"), 0u);
+    EXPECT_EQ(list.KeptExtras(extras).count("Home"), 0u);
 }
 
 TEST_F(StationListEditing, StationsOfOneNameShareTheirExtras) {
     file.records.push_back({"Home", "35.41", "139.46"});
-    StationListEdit list(file, preferences);
+    StationListEdit list(file, extras);
     StationEntry second = list.Entries()[3];
     second.extras.minimumElevationDeg = 20.0;
     EXPECT_EQ(list.Replace(3, second), std::nullopt) << "its own name is no other station's";
     EXPECT_EQ(list.Entries()[0].extras.minimumElevationDeg, 20.0);
-    EXPECT_EQ(list.KeptExtras(preferences.stations).at("Home").minimumElevationDeg, 20.0);
+    EXPECT_EQ(list.KeptExtras(extras).at("Home").minimumElevationDeg, 20.0);
 }
 
 TEST_F(StationListEditing, AnImportAppendsNewNamesOrReplacesTheList) {
     const std::vector<StationRecord> other = {
         {"Remote", "-33.50", "151.10"}, {"Elsewhere", "10.00", "20.00"}, {"Oslo", "59.55", "10.45"}};
-    StationListEdit list(file, preferences);
-    ImportOutcome outcome = list.Import(other, ImportMode::Append, preferences);
+    StationListEdit list(file, extras);
+    ImportOutcome outcome = list.Import(other, ImportMode::Append, extras);
     EXPECT_EQ(outcome.added, 2);
     EXPECT_EQ(outcome.alreadyListed, 1);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Home", "Remote", "Reykjavik", "Elsewhere", "Oslo"}));
-    EXPECT_EQ(list.Entries()[1].record.latitude, "-33.52") << "the listed station stays as it was";
+    EXPECT_EQ(list.Entries()[1].record.LatitudeText(), "-33.52") << "the listed station stays as it was";
     EXPECT_EQ(list.Entries()[3].extras.minimumElevationDeg, 10.0) << "the extras kept for its name";
     EXPECT_EQ(list.NewIndexOfSaved(), (std::vector<int>{0, 1, 2}));
 
-    outcome = list.Import(other, ImportMode::Replace, preferences);
+    outcome = list.Import(other, ImportMode::Replace, extras);
     EXPECT_EQ(outcome.added, 3);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Remote", "Elsewhere", "Oslo"}));
-    EXPECT_EQ(list.Entries()[0].record.latitude, "-33.50");
+    EXPECT_EQ(list.Entries()[0].record.LatitudeText(), "-33.50");
     EXPECT_EQ(list.Entries()[0].extras.locator, "QF56od");
     EXPECT_EQ(list.NewIndexOfSaved(), (std::vector<int>{-1, -1, -1})) << "the stations as read are gone";
 }
@@ -262,8 +281,8 @@ TEST_F(StationListEditing, AnImportAppendsNewNamesOrReplacesTheList) {
 TEST_F(StationListEditing, TheListTakesNoMoreThan2000Stations) {
     std::vector<StationRecord> many;
     for (int i = 0; i < 2003; ++i) many.push_back({"S" + std::to_string(i), "1.00", "2.00"});
-    StationListEdit list(file, preferences);
-    const ImportOutcome outcome = list.Import(many, ImportMode::Append, preferences);
+    StationListEdit list(file, extras);
+    const ImportOutcome outcome = list.Import(many, ImportMode::Append, extras);
     EXPECT_EQ(outcome.added, 1997);
     EXPECT_EQ(outcome.beyondLimit, 6);
     EXPECT_EQ(list.Entries().size(), 2000u);
@@ -274,7 +293,7 @@ TEST_F(StationListEditing, TheListTakesNoMoreThan2000Stations) {
     // A list read with more keeps them all, and the records past the 2000th are written.
     StationFile big = file;
     big.records = many;
-    StationListEdit read(big, preferences);
+    StationListEdit read(big, extras);
     EXPECT_EQ(read.File().records.size(), 2003u);
     EXPECT_EQ(read.NewIndexOfSaved().size(), 2003u);
 }

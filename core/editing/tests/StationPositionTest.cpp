@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DegreesMinutes.h"
 #include "StationPosition.h"
 
 using namespace velnori;
@@ -135,9 +136,9 @@ TEST(StationPosition, ALocatorGivesItsSquaresCentreToTheMinute) {
         // Rounded to the minute, the place of a 4- or 6-character square stays inside it.
         const std::string locator = c.locator;
         if (locator.size() <= 6) {
-            EXPECT_EQ(
-                LocatorOfDegrees(TableDegrees(c.latitude), TableDegrees(c.longitude), static_cast<int>(locator.size())),
-                locator);
+            EXPECT_EQ(LocatorOfDegrees(DegreesOfListText(c.latitude), DegreesOfListText(c.longitude),
+                                       static_cast<int>(locator.size())),
+                      locator);
         }
     }
     for (const char* bad : {"JO65M", "JS65", "JO65MR4", ""}) {

@@ -10,6 +10,7 @@
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "SkySpan.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
@@ -18,22 +19,22 @@ namespace {
 constexpr double TenSeconds = 10.0 / SecondsPerDay;
 constexpr double OneSecond = 1.0 / SecondsPerDay;
 
-const OutlookStation Home{"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0};
-const OutlookStation Remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
-const OutlookStation Dortmund{"Dortmund", {51.51, 7.47, 100.0}, 0.0};
-const OutlookStation Alert{"Alert", {82.5, -62.35, 30.0}, 0.0};
-const OutlookStation Svalbard{"Svalbard", {78.22, 15.65, 10.0}, 0.0};
-const OutlookStation McMurdo{"McMurdo", {-77.85, 166.67, 20.0}, 0.0};
-const OutlookStation Reykjavik{"Reykjavik", {64.15, -21.93, 0.0}, 0.0};
+const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0);
+const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
+const Station Dortmund = StationAtSite("Dortmund", {51.51, 7.47, 100.0}, 0.0);
+const Station Alert = StationAtSite("Alert", {82.5, -62.35, 30.0}, 0.0);
+const Station Svalbard = StationAtSite("Svalbard", {78.22, 15.65, 10.0}, 0.0);
+const Station McMurdo = StationAtSite("McMurdo", {-77.85, 166.67, 20.0}, 0.0);
+const Station Reykjavik = StationAtSite("Reykjavik", {64.15, -21.93, 0.0}, 0.0);
 
-OutlookStation WithMinimum(OutlookStation s, double minimumDeg) {
-    s.minimumElevationDeg = minimumDeg;
+Station WithMinimum(Station s, double minimumDeg) {
+    s.extras.minimumElevationDeg = minimumDeg;
     return s;
 }
 
 Moment Utc(int y, int m, int d, double hours = 0.0) { return *MomentOfDate(y, m, d) + hours / 24.0; }
 
-OutlookRequest Request(const OutlookStation& one, const OutlookStation& two, Moment start, int days) {
+OutlookRequest Request(const Station& one, const Station& two, Moment start, int days) {
     OutlookRequest r;
     r.station1 = one;
     r.station2 = two;
@@ -47,8 +48,8 @@ OutlookRequest Request(const OutlookStation& one, const OutlookStation& two, Mom
 class BruteSky {
 public:
     BruteSky(const OutlookRequest& r, bool fullModel) : r_(r), full_(fullModel) {
-        site1_ = *PrepareSite(r.station1.site);
-        site2_ = *PrepareSite(r.station2.site);
+        site1_ = *PrepareSite(SiteOf(r.station1));
+        site2_ = *PrepareSite(SiteOf(r.station2));
         if (!full_) span_.emplace(*SkySpan::Over(r.startUtc, r.startUtc + r.days, r.sky));
     }
     std::pair<double, double> Elevations(Moment utc) const {
@@ -77,7 +78,7 @@ std::vector<BruteWindow> BruteWindows(const OutlookRequest& r, const BruteSky& s
     for (long k = 0; k <= steps; ++k) {
         const Moment t = r.startUtc + r.days * static_cast<double>(k) / static_cast<double>(steps);
         const auto [e1, e2] = sky.Elevations(t);
-        const bool inside = e1 >= r.station1.minimumElevationDeg && e2 >= r.station2.minimumElevationDeg;
+        const bool inside = e1 >= r.station1.extras.minimumElevationDeg && e2 >= r.station2.extras.minimumElevationDeg;
         if (inside && !open) windows.push_back({t, t, k == 0, false});
         if (inside) windows.back().end = t;
         open = inside;
@@ -127,8 +128,8 @@ void ExpectAsBruteForce(const OutlookRequest& r, bool fullModel) {
         const auto [high1, high2] = BruteHighest(r, sky, w);
         EXPECT_NEAR(w.maxElevation1Deg, high1, 1e-4);
         EXPECT_NEAR(w.maxElevation2Deg, high2, 1e-4);
-        EXPECT_GE(w.maxElevation1Deg, r.station1.minimumElevationDeg - 1e-6);
-        EXPECT_GE(w.maxElevation2Deg, r.station2.minimumElevationDeg - 1e-6);
+        EXPECT_GE(w.maxElevation1Deg, r.station1.extras.minimumElevationDeg - 1e-6);
+        EXPECT_GE(w.maxElevation2Deg, r.station2.extras.minimumElevationDeg - 1e-6);
     }
     // The window search did not go through the span minute by minute.
     EXPECT_LT(outlook->skyEvaluations, static_cast<std::size_t>(r.days * MinutesPerDay / 4.0));
@@ -205,18 +206,18 @@ TEST(Outlook, AWindowShorterThanTheCoarseStep) {
             culmination = t;
         }
     }
-    r.station2.minimumElevationDeg = highest - 0.0005;
+    r.station2.extras.minimumElevationDeg = highest - 0.0005;
     const auto outlook = FindOutlook(r, FixedZone(0.0));
     ASSERT_TRUE(outlook);
     ASSERT_EQ(outlook->windows.size(), 1u);
     const MutualWindow& w = outlook->windows[0];
-    EXPECT_LT(w.minutes, CoarseStepDays(Home.site.latitudeDeg, Home.site.latitudeDeg) * MinutesPerDay / 2.0);
+    EXPECT_LT(w.minutes, CoarseStepDays(Home.position.latitudeDeg, Home.position.latitudeDeg) * MinutesPerDay / 2.0);
     EXPECT_GT(w.minutes, 0.5);
     EXPECT_LT(w.startUtc, culmination);
     EXPECT_GT(w.endUtc, culmination);
     EXPECT_NEAR(w.maxElevation2Deg, highest, 1e-5);
     // Raised above the top, the window is gone and the top is told.
-    r.station2.minimumElevationDeg = highest + 0.0005;
+    r.station2.extras.minimumElevationDeg = highest + 0.0005;
     const auto none = FindOutlook(r, FixedZone(0.0));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->windows.empty());
@@ -238,8 +239,8 @@ TEST(Outlook, ATwoMinuteWindowBetweenFastElevations) {
         const auto [after1, after2] = sky.Elevations(t + Minute);
         if (before1 - after1 > 0.3 && after2 - before2 > 0.15 && after1 > 0.0 && before2 > 0.0) {
             crossing = t;
-            r.station1.minimumElevationDeg = after1;
-            r.station2.minimumElevationDeg = before2;
+            r.station1.extras.minimumElevationDeg = after1;
+            r.station2.extras.minimumElevationDeg = before2;
             break;
         }
     }
@@ -307,7 +308,8 @@ TEST(Outlook, NoWindowIsSaidSo) {
     EXPECT_NE(text2.find("Reykjavik"), std::string::npos) << text2;
     EXPECT_NE(text2.find("at Home it reaches at most"), std::string::npos) << text2;
 
-    const OutlookStation antipode{"Antipode", {-Home.site.latitudeDeg, Home.site.longitudeDeg - 180.0, 0.0}, 1.0};
+    const Station antipode =
+        StationAtSite("Antipode", {-Home.position.latitudeDeg, Home.position.longitudeDeg - 180.0, 0.0}, 1.0);
     const OutlookRequest apart = Request(WithMinimum(Home, 1.0), antipode, Utc(2025, 1, 1), 30);
     const auto never = FindOutlook(apart, FixedZone(0.0));
     ASSERT_TRUE(never);
@@ -393,7 +395,7 @@ TEST(Outlook, RefusesWhatItCannotTake) {
          "station 2 (\"Remote\")"},
         {"a limit that is no number", Request(Home, WithMinimum(Remote, NAN), start, 3), OutlookInput::Station2,
          "not a number"},
-        {"a latitude beyond the pole", Request(OutlookStation{"Far", {91.0, 0.0, 0.0}, 0.0}, Remote, start, 3),
+        {"a latitude beyond the pole", Request(StationAtSite("Far", {91.0, 0.0, 0.0}), Remote, start, 3),
          OutlookInput::Station1, "The place of station 1 (\"Far\")"},
         {"after the model's years", Request(Home, Remote, Utc(2999, 12, 20), 30), OutlookInput::Start, "1000 to 2999"},
         {"no moment", Request(Home, Remote, NAN, 3), OutlookInput::Start, "1000 to 2999"},

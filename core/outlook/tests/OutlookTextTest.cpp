@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Calendar.h"
 #include "DataFiles.h"
-#include "ListedStation.h"
+#include "ExampleStations.h"
 #include "OutlookStrip.h"
 #include "OutlookText.h"
+#include "StationAtSite.h"
+#include "StationLookup.h"
 
 using namespace velnori;
 
@@ -123,8 +126,8 @@ TEST(OutlookText, CsvAndJson) {
 TEST(OutlookText, TheTableForPeopleKeepsItsColumns) {
     const Outlook o = TwoWindows();
     OutlookRequest r;
-    r.station1 = {"Home", {35.67, 139.75, 0.0}, 10.0};
-    r.station2 = {"Remote", {-33.87, 151.2, 0.0}, 0.0};
+    r.station1 = StationAtSite("Home", {35.67, 139.75, 0.0}, 10.0);
+    r.station2 = StationAtSite("Remote", {-33.87, 151.2, 0.0});
     r.startUtc = o.startUtc;
     r.days = 2;
     const std::vector<std::string> lines = Lines(OutlookTableText(r, o, {false, true}, "UTC+9"));
@@ -175,31 +178,60 @@ TEST(OutlookText, TheStripOfTheChart) {
     EXPECT_EQ(strip.windows[1].text, "0209 17:12 - 0209 23:40 local, 388 min, score 81.0");
 }
 
-TEST(ListedStation, AStationOfTheList) {
-    DataFiles data;
-    data.StationTable[0] = {"Home", "35.40", "139.45"};
-    data.StationTable[1] = {"Huge", "1" + std::string(400, '0'), "0"};
-    data.StationCount = 2;
-    const auto home = ListedStation(data, 0, "Home", "station 1", 12.5);
-    ASSERT_TRUE(home);
-    EXPECT_EQ(home->name, "Home");
-    EXPECT_NEAR(home->site.latitudeDeg, 35.0 + 40.0 / 60.0, 1e-12);
-    EXPECT_NEAR(home->site.longitudeDeg, 139.75, 1e-12);
-    EXPECT_EQ(home->minimumElevationDeg, 12.5);
+// The chart's strip of the table's pair, each station with its own minimum of velnori.ini.
+TEST(PairOutlookStrip, TheStripAndItsCaption) {
+    const DataFiles data = ExampleStations();  // nine hours ahead of UTC
+    StationExtrasByName extras;
+    extras["Home"].minimumElevationDeg = 10.0;
+    extras["Remote"].minimumElevationDeg = 5.0;
+    const Moment from = *MomentOfDate(2024, 6, 2);
+    const PairStrip shown = PairOutlookStrip(data, extras, "Home", "Remote", from, ChartStripDays, {});
+    EXPECT_EQ(shown.caption,
+              "Home / Remote: both at or above their minimums, 14 days from 2024/06/02 (\u25B2 the best days)");
+    EXPECT_EQ(shown.strip.originLocal, from);
+    EXPECT_NEAR(shown.strip.hours, 14 * 24.0, 1e-6);
+    ASSERT_EQ(shown.strip.days.size(), 14u);
+    ASSERT_GE(shown.strip.windows.size(), 10u);
+    EXPECT_TRUE(std::any_of(shown.strip.windows.begin(), shown.strip.windows.end(),
+                            [](const StripWindow& w) { return w.best; }));
+    // Each window lies within the span and reaches both minimums.
+    OutlookRequest request;
+    request.station1 = *StationNamed(data, "Home", extras);
+    request.station2 = *StationNamed(data, "Remote", extras);
+    request.startUtc = from - 0.375;
+    request.days = ChartStripDays;
+    const auto outlook = FindOutlook(request, FixedZone(-0.375));
+    ASSERT_TRUE(outlook);
+    ASSERT_EQ(outlook->windows.size(), shown.strip.windows.size());
+    for (std::size_t i = 0; i < outlook->windows.size(); ++i) {
+        EXPECT_GE(outlook->windows[i].maxElevation1Deg, 10.0 - 1e-6);
+        EXPECT_NEAR(shown.strip.windows[i].x0, (outlook->windows[i].startLocal - from) * 24.0, 1e-6);
+    }
+}
+
+TEST(PairOutlookStrip, WithoutAStripTheCaptionSaysWhy) {
+    const DataFiles data = ExampleStations();
+    StationExtrasByName high;
+    high["Home"].minimumElevationDeg = 89.0;
+    const Moment from = *MomentOfDate(2024, 6, 2);
     const struct {
-        int index;
-        const char* text;
+        const char* name;
+        std::string name1, name2;
+        const StationExtrasByName* extras;
+        Moment from;
         const char* says;
-    } refused[] = {
-        {-1, "", "No station 2 is picked"},
-        {-1, "Mars", "\"Mars\", which matches no station"},
-        {2, "Gone", "which matches no station"},
-        {1, "Huge", "too large to be degrees and minutes"},
+        bool days;  // the strip still shows its days
+    } cases[] = {
+        {"a name the list lost", "Home", "Gone", nullptr, from, "The station 2 box holds \"Gone\"", false},
+        {"no window", "Home", "Remote", &high, from, "No window in these 14 days: at Home it reaches at most", true},
+        {"past the model's years", "Home", "Remote", nullptr, *MomentOfDate(2999, 12, 25), "1000 to 2999", false},
     };
-    for (const auto& c : refused) {
-        const auto station = ListedStation(data, c.index, c.text, "station 2", 0.0);
-        ASSERT_FALSE(station) << c.text;
-        EXPECT_NE(station.error().find(c.says), std::string::npos) << station.error();
+    for (const auto& c : cases) {
+        const PairStrip shown =
+            PairOutlookStrip(data, c.extras ? *c.extras : StationExtrasByName{}, c.name1, c.name2, c.from, 14, {});
+        EXPECT_NE(shown.caption.find(c.says), std::string::npos) << c.name << ": " << shown.caption;
+        EXPECT_TRUE(shown.strip.windows.empty()) << c.name;
+        EXPECT_EQ(shown.strip.days.empty(), !c.days) << c.name;
     }
 }
 

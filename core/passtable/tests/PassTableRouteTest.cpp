@@ -180,10 +180,10 @@ public:
 
     void Next() {
         for (int i = 0; i < data_.StationCount; ++i) {
-            StationRecord& s = data_.StationTable[static_cast<std::size_t>(i)];
-            s.name = "S" + std::to_string(i);
-            s.latitude = Latitude();
-            s.longitude = DegreesMinutes(Uniform(-180.0, 180.0));
+            std::string latitude = Latitude();
+            std::string longitude = DegreesMinutes(Uniform(-180.0, 180.0));
+            data_.StationTable[static_cast<std::size_t>(i)] =
+                StationRecord("S" + std::to_string(i), std::move(latitude), std::move(longitude));
         }
         const int pick = Whole(0, 9);
         boxes_.station2 = pick < 2 ? 0 : Whole(1, data_.StationCount - 1);
@@ -246,7 +246,7 @@ public:
                         boxes_.frequency + ", time zone " + Bits(data_.TimeZoneOffset) + ", stations";
         for (int i : {boxes_.station1, boxes_.station2}) {
             const StationRecord& s = data_.StationTable[static_cast<std::size_t>(i)];
-            d += " (" + s.latitude + ", " + s.longitude + ")";
+            d += " (" + s.LatitudeText() + ", " + s.LongitudeText() + ")";
         }
         return d;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Calendar.h"
+#include "DegreesMinutes.h"
 #include "Fixtures.h"
 #include "ReadInputs.h"
 #include "TextDecoding.h"
@@ -66,7 +67,7 @@ TEST(ReadInputs, ATypedFrequencyCounts) {
 
 TEST(ReadInputs, APositionThatIsNotANumberReadsAsZero) {
     DataFiles data = ExampleStations();
-    data.StationTable[0].latitude = "north";
+    data.StationTable[0] = {"Home", "north", "139.45"};
     CalcInputs in;
     ASSERT_FALSE(ReadInputs(ExampleBoxes(), InputBox::Station1, data, in));
     EXPECT_EQ(in.latitude, 0.0);
@@ -137,8 +138,42 @@ INSTANTIATE_TEST_SUITE_P(
                 InputBox::Station1, "The station 1 box holds \"Anchorage \", which matches no station of the list"},
         BadCase{"IndexPastTheList", [](InputBoxes& b, DataFiles&) { b.station1 = 3; }, InputBox::Station1},
         BadCase{"PositionTooLarge",
-                [](InputBoxes&, DataFiles& d) { d.StationTable[0].longitude = std::string(400, '9'); },
+                [](InputBoxes&, DataFiles& d) {
+                    d.StationTable[0] = {"Home", "35.40", std::string(400, '9')};
+                },
                 InputBox::Station1}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(StationOfBox, AStationOfTheListWithItsExtras) {
+    DataFiles data;
+    data.StationTable[0] = {"Home", "35.40", "139.45"};
+    data.StationTable[1] = {"Huge", "1" + std::string(400, '0'), "0"};
+    data.StationCount = 2;
+    StationExtrasByName extras;
+    extras["Home"].minimumElevationDeg = 12.5;
+    const auto home = StationOfBox(data, 0, "Home", InputBox::Station1, extras);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->name, "Home");
+    EXPECT_NEAR(home->position.latitudeDeg, 35.0 + 40.0 / 60.0, 1e-12);
+    EXPECT_NEAR(home->position.longitudeDeg, 139.75, 1e-12);
+    EXPECT_EQ(home->extras.minimumElevationDeg, 12.5);
+    EXPECT_EQ(home->listIndex, 0);
+    const struct {
+        int index;
+        const char* text;
+        const char* says;
+    } refused[] = {
+        {-1, "", "No station 2 is picked"},
+        {-1, "Mars", "\"Mars\", which matches no station"},
+        {2, "Gone", "which matches no station"},
+        {1, "Huge", "too large to be degrees and minutes"},
+    };
+    for (const auto& c : refused) {
+        const auto station = StationOfBox(data, c.index, c.text, InputBox::Station2);
+        ASSERT_FALSE(station) << c.text;
+        EXPECT_EQ(station.error().box, InputBox::Station2);
+        EXPECT_NE(station.error().message.find(c.says), std::string::npos) << station.error().message;
+    }
+}
 
 }  // namespace

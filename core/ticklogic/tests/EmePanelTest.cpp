@@ -5,15 +5,16 @@
 #include "Calendar.h"
 #include "EmePanel.h"
 #include "NumberPattern.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
 namespace {
 
-const ContactStation Home{"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0};
-const ContactStation Remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
+const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0);
+const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 
-Expected<ContactSky, ContactError> Sky(const std::vector<ContactStation>& stations) {
+Expected<ContactSky, ContactError> Sky(const std::vector<Station>& stations) {
     return ContactSkyAt(stations, 1296.0, SkyOptions{}, *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
 }
 
@@ -41,8 +42,8 @@ TEST(EmePanel, TheSameStationTwiceHasNoOffsetAndHearsItsOwnEcho) {
 }
 
 TEST(EmePanel, WhatCannotBeComputedShowsDashesAndWhy) {
-    ContactStation nowhere = Remote;
-    nowhere.site.latitudeDeg = 95.0;
+    Station nowhere = Remote;
+    nowhere.position.latitudeDeg = 95.0;
     const EmePanelTexts t = EmePanelTextsOf(Sky({Home, nowhere}), "Home", "Nowhere");
     EXPECT_EQ(t.dxDoppler, "---");
     EXPECT_EQ(t.polarisationOffset, "---");

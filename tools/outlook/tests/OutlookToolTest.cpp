@@ -15,6 +15,7 @@
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "OutlookTool.h"
+#include "StationAtSite.h"
 #include "TempFolder.h"
 
 using namespace velnori;
@@ -48,8 +49,8 @@ void WriteExample(const TempFolder& f) {
 // What the tool should find for Home and Remote of the example folder.
 OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double minimum2) {
     OutlookRequest r;
-    r.station1 = {"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, minimum1};
-    r.station2 = {"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2};
+    r.station1 = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, minimum1);
+    r.station2 = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2);
     r.startUtc = start;
     r.days = days;
     return r;

@@ -24,6 +24,7 @@
 #include "Preferences.h"
 #include "PreferencesFile.h"
 #include "SkyTool.h"
+#include "StationAtSite.h"
 #include "TempFolder.h"
 
 extern char** environ;
@@ -255,10 +256,10 @@ void WriteExample(const TempFolder& f) {
     f.Write("env.txt", "[FREQ]\r\n1\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n");
 }
 
-const ContactStation Home{"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0};
-const ContactStation Remote{"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0};
+const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0);
+const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 
-ContactSky Core(const std::vector<ContactStation>& stations, double mhz, Moment utc) {
+ContactSky Core(const std::vector<Station>& stations, double mhz, Moment utc) {
     auto sky = ContactSkyAt(stations, mhz, {}, utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
@@ -291,7 +292,7 @@ TEST(SkyTool, TheJsonOfAMoment) {
         ExpectKeys(s["sun"], SunKeys, where + "'s Sun");
         const StationAtMoment& c = core.stations[i];
         EXPECT_EQ(s["name"].text, i == 0 ? "Home" : "Remote");
-        EXPECT_NEAR(s["latitude_deg"].Number(), (i == 0 ? Home : Remote).site.latitudeDeg, 5e-7);
+        EXPECT_NEAR(s["latitude_deg"].Number(), (i == 0 ? Home : Remote).position.latitudeDeg, 5e-7);
         const Json& m = s["moon"];
         EXPECT_NEAR(m["azimuth_deg"].Number(), c.sky.moon.azimuthDeg, 5e-7);
         EXPECT_NEAR(m["elevation_deg"].Number(), c.sky.moon.elevationDeg, 5e-7);
@@ -324,7 +325,7 @@ TEST(SkyTool, TheTextOfAMoment) {
     WriteExample(f);
     const ToolRun r = Sky({"--folder", f.path(), "--utc", "2024-06-01T22:00Z", "--station2", "#3"}, "");
     ASSERT_EQ(r.status, 0) << r.err;
-    const ContactStation osaka{"\xE5\xA4\xA7\xE9\x98\xAA", {34.0 + 41.0 / 60.0, 135.5, 0.0}, 0.0};
+    const Station osaka = StationAtSite("\xE5\xA4\xA7\xE9\x98\xAA", {34.0 + 41.0 / 60.0, 135.5, 0.0}, 0.0);
     const ContactSky core = Core({Home, osaka}, 1296.0, *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
     std::map<std::string, std::string> rows;
     std::istringstream in(r.out);
@@ -412,9 +413,9 @@ TEST(SkyTool, StationsByPlaceAndLocator) {
     EXPECT_NEAR(two["longitude_deg"].Number(), 150.0 + 14.0 / 12.0 + 1.0 / 24.0, 5e-7);
     EXPECT_EQ(lines[0]["frequency_mhz"].Number(), 10368.0);
 
-    const ContactStation high{"geo", {35.6667, 139.75, 1200.0}, 0.0};
-    const ContactStation square{
-        "QF56OD", {-34.0 + 3.0 / 24.0 + 1.0 / 48.0, 150.0 + 14.0 / 12.0 + 1.0 / 24.0, 0.0}, 0.0};
+    const Station high = StationAtSite("geo", {35.6667, 139.75, 1200.0}, 0.0);
+    const Station square =
+        StationAtSite("QF56OD", {-34.0 + 3.0 / 24.0 + 1.0 / 48.0, 150.0 + 14.0 / 12.0 + 1.0 / 24.0, 0.0}, 0.0);
     const ContactSky core = Core({high, square}, 10368.0, *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
     EXPECT_NEAR(one["moon"]["range_km"].Number(), core.stations[0].sky.moon.rangeKm, 5e-4);
     EXPECT_NEAR(one["moon"]["echo_doppler_hz"].Number(), core.stations[0].figures.echoDopplerHz, 0.05);
@@ -434,8 +435,8 @@ TEST(SkyTool, TheClassicModel) {
     const Moment utc = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0 + 40.0 / SecondsPerDay;
     const ContactSky precise = Core({Home, Remote}, 1296.0, utc);
     for (std::size_t i = 0; i < 2; ++i) {
-        const ContactStation& station = i == 0 ? Home : Remote;
-        const ClassicSkyAtSite classic = ClassicSkyAt(station.site.latitudeDeg, station.site.longitudeDeg, utc);
+        const Station& station = i == 0 ? Home : Remote;
+        const ClassicSkyAtSite classic = ClassicSkyAt(station.position.latitudeDeg, station.position.longitudeDeg, utc);
         const Json& s = lines[0]["stations"].items.at(i);
         const Json& moon = s["moon"];
         EXPECT_NEAR(moon["azimuth_deg"].Number(), classic.moonAzimuthDeg, 5e-7);

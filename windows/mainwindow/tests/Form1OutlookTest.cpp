@@ -70,7 +70,7 @@ TEST_F(Form1Outlook, TheOutlookCommandOpensTheOutlookOfTheBoxesStations) {
     ASSERT_TRUE(outlook->Result().outlook);
     EXPECT_EQ(outlook->Result().request.station1.name, "Home");
     EXPECT_EQ(outlook->Result().request.station2.name, "Remote");
-    EXPECT_EQ(outlook->Result().request.station1.minimumElevationDeg, 10.0);
+    EXPECT_EQ(outlook->Result().request.station1.extras.minimumElevationDeg, 10.0);
     EXPECT_EQ(outlook->Result().request.days, 5);
     EXPECT_FALSE(outlook->Result().outlook->windows.empty());
     Command("Outlook")->trigger();

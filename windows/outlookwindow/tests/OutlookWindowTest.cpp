@@ -18,6 +18,7 @@
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "OutlookWindow.h"
+#include "StationAtSite.h"
 #include "WindowKit.h"
 
 using namespace velnori;
@@ -66,8 +67,8 @@ protected:
     // What the core finds for Home and Remote from 2024-06-02 local with these minimums.
     Outlook Expected(int days, double minimum1, double minimum2) const {
         OutlookRequest r;
-        r.station1 = {"Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, minimum1};
-        r.station2 = {"Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2};
+        r.station1 = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, minimum1);
+        r.station2 = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2);
         r.startUtc = *MomentOfDate(2024, 6, 2) - 0.375;
         r.days = days;
         return *FindOutlook(r, FixedZone(-0.375));

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "EchoTiming.h"
-#include "EmeConstants.h"
+#include "Doppler.h"
 
 using namespace velnori;
 
@@ -40,13 +39,7 @@ TEST(EchoDoppler, NoMotionGivesPlusZero) {
     EXPECT_FALSE(std::signbit(DxDopplerHz(144e6, 120.0, -120.0)));
 }
 
-// 2 * 384400 km / 299792.458 km/s = 2.564440763883393 s (bc -l).
-TEST(EchoDelay, WorkedAtTheMeanRange) {
-    EXPECT_NEAR(EchoDelaySeconds(384400.0), 2.564440763883393, 1e-12);
-    EXPECT_EQ(EchoDelaySeconds(0.0), 0.0);
-}
-
-TEST(EchoTiming, OutsideTheDomainGivesNaN) {
+TEST(EchoDoppler, OutsideTheDomainGivesNaN) {
     const double c = SpeedOfLightMetresPerSecond;
     EXPECT_TRUE(std::isnan(EchoDopplerHz(0.0, 100.0)));
     EXPECT_TRUE(std::isnan(EchoDopplerHz(-144e6, 100.0)));
@@ -58,13 +51,9 @@ TEST(EchoTiming, OutsideTheDomainGivesNaN) {
     EXPECT_TRUE(std::isnan(EchoDopplerHz(144e6, c)));
     EXPECT_TRUE(std::isnan(DxDopplerHz(144e6, 100.0, -c)));
     EXPECT_TRUE(std::isnan(DxDopplerHz(0.0, 100.0, 100.0)));
-    EXPECT_TRUE(std::isnan(EchoDelaySeconds(-1.0)));
-    EXPECT_TRUE(std::isnan(EchoDelaySeconds(NaN)));
-    EXPECT_TRUE(std::isnan(EchoDelaySeconds(Inf)));
 
     // The edges themselves are inside, and stay finite.
     EXPECT_TRUE(std::isfinite(DxDopplerHz(MaxFrequencyHz, std::nextafter(c, 0.0), std::nextafter(c, 0.0))));
-    EXPECT_TRUE(std::isfinite(EchoDelaySeconds(std::numeric_limits<double>::max())));
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-#include "EchoTiming.h"
+#include "Doppler.h"
 
 #include <cmath>
 #include <limits>
-
-#include "EmeConstants.h"
 
 namespace velnori {
 
@@ -21,8 +19,7 @@ bool IsRangeRate(double rangeRateMetresPerSecond) {
 
 double EchoDopplerHz(double frequencyHz, double rangeRateMetresPerSecond) {
     if (!IsFrequency(frequencyHz) || !IsRangeRate(rangeRateMetresPerSecond)) return NaN;
-    // Taken from 0 rather than negated, so a range rate of 0 gives +0, not -0.
-    return (0.0 - 2.0 * frequencyHz * rangeRateMetresPerSecond) / SpeedOfLightMetresPerSecond;
+    return DopplerShift(frequencyHz, EchoPathRate(rangeRateMetresPerSecond));
 }
 
 double DxDopplerHz(double frequencyHz, double rangeRate1MetresPerSecond, double rangeRate2MetresPerSecond) {
@@ -30,12 +27,7 @@ double DxDopplerHz(double frequencyHz, double rangeRate1MetresPerSecond, double 
         !IsRangeRate(rangeRate2MetresPerSecond)) {
         return NaN;
     }
-    return (0.0 - frequencyHz * (rangeRate1MetresPerSecond + rangeRate2MetresPerSecond)) / SpeedOfLightMetresPerSecond;
-}
-
-double EchoDelaySeconds(double rangeKm) {
-    if (!(rangeKm >= 0.0) || !std::isfinite(rangeKm)) return NaN;
-    return 2.0 * (rangeKm / SpeedOfLightKmPerSecond);
+    return DopplerShift(frequencyHz, DxPathRate(rangeRate1MetresPerSecond, rangeRate2MetresPerSecond));
 }
 
 }  // namespace velnori

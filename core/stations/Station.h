@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Locator.h"
+
+namespace velnori {
+
+// What the station list cannot hold, kept in velnori.ini under the station's name.
+struct StationExtras {
+    std::string locator;               // the grid locator the user gave, empty for none
+    double minimumElevationDeg = 0.0;  // degrees, -5 to 90: the Moon must stand at least this high
+    std::string zone;                  // the station's time zone (an IANA name), empty for none
+    // A position finer than the list's minute, decimal degrees north and east positive, and
+    // the height above the WGS84 ellipsoid (m); none when velnori.ini keeps none.
+    std::optional<GeoPoint> exactPosition = std::nullopt;
+    std::optional<double> heightM = std::nullopt;
+};
+
+inline constexpr double LeastMinimumElevationDeg = -5.0;
+inline constexpr double MostMinimumElevationDeg = 90.0;
+
+// The extras by station name, as velnori.ini keeps them.
+using StationExtrasByName = std::map<std::string, StationExtras>;
+
+// One station as every part of the program takes it: from the station list, or a place
+// the tools were given (a geo URI, a grid locator).
+struct Station {
+    std::string name;  // as the list writes it (UTF-8), or the place as the tools name it
+    // Decimal degrees, north and east positive: the list's degrees and minutes as the table
+    // computes them (DegreesOfListText), or the place given. Not finite for a list text too
+    // large for a number.
+    GeoPoint position;
+    StationExtras extras;
+    int listIndex = -1;  // the station's index in the list, -1 for a place given
+};
+
+// The place the precise models compute for: the exact position when one is kept, else
+// `position`; the height when one is kept, else 0 m.
+GeoPoint PrecisePosition(const Station& station);
+double HeightM(const Station& station);
+
+}  // namespace velnori
