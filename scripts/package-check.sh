@@ -14,7 +14,8 @@
 # scripts/test.sh.
 #   sudo scripts/package-check.sh
 # Environment: VELNORI_MIRROR (default http://deb.debian.org/debian), VELNORI_KEEP=1 keeps
-# the work folder, DEB_BUILD_OPTIONS passes on (nocheck leaves the tests out of the build).
+# the work folder, DEB_BUILD_OPTIONS passes on (nocheck leaves the tests out of the build),
+# VELNORI_DEB=FILE checks that package instead of building one (no lintian then).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "package-check: run it as root (debootstrap and chroot need it)"; exit 1; }
@@ -40,35 +41,43 @@ trap cleanup EXIT
 
 step "the tools of the check and the package's build dependencies"
 export DEBIAN_FRONTEND=noninteractive
-need=(debootstrap dpkg-dev debhelper lintian fakeroot)
+need=(debootstrap)
+[ -n "${VELNORI_DEB:-}" ] || need+=(dpkg-dev debhelper lintian fakeroot)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ] || ! dpkg-checkbuilddeps >/dev/null 2>&1; then
+if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
-  [ ${#missing[@]} -eq 0 ] || apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  apt-get build-dep -y -qq ./ >/dev/null
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-step "building the package"
-src="$work/src/velnori"
-mkdir -p "$src"
-git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$src"
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-if ! (cd "$src" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
-  tail -40 "$work/build.log"
-  fail "dpkg-buildpackage failed (log: $work/build.log)"
-fi
-grep -E "^check-compile-flags:|tests passed" "$work/build.log" || true
-deb=$(ls "$work"/src/velnori_*.deb)
-echo "package-check: built $(basename "$deb")"
+if [ -n "${VELNORI_DEB:-}" ]; then
+  deb=$(realpath "$VELNORI_DEB")
+  echo "package-check: checking $deb as it is"
+else
+  dpkg-checkbuilddeps >/dev/null 2>&1 || { apt-get update -qq; apt-get build-dep -y -qq ./ >/dev/null; }
 
-step "lintian"
-lintian_status=0
-lintian --fail-on error,warning --display-info "$work"/src/velnori_*.changes >"$work/lintian.log" 2>&1 || lintian_status=$?
-grep -v "root privileges" "$work/lintian.log" || echo "package-check: lintian has nothing to say"
-[ "$lintian_status" -eq 0 ] || fail "lintian"
+  step "building the package"
+  src="$work/src/velnori"
+  mkdir -p "$src"
+  git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$src"
+  export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  if ! (cd "$src" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
+    tail -40 "$work/build.log"
+    fail "dpkg-buildpackage failed (log: $work/build.log)"
+  fi
+  grep -E "^check-compile-flags:|tests passed" "$work/build.log" || true
+  deb=$(ls "$work"/src/velnori_*.deb)
+  echo "package-check: built $(basename "$deb")"
+
+  step "lintian (no error, no warning; the tags it still gives)"
+  lintian_status=0
+  lintian --fail-on error,warning --display-info "$work"/src/velnori_*.changes >"$work/lintian.log" 2>&1 ||
+    lintian_status=$?
+  grep -v "root privileges" "$work/lintian.log" || echo "package-check: lintian has nothing to say"
+  [ "$lintian_status" -eq 0 ] || fail "lintian"
+fi
 
 step "a fresh Debian 12 (debootstrap --variant=minbase bookworm, $mirror)"
 mkdir -p "$cache"
