@@ -84,8 +84,8 @@ EmeTableStation EmeExtras(const std::optional<Station>& given, const std::string
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
-    if (index < 0 || index >= data.StationCount) return {};
-    return data.StationTable[static_cast<std::size_t>(index)].name;
+    const auto station = StationOfList(data, index);
+    return station ? station->name : std::string();
 }
 
 }  // namespace
