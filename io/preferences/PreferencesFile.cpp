@@ -74,16 +74,20 @@ public:
 
     // One of the given words; the index of the word, or of the fallback.
     int Choice(const char* key, std::initializer_list<const char*> words, int fallback) {
+        return Choice(key, std::vector<std::string>(words.begin(), words.end()), fallback);
+    }
+
+    int Choice(const char* key, const std::vector<std::string>& words, int fallback) {
         const std::optional<QString> text = Text(key);
         if (!text) return fallback;
         int i = 0;
         std::string list;
-        for (const char* w : words) {
-            if (text->trimmed().compare(QString::fromUtf8(w), Qt::CaseInsensitive) == 0) return i;
-            list += (i == 0 ? "" : " or ") + std::string(w);
+        for (const std::string& w : words) {
+            if (text->trimmed().compare(QString::fromStdString(w), Qt::CaseInsensitive) == 0) return i;
+            list += (i == 0 ? "" : " or ") + w;
             ++i;
         }
-        Refuse(key, *text, list, *(words.begin() + fallback));
+        Refuse(key, *text, list, words[static_cast<std::size_t>(fallback)]);
         return fallback;
     }
 
@@ -228,8 +232,13 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     Reader read(settings, folder, load.problems);
     Preferences& p = load.preferences;
     read.Enter("sky");
-    p.skyModel =
-        read.Choice("model", {"classic", "precise"}, 0) == 1 ? SkyModelChoice::Precise : SkyModelChoice::Classic;
+    std::vector<std::string> models;
+    int defaultModel = 0;
+    for (const SkyModelEntry& entry : SkyModels) {
+        if (entry.model == p.skyModel) defaultModel = static_cast<int>(models.size());
+        models.emplace_back(entry.name);
+    }
+    p.skyModel = SkyModels[static_cast<std::size_t>(read.Choice("model", models, defaultModel))].model;
     p.sky.ut1MinusUtcSeconds = read.Number("ut1_minus_utc_s", 0.0, -0.9, 0.9);
     read.Leave();
     read.Enter("realtime");
@@ -271,7 +280,7 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
     {
         QSettings s(scratchPath, QSettings::IniFormat);
         s.beginGroup("sky");
-        s.setValue("model", p.skyModel == SkyModelChoice::Precise ? "precise" : "classic");
+        s.setValue("model", QString::fromStdString(std::string(SkyModelEntryOf(p.skyModel).name)));
         s.setValue("ut1_minus_utc_s", p.sky.ut1MinusUtcSeconds);
         s.endGroup();
         s.beginGroup("realtime");

@@ -48,8 +48,7 @@ void ShowOutlookInChart(PassChartWindow& chart, const ProgramState& program, con
     const Moment origin = chart.Data().origin;
     request.startUtc = UtcOfLocal(origin, zone->OffsetForLocal(origin));
     request.days = ChartStripDays;
-    request.sky = program.preferences.sky;
-    const auto outlook = FindOutlook(request, *zone);
+    const auto outlook = FindOutlook(request, *program.sky, *zone);
     if (!outlook) return chart.SetOutlookStrip({}, QString::fromStdString(outlook.error().message));
     std::string caption = name1 + " / " + name2 + ": both at or above their minimums, " +
                           std::to_string(ChartStripDays) + " days from " + FormatMoment(origin, "yyyy/mm/dd") +
@@ -112,8 +111,9 @@ void Form1::OpenChartWindow() {
         chartWindow_ = new PassChartWindow(notifier_);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         chartWindow_->installEventFilter(this);  // its place is kept when it closes
-        chartWindow_->SetEmeCurveSource([this](bool dx, bool offset) {
-            return EmeChartCurves(tableBoxes_, program_.data, program_.preferences.sky, table_, {dx, offset});
+        chartWindow_->SetEmeCurveSource([this](bool dx, bool offset) -> Expected<std::vector<ChartCurve>, std::string> {
+            if (!tableRequest_) return std::vector<ChartCurve>{};  // no table, nothing to draw over
+            return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset});
         });
         ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();

@@ -19,9 +19,9 @@
 #include "HamlibRotator.h"
 #include "Notifier.h"
 #include "NumberText.h"
-#include "PreciseMoonSource.h"
 #include "Preferences.h"
 #include "PreferencesFile.h"
+#include "SkyMoonSource.h"
 #include "TrackingSession.h"
 #include "WindowKit.h"
 
@@ -125,7 +125,7 @@ bool TrackingWindow::StartTracking() {
     } else {
         station2 = Site{two.latitude, two.longitude, 0.0};
     }
-    const auto moon = PreciseMoonSource({one.latitude, one.longitude, 0.0}, station2, program_.preferences.sky);
+    const auto moon = SkyMoonSource(program_.sky, {one.latitude, one.longitude, 0.0}, station2);
     if (!moon) {
         Warn("Tracking could not start: " + Q(moon.error()) + ".");
         return false;
