@@ -108,8 +108,18 @@ public:
         return false;
     }
 
+    // Freezes the daemon (SIGSTOP) or lets it go on (SIGCONT): while frozen its port still
+    // takes connections, which the kernel queues, but nothing answers.
+    void Freeze() {
+        if (pid_ > 0) ::kill(pid_, SIGSTOP);
+    }
+    void Thaw() {
+        if (pid_ > 0) ::kill(pid_, SIGCONT);
+    }
+
     void Stop() {
         if (pid_ <= 0) return;
+        ::kill(pid_, SIGCONT);  // a frozen daemon ends only once it runs
         ::kill(pid_, SIGTERM);
         int status = 0;
         ::waitpid(pid_, &status, 0);

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace velnori {
 namespace {
@@ -59,49 +62,69 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-// Creates the temporary file afresh, never through a link or into what was left there.
-int CreateTemporary(const std::string& temp) {
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(temp.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST) {
-        struct stat st {};
-        if (::lstat(temp.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return -1;
-        }
-        if (::unlink(temp.c_str()) != 0) return -1;
-        fd = ::open(temp.c_str(), flags, 0644);
+// How a message names a file that is not a regular one.
+const char* KindOf(mode_t mode) {
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+// Creates a scratch file of a fresh name beside the target, "<target>.XXXXXX.tmp", as
+// mkstemp does but with the mode 0644 less the umask that a new file of the program gets:
+// never through a link, never into a file that is there, so that two writers at once each
+// have their own. Gives the descriptor and the name, or -1 with errno set.
+int CreateScratch(const std::string& target, std::string& name) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<unsigned> counter{0};
+    std::mt19937_64 random(std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                           counter.fetch_add(1, std::memory_order_relaxed));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, 'x');
+        for (char& c : suffix) c = Letters[random() % (sizeof Letters - 1)];
+        name = target + "." + suffix + ".tmp";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return fd;
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
 
-FileBytes ReadWholeFile(const std::string& path) {
+FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     FileBytes r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         r.missing = errno == ENOENT;
         r.reason = Reason(errno);
         return r;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    auto refuse = [&](std::string reason) {
         ::close(fd);
-        r.reason = Reason(EISDIR);
+        r.bytes.clear();
+        r.reason = std::move(reason);
         return r;
-    }
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(Reason(errno));
+    if (S_ISDIR(st.st_mode)) return refuse(Reason(EISDIR));
+    if (!S_ISREG(st.st_mode)) return refuse("it is " + std::string(KindOf(st.st_mode)) + ", not a regular file");
+    const std::string tooLong = "it is larger than " + std::to_string(maxBytes >> 10) +
+                                " KiB, far more than such a file holds, and is not read";
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return refuse(tooLong);
+    // The size may change while it is read: never more than maxBytes are kept.
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            r.reason = Reason(errno);
-            ::close(fd);
-            r.bytes.clear();
-            return r;
+            return refuse(Reason(errno));
         }
+        if (r.bytes.size() + static_cast<std::size_t>(n) > maxBytes) return refuse(tooLong);
         r.bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -118,8 +141,8 @@ std::string ReplaceFileAtomically(const std::string& path, std::string_view text
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return Reason(EISDIR);
 
-    const std::string temp = target + ".tmp";
-    const int fd = CreateTemporary(temp);
+    std::string temp;
+    const int fd = CreateScratch(target, temp);
     if (fd < 0) return Reason(errno);
     auto fail = [&](int error) {
         ::close(fd);

@@ -122,8 +122,10 @@ StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding
         r.problems.push_back("the file ends before its three header fields; no station is listed.");
         return r;
     }
-    // Mostly one record a line; one more leaves room for the empty record 2000 of the table.
-    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    // Room for the records the table lists and its empty record 2000; a longer file grows
+    // the list as its records come, so no allocation is sized by the line ends alone.
+    records.reserve(std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+                             static_cast<std::size_t>(StationTableSize)));
     while (reader.HasDataLeft()) {
         std::string field = reader.NextField();
         if (reader.LastFieldWasBlankLine()) {

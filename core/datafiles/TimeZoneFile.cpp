@@ -40,6 +40,13 @@ TimeZoneReading ParseTimeZoneFile(std::string_view text) {
 }
 
 Expected<std::string, TextError> TimeZoneFileText(std::string_view entry) {
+    // An entry that opens with U+FEFF (a file that began with two byte-order marks) goes
+    // out after a mark of the file's own, which reading drops, so the entry's stays.
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    if (entry.substr(0, Mark.size()) == Mark) {
+        const auto field = WrittenField(entry, false);
+        if (field && IsValidUtf8(*field)) return std::string(Mark) + *field + "\r\n";
+    }
     const auto field = WrittenField(entry, true);
     if (!field) {
         return TextError{"the time zone " + QuotedStart(entry) +

@@ -28,8 +28,9 @@ struct TimeZoneReading {
 TimeZoneReading ParseTimeZoneFile(std::string_view text);
 
 // The bytes of "time-zone.txt" holding one entry, the hours as a number text ("-9",
-// "5.5") or a zone name: the entry on one line, ended by CR LF, in UTF-8; in double quotes
-// where it must be to read back as it is. An error when it cannot read back so (a double
+// "5.5") or a zone name: the entry on one line, ended by CR LF, in UTF-8 (with a byte-order
+// mark when the entry itself opens with U+FEFF); in double quotes where it must be to read
+// back as it is. An error when it cannot read back so (a double
 // quote in an entry that needs quotes).
 Expected<std::string, TextError> TimeZoneFileText(std::string_view entry);
 

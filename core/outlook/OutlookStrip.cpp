@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "DatePattern.h"
+#include "OutlookScore.h"
 #include "OutlookText.h"
+#include "ProgramZone.h"
+#include "ReadInputs.h"
+#include "StationLookup.h"
 
 namespace velnori {
 
@@ -28,6 +32,29 @@ OutlookStrip BuildOutlookStrip(const Outlook& outlook, const std::vector<bool>& 
         strip.windows.push_back(s);
     }
     return strip;
+}
+
+PairStrip PairOutlookStrip(const DataFiles& data, const StationExtrasByName& extras, const std::string& name1,
+                           const std::string& name2, Moment fromLocal, int days, const Sky& sky) {
+    auto one = StationOfBox(data, ListIndexOfName(data, name1), name1, InputBox::Station1, extras);
+    auto two = StationOfBox(data, ListIndexOfName(data, name2), name2, InputBox::Station2, extras);
+    if (!one) return {{}, one.error().message};
+    if (!two) return {{}, two.error().message};
+    OutlookRequest request;
+    request.station1 = std::move(*one);
+    request.station2 = std::move(*two);
+    const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
+    request.startUtc = UtcOfLocal(fromLocal, zone->OffsetForLocal(fromLocal));
+    request.days = days;
+    const auto outlook = FindOutlook(request, sky, *zone);
+    if (!outlook) return {{}, outlook.error().message};
+    PairStrip shown;
+    shown.strip = BuildOutlookStrip(*outlook, BestWindows(outlook->windows));
+    shown.caption = outlook->windows.empty()
+                        ? NoWindowText(request, *outlook)
+                        : name1 + " / " + name2 + ": both at or above their minimums, " + std::to_string(days) +
+                              " days from " + FormatMoment(fromLocal, "yyyy/mm/dd") + " (\u25B2 the best days)";
+    return shown;
 }
 
 }  // namespace velnori

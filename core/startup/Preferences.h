@@ -13,15 +13,6 @@
 
 namespace velnori {
 
-// The ranges velnori.ini and the tracking window take for the tracking settings.
-inline constexpr int HighestHamlibModel = 999999;         // Hamlib model numbers; 0 is no device
-inline constexpr double ShortestTrackingIntervalS = 0.1;  // s
-inline constexpr double LongestTrackingIntervalS = 86400.0;
-inline constexpr double LargestRotatorStepDeg = 90.0;
-inline constexpr std::int64_t HighestTrackingFrequencyHz = 1'000'000'000'000;  // Hz; 0 is none chosen
-inline constexpr int LongestDeviceTimeoutMs = 60000;
-inline constexpr int MostDeviceRetries = 10;
-
 // The log the tracking window and velnori-track append every update to, in the program folder.
 inline constexpr std::string_view TrackingLogFileName = "velnori-track.log";
 

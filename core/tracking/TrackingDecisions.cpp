@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Doppler.h"
-
 namespace velnori {
 
 namespace {
@@ -42,21 +40,10 @@ PointingDecision DecidePointing(const MoonForTracking& moon, const RotatorSettin
 
 std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz, double rangeRate1,
                                                         double rangeRate2) {
-    const double f = static_cast<double>(frequencyHz);
-    switch (mode) {
-        case DopplerMode::None: return std::nullopt;
-        case DopplerMode::Echo:
-            return DopplerFrequencies{NearestHertz(f + DopplerShift(f, EchoPathRate(rangeRate1))), frequencyHz};
-        case DopplerMode::Dx:
-            return DopplerFrequencies{NearestHertz(f + DopplerShift(f, DxPathRate(rangeRate1, rangeRate2))),
-                                      frequencyHz};
-        case DopplerMode::Moon: {
-            // What the Moon hears of the transmission and sends back is on f.
-            const double shift = DopplerShift(f, OneWayPathRate(rangeRate1));
-            return DopplerFrequencies{NearestHertz(f + shift), NearestHertz(f - shift)};
-        }
-    }
-    return std::nullopt;
+    const DopplerModeInfo& info = DopplerModeOf(mode);
+    if (!info.tuning) return std::nullopt;
+    const DopplerTuning t = info.tuning(static_cast<double>(frequencyHz), rangeRate1, rangeRate2);
+    return DopplerFrequencies{NearestHertz(t.rxHz), NearestHertz(t.txHz)};
 }
 
 RadioCommand DecideRadio(const DopplerFrequencies& wanted, const RadioMemory& memory, bool transmitting) {

@@ -1,113 +1,279 @@
 #include "TrackingSession.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "TrackingUpdate.h"
 
 namespace velnori {
 
+namespace {
+
+// Marks the device in a call for as long as it lives.
+class InCall {
+public:
+    InCall(std::atomic<const char*>& busy, const char* device) : busy_(busy) { busy_ = device; }
+    ~InCall() { busy_ = nullptr; }
+    InCall(const InCall&) = delete;
+    InCall& operator=(const InCall&) = delete;
+
+private:
+    std::atomic<const char*>& busy_;
+};
+
+// The devices of the worker, telling which call is under way, so that a device that holds
+// up a stop can be named.
+class NamedRotator final : public Rotator {
+public:
+    NamedRotator(Rotator& inner, std::atomic<const char*>& busy) : inner_(inner), busy_(busy) {}
+    std::string Name() const override { return inner_.Name(); }
+    DeviceStatus Open() override {
+        InCall in(busy_, "rotator");
+        return inner_.Open();
+    }
+    void Close() override {
+        InCall in(busy_, "rotator");
+        inner_.Close();
+    }
+    bool IsOpen() const override { return inner_.IsOpen(); }
+    DeviceStatus SetPosition(Pointing p) override {
+        InCall in(busy_, "rotator");
+        return inner_.SetPosition(p);
+    }
+    DeviceResult<Pointing> GetPosition() override {
+        InCall in(busy_, "rotator");
+        return inner_.GetPosition();
+    }
+
+private:
+    Rotator& inner_;
+    std::atomic<const char*>& busy_;
+};
+
+class NamedRadio final : public Radio {
+public:
+    NamedRadio(Radio& inner, std::atomic<const char*>& busy) : inner_(inner), busy_(busy) {}
+    std::string Name() const override { return inner_.Name(); }
+    DeviceStatus Open() override {
+        InCall in(busy_, "radio");
+        return inner_.Open();
+    }
+    void Close() override {
+        InCall in(busy_, "radio");
+        inner_.Close();
+    }
+    bool IsOpen() const override { return inner_.IsOpen(); }
+    DeviceStatus SetFrequency(std::int64_t hz) override {
+        InCall in(busy_, "radio");
+        return inner_.SetFrequency(hz);
+    }
+    DeviceResult<std::int64_t> GetFrequency() override {
+        InCall in(busy_, "radio");
+        return inner_.GetFrequency();
+    }
+    DeviceStatus SetSplit(bool on) override {
+        InCall in(busy_, "radio");
+        return inner_.SetSplit(on);
+    }
+    DeviceStatus SetSplitFrequency(std::int64_t hz) override {
+        InCall in(busy_, "radio");
+        return inner_.SetSplitFrequency(hz);
+    }
+    DeviceResult<std::int64_t> GetSplitFrequency() override {
+        InCall in(busy_, "radio");
+        return inner_.GetSplitFrequency();
+    }
+    DeviceResult<bool> GetPtt() override {
+        InCall in(busy_, "radio");
+        return inner_.GetPtt();
+    }
+
+private:
+    Radio& inner_;
+    std::atomic<const char*>& busy_;
+};
+
+}  // namespace
+
+struct TrackingSession::Worker {
+    TrackingSettings settings;
+    std::unique_ptr<Rotator> rotator;
+    std::unique_ptr<Radio> radio;
+    MoonSource moon;
+    const Clock* clock = nullptr;
+    std::string logPath;
+    std::function<void(const TrackingReport&)> listener;
+    std::ofstream log;                       // written by the worker only
+    std::atomic<const char*> busy{nullptr};  // "rotator" or "radio" while one is called
+
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    bool ended = false;  // the worker has closed the devices and is done
+
+    // Held while the worker calls out of the session (the clock, the Moon, the listener),
+    // which it does only while the session has not let it go.
+    std::mutex outsideMutex;
+    bool letGo = false;
+
+    mutable std::mutex stateMutex;
+    TrackingState state;
+
+    void RunUpdate(TrackingUpdater& updater);
+};
+
 TrackingSession::TrackingSession(TrackingSettings settings, std::unique_ptr<Rotator> rotator,
                                  std::unique_ptr<Radio> radio, MoonSource moon, const Clock& clock, std::string logPath)
-    : settings_(std::move(settings)),
-      rotator_(std::move(rotator)),
-      radio_(std::move(radio)),
-      moon_(std::move(moon)),
-      clock_(clock),
-      logPath_(std::move(logPath)) {}
+    : worker_(std::make_shared<Worker>()) {
+    worker_->settings = std::move(settings);
+    worker_->rotator = std::move(rotator);
+    worker_->radio = std::move(radio);
+    worker_->moon = std::move(moon);
+    worker_->clock = &clock;
+    worker_->logPath = std::move(logPath);
+}
 
 TrackingSession::~TrackingSession() { Stop(); }
 
 void TrackingSession::SetReportListener(std::function<void(const TrackingReport&)> listener) {
-    listener_ = std::move(listener);
+    worker_->listener = std::move(listener);
 }
 
 std::optional<std::string> TrackingSession::Start() {
-    if (worker_.joinable()) return std::nullopt;
-    if (auto problem = TrackingSettingsProblem(settings_)) return problem;
+    if (thread_.joinable()) return std::nullopt;
+    Worker& w = *worker_;
+    if (letGo_) return "the devices of the last run were let go while still in a call; start a new session";
+    if (auto problem = TrackingSettingsProblem(w.settings)) return problem;
 
     std::string logError;
-    if (!logPath_.empty()) {
-        log_.open(logPath_, std::ios::out | std::ios::app);
-        if (!log_.is_open()) {
-            logError = "the tracking log " + logPath_ + " cannot be opened: " + std::strerror(errno);
+    if (!w.logPath.empty()) {
+        w.log.open(w.logPath, std::ios::out | std::ios::app);
+        if (!w.log.is_open()) {
+            logError = "the tracking log " + w.logPath + " cannot be opened: " + std::strerror(errno);
         }
     }
     {
-        std::lock_guard lock(stateMutex_);
-        state_ = TrackingState{};
-        state_.running = true;
-        state_.logError = logError;
+        std::lock_guard lock(w.stateMutex);
+        w.state = TrackingState{};
+        w.state.running = true;
+        w.state.logError = logError;
     }
-    stopping_ = false;
-    worker_ = std::thread([this] { Run(); });
+    {
+        std::lock_guard lock(w.wakeMutex);
+        w.stopping = false;
+        w.ended = false;
+    }
+    thread_ = std::thread([worker = worker_] { Run(worker); });
     return std::nullopt;
 }
 
 void TrackingSession::Stop() {
-    if (!worker_.joinable()) return;
+    if (!thread_.joinable()) return;
+    Worker& w = *worker_;
+    const auto bound = std::chrono::milliseconds(DeviceCallDeadlineMs(w.settings.timeoutMs, w.settings.retries)) +
+                       std::chrono::seconds(1);
+    bool ended = false;
     {
-        std::lock_guard lock(wakeMutex_);
-        stopping_ = true;
+        std::unique_lock lock(w.wakeMutex);
+        w.stopping = true;
+        w.wake.notify_all();
+        ended = w.wake.wait_for(lock, bound, [&] { return w.ended; });
     }
-    wake_.notify_all();
-    worker_.join();
-    if (log_.is_open()) log_.close();
-    std::lock_guard lock(stateMutex_);
-    state_.running = false;
+    if (ended) {
+        thread_.join();
+        if (w.log.is_open()) w.log.close();
+    } else {
+        // A device still in its call: the worker goes on alone with what it holds and ends
+        // once the call returns; it calls out of the session no more.
+        {
+            std::lock_guard lock(w.outsideMutex);
+            w.letGo = true;
+        }
+        const char* busy = w.busy.load();
+        const std::string device = busy == nullptr                     ? std::string("a device")
+                                   : std::strcmp(busy, "rotator") == 0 ? w.rotator->Name()
+                                                                       : w.radio->Name();
+        thread_.detach();
+        letGo_ = true;
+        std::lock_guard lock(w.stateMutex);
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(bound.count()) / 1000.0);
+        w.state.letGo = device + " was still in a call " + seconds + " s after the stop and was let go";
+    }
+    std::lock_guard lock(w.stateMutex);
+    w.state.running = false;
 }
 
 TrackingState TrackingSession::State() const {
-    std::lock_guard lock(stateMutex_);
-    return state_;
+    std::lock_guard lock(worker_->stateMutex);
+    return worker_->state;
 }
 
-void TrackingSession::Run() {
+void TrackingSession::Run(const std::shared_ptr<Worker>& worker) {
     using Steady = std::chrono::steady_clock;
+    Worker& w = *worker;
     const auto interval =
-        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(settings_.intervalSeconds));
-    TrackingUpdater updater(settings_, rotator_.get(), radio_.get());
+        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(w.settings.intervalSeconds));
+    std::optional<NamedRotator> rotator;
+    std::optional<NamedRadio> radio;
+    if (w.rotator) rotator.emplace(*w.rotator, w.busy);
+    if (w.radio) radio.emplace(*w.radio, w.busy);
+    TrackingUpdater updater(w.settings, rotator ? &*rotator : nullptr, radio ? &*radio : nullptr);
     auto due = Steady::now();
-    std::unique_lock lock(wakeMutex_);
-    while (!stopping_) {
+    std::unique_lock lock(w.wakeMutex);
+    while (!w.stopping) {
         lock.unlock();
-        RunUpdate(updater);
+        w.RunUpdate(updater);
         lock.lock();
         // An update that overran its interval is followed by the next a whole interval later.
         const auto now = Steady::now();
         due += interval;
         if (due < now) due = now + interval;
-        wake_.wait_until(lock, due, [this] { return stopping_; });
+        w.wake.wait_until(lock, due, [&] { return w.stopping; });
     }
     lock.unlock();
-    if (rotator_) rotator_->Close();
-    if (radio_) radio_->Close();
+    if (rotator) rotator->Close();
+    if (radio) radio->Close();
+    lock.lock();
+    w.ended = true;
+    w.wake.notify_all();
 }
 
-void TrackingSession::RunUpdate(TrackingUpdater& updater) {
-    const Moment utc = clock_.UtcNow();
-    const TrackingReport report = updater.Update(utc, moon_(utc));
+void TrackingSession::Worker::RunUpdate(TrackingUpdater& updater) {
+    Moment utc{};
+    MoonForTracking at{};
+    {
+        std::lock_guard outside(outsideMutex);
+        if (letGo) return;
+        utc = clock->UtcNow();
+        at = moon(utc);
+    }
+    const TrackingReport report = updater.Update(utc, at);
 
     std::string logError;
-    if (log_.is_open()) {
-        log_ << ReportLogLine(report) << '\n';
-        log_.flush();
-        if (!log_) {
-            logError = "the tracking log " + logPath_ + " cannot be written: " + std::strerror(errno);
-            log_.clear();
+    if (log.is_open()) {
+        log << ReportLogLine(report) << '\n';
+        log.flush();
+        if (!log) {
+            logError = "the tracking log " + logPath + " cannot be written: " + std::strerror(errno);
+            log.clear();
         }
     }
     {
-        std::lock_guard lock(stateMutex_);
-        ++state_.updates;
-        state_.latest = report;
-        state_.sentPosition = updater.memory().sentPosition;
-        state_.sentRxHz = updater.memory().radio.rxHz;
-        state_.sentTxHz = updater.memory().radio.txHz;
-        if (!logError.empty()) state_.logError = logError;
+        std::lock_guard lock(stateMutex);
+        ++state.updates;
+        state.latest = report;
+        state.sentPosition = updater.memory().sentPosition;
+        state.sentRxHz = updater.memory().radio.rxHz;
+        state.sentTxHz = updater.memory().radio.txHz;
+        if (!logError.empty()) state.logError = logError;
     }
-    if (listener_) listener_(report);
+    std::lock_guard outside(outsideMutex);
+    if (!letGo && listener) listener(report);
 }
 
 }  // namespace velnori

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,12 +29,15 @@ struct TrackingState {
     std::optional<std::int64_t> sentRxHz;  // last receive frequency set since the radio was opened
     std::optional<std::int64_t> sentTxHz;  // last split transmit frequency set since then
     std::string logError;                  // the log could not be opened or written; empty when it could
+    std::string letGo;                     // when Stop had to let a device go that was still in a call, what it says
 };
 
 // Tracking the Moon on a worker thread of its own: an update (TrackingUpdater) at the
 // start and then every settings.intervalSeconds, each also written to the log. The devices
-// are called only from the worker thread, so nothing they do blocks the caller; Stop
-// waits at most for the device call under way (bounded by the device's timeout).
+// are called only from the worker thread, so nothing they do blocks the caller. Stop waits
+// for the device call under way no longer than DeviceCallDeadlineMs and a second: a device
+// still in its call then is let go with the worker, which ends on its own once the call
+// returns, and State().letGo names it.
 class TrackingSession {
 public:
     // rotator or radio may be null: that device is not tracked. moon gives the Moon at a
@@ -60,31 +62,20 @@ public:
     std::optional<std::string> Start();
 
     // Ends the worker, also in the middle of an interval's wait, and closes the devices.
-    // The session can be started again, with nothing remembered of what was sent.
+    // The session can be started again, with nothing remembered of what was sent, unless
+    // a device was let go (Start then says so). Once Stop has returned, neither the clock,
+    // the Moon source nor the listener is called again.
     void Stop();
 
     TrackingState State() const;
 
 private:
-    void Run();
-    void RunUpdate(TrackingUpdater& updater);
+    struct Worker;  // what the worker thread uses, kept by it until it ends
+    static void Run(const std::shared_ptr<Worker>& worker);
 
-    TrackingSettings settings_;
-    std::unique_ptr<Rotator> rotator_;
-    std::unique_ptr<Radio> radio_;
-    MoonSource moon_;
-    const Clock& clock_;
-    std::string logPath_;
-    std::function<void(const TrackingReport&)> listener_;
-
-    std::ofstream log_;  // written by the worker only
-    std::thread worker_;
-    std::mutex wakeMutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-
-    mutable std::mutex stateMutex_;
-    TrackingState state_;
+    std::shared_ptr<Worker> worker_;
+    std::thread thread_;
+    bool letGo_ = false;  // a device was let go: the session cannot start again
 };
 
 }  // namespace velnori

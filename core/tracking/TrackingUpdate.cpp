@@ -80,7 +80,7 @@ RotatorStatus TrackingUpdater::UpdateRotator(Moment utc, const MoonForTracking& 
 
 RadioStatus TrackingUpdater::UpdateRadio(Moment utc, const MoonForTracking& moon) {
     RadioStatus st;
-    st.used = radio_ != nullptr && settings_.radio.doppler != DopplerMode::None;
+    st.used = radio_ != nullptr && TunesRadio(settings_.radio.doppler);
     if (!st.used) return st;
 
     const auto lost = [&](const DeviceError& e) {

@@ -1,16 +1,20 @@
 #include "HamlibPort.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <hamlib/rig.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace velnori {
 
@@ -62,11 +66,129 @@ Answer TryConnect(const addrinfo& address, int timeoutMs, int& fd) {
     return answer;
 }
 
+// The peer address of a socket as bytes; empty for a descriptor that is no connected socket.
+std::string PeerOf(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+    return std::string(reinterpret_cast<const char*>(&address), length);
+}
+
+// The descriptors of the process connected to the peer.
+std::set<int> ConnectedTo(const std::string& peer) {
+    std::set<int> found;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) return found;
+    const int own = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == own) continue;
+        if (PeerOf(static_cast<int>(fd)) == peer) found.insert(static_cast<int>(fd));
+    }
+    ::closedir(folder);
+    return found;
+}
+
+// Ends what a blocked read or write on the descriptor waits for.
+void CutDescriptor(int fd) {
+    if (::shutdown(fd, SHUT_RDWR) == 0 || errno != ENOTSOCK) return;
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) return;
+    ::dup2(null, fd);
+    ::close(null);
+}
+
 }  // namespace
 
+// Never destroyed: a call let go at the end of the program may still hold it.
 std::mutex& HamlibLock() {
-    static std::mutex lock;
-    return lock;
+    static std::mutex* const lock = new std::mutex;
+    return *lock;
+}
+
+CallWatch::CallWatch(int deadlineMs) : deadline_(deadlineMs) {}
+
+CallWatch::~CallWatch() {
+    if (!watcher_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    watcher_.join();
+}
+
+void CallWatch::ExpectConnectionLike(const HeldConnection& probe) {
+    std::lock_guard lock(mutex_);
+    fd_ = -1;
+    peer_ = PeerOf(probe.fd());
+    connectedBefore_ = peer_.empty() ? std::set<int>{} : ConnectedTo(peer_);
+    connectedBefore_.insert(probe.fd());
+}
+
+void CallWatch::Track(int fd) {
+    std::lock_guard lock(mutex_);
+    struct stat st {};
+    const bool known = fd >= 0 && (peer_.empty() ? ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) : PeerOf(fd) == peer_);
+    fd_ = known ? fd : -1;
+    connectedBefore_.clear();
+}
+
+bool CallWatch::Cut() const {
+    std::lock_guard lock(mutex_);
+    return cut_;
+}
+
+DeviceError CallWatch::CutError() const {
+    char text[64];
+    std::snprintf(text, sizeof text, "no whole answer within %.1f s", static_cast<double>(deadline_.count()) / 1000.0);
+    return {DeviceFault::Unreachable, text};
+}
+
+void CallWatch::Arm() {
+    {
+        std::lock_guard lock(mutex_);
+        armed_ = true;
+        cut_ = false;
+        ++call_;
+        due_ = std::chrono::steady_clock::now() + deadline_;
+        if (!watcher_.joinable()) watcher_ = std::thread([this] { Watch(); });
+    }
+    changed_.notify_all();
+}
+
+void CallWatch::Disarm() {
+    std::lock_guard lock(mutex_);
+    armed_ = false;
+}
+
+void CallWatch::Watch() {
+    std::unique_lock lock(mutex_);
+    while (!ending_) {
+        if (!armed_) {
+            changed_.wait(lock);
+            continue;
+        }
+        const std::uint64_t call = call_;
+        if (changed_.wait_until(lock, due_, [&] { return ending_ || !armed_ || call_ != call; })) continue;
+        CutNow();
+        // Until this call is over.
+        changed_.wait(lock, [&] { return ending_ || !armed_ || call_ != call; });
+    }
+}
+
+void CallWatch::CutNow() {
+    cut_ = true;
+    if (fd_ >= 0) {
+        CutDescriptor(fd_);
+        return;
+    }
+    // An open under way: its connection is the one to the peer that was not there before.
+    if (peer_.empty()) return;
+    for (const int fd : ConnectedTo(peer_)) {
+        if (connectedBefore_.count(fd) == 0) CutDescriptor(fd);
+    }
 }
 
 void SilenceHamlib() {

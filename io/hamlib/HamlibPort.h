@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "DeviceResult.h"
@@ -43,6 +47,8 @@ public:
     HeldConnection& operator=(HeldConnection&& other) noexcept;
     ~HeldConnection();
 
+    int fd() const { return fd_; }  // -1 when there is none
+
 private:
     int fd_ = -1;
 };
@@ -56,5 +62,58 @@ private:
 // is no host:port, or its name cannot be resolved (Hamlib then reports it); gives an
 // Unreachable error when no answer came in time.
 Expected<HeldConnection, DeviceError> ProbeNetworkAddress(std::string_view device, int timeoutMs);
+
+// Holds each Hamlib call of one device to a deadline. Hamlib waits its timeout for each
+// piece of an answer, so a peer that trickles an answer without end (a byte a tenth of a
+// second, never a line end) would hold a call, and HamlibLock with it, for ever. Once a
+// call runs past its deadline the watch cuts the device's connection from a thread of its
+// own (shutdown of a socket; a serial port's descriptor is pointed at /dev/null), so the
+// call fails at once, as for a lost connection; the device is then closed and opened again
+// at its next call. Needs no lock that the call holds.
+class CallWatch {
+public:
+    explicit CallWatch(int deadlineMs);
+    ~CallWatch();
+    CallWatch(const CallWatch&) = delete;
+    CallWatch& operator=(const CallWatch&) = delete;
+
+    // Before the open of a network device: the open's new connection will be the one of
+    // the descriptors connected to the probe's peer that are not open yet.
+    void ExpectConnectionLike(const HeldConnection& probe);
+    // After a successful open: the descriptor of the device's port (Hamlib's), checked to
+    // be a socket to the probe's peer or a terminal; -1 forgets it.
+    void Track(int fd);
+
+    // Runs one call under the watch; gives its result. Cut() then says whether it was cut.
+    template <class Call>
+    int Run(Call&& call) {
+        Arm();
+        const int result = call();
+        Disarm();
+        return result;
+    }
+    bool Cut() const;
+    // "no whole answer within 2.0 s", the error of a call that was cut.
+    DeviceError CutError() const;
+
+private:
+    void Arm();
+    void Disarm();
+    void Watch();
+    void CutNow();  // holding mutex_
+
+    const std::chrono::milliseconds deadline_;
+    std::thread watcher_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool ending_ = false;
+    bool armed_ = false;
+    bool cut_ = false;
+    std::uint64_t call_ = 0;  // counts the calls, so that a cut is for the call under way
+    std::chrono::steady_clock::time_point due_;
+    int fd_ = -1;                    // the port's descriptor once known
+    std::string peer_;               // the probe's peer address as bytes, empty when none
+    std::set<int> connectedBefore_;  // descriptors to that peer before the open
+};
 
 }  // namespace velnori

@@ -25,7 +25,10 @@ std::int64_t WholeHertz(freq_t hz) { return static_cast<std::int64_t>(std::llrou
 }  // namespace
 
 HamlibRadio::HamlibRadio(int model, std::string device, int timeoutMs, int retries)
-    : model_(model), device_(std::move(device)), timeoutMs_(timeoutMs) {
+    : model_(model),
+      device_(std::move(device)),
+      timeoutMs_(timeoutMs),
+      watch_(DeviceCallDeadlineMs(timeoutMs, retries)) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
     rig_ = rig_init(model_);
@@ -56,8 +59,14 @@ DeviceStatus HamlibRadio::Open() {
     const auto probe = ProbeNetworkAddress(device_, timeoutMs_);  // empty for a device path
     if (!probe) return probe.error();
     std::lock_guard lock(HamlibLock());
-    const int r = rig_open(rig_);
-    if (r != RIG_OK) return HamlibError(r);
+    watch_.ExpectConnectionLike(*probe);
+    const int r = watch_.Run([&] { return rig_open(rig_); });
+    if (r != RIG_OK || watch_.Cut()) {
+        const DeviceError e = watch_.Cut() ? watch_.CutError() : HamlibError(r);
+        watch_.Run([&] { return rig_close(rig_); });
+        return e;
+    }
+    watch_.Track(rig_->state.rigport.fd);
     rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
     open_ = true;
     return Done{};
@@ -66,57 +75,60 @@ DeviceStatus HamlibRadio::Open() {
 void HamlibRadio::Close() {
     if (!open_) return;
     std::lock_guard lock(HamlibLock());
-    rig_close(rig_);
+    watch_.Run([&] { return rig_close(rig_); });
+    watch_.Track(-1);
     open_ = false;
 }
 
 DeviceError HamlibRadio::Failed(int code) {
-    DeviceError e = HamlibError(code);
+    DeviceError e = watch_.Cut() ? watch_.CutError() : HamlibError(code);
     if (e.fault == DeviceFault::Unreachable) {
-        rig_close(rig_);
+        watch_.Run([&] { return rig_close(rig_); });
+        watch_.Track(-1);
         open_ = false;
     }
     return e;
 }
 
 DeviceStatus HamlibRadio::Status(int code) {
-    if (code != RIG_OK) return Failed(code);
+    if (code != RIG_OK || watch_.Cut()) return Failed(code);
     return Done{};
 }
 
 DeviceStatus HamlibRadio::SetFrequency(std::int64_t hz) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
-    return Status(rig_set_freq(rig_, RIG_VFO_CURR, static_cast<freq_t>(hz)));
+    return Status(watch_.Run([&] { return rig_set_freq(rig_, RIG_VFO_CURR, static_cast<freq_t>(hz)); }));
 }
 
 DeviceResult<std::int64_t> HamlibRadio::GetFrequency() {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
     freq_t hz = 0;
-    const int r = rig_get_freq(rig_, RIG_VFO_CURR, &hz);
-    if (r != RIG_OK) return Failed(r);
+    const int r = watch_.Run([&] { return rig_get_freq(rig_, RIG_VFO_CURR, &hz); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return WholeHertz(hz);
 }
 
 DeviceStatus HamlibRadio::SetSplit(bool on) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
-    return Status(rig_set_split_vfo(rig_, RIG_VFO_CURR, on ? RIG_SPLIT_ON : RIG_SPLIT_OFF, RIG_VFO_TX));
+    return Status(watch_.Run(
+        [&] { return rig_set_split_vfo(rig_, RIG_VFO_CURR, on ? RIG_SPLIT_ON : RIG_SPLIT_OFF, RIG_VFO_TX); }));
 }
 
 DeviceStatus HamlibRadio::SetSplitFrequency(std::int64_t hz) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
-    return Status(rig_set_split_freq(rig_, RIG_VFO_CURR, static_cast<freq_t>(hz)));
+    return Status(watch_.Run([&] { return rig_set_split_freq(rig_, RIG_VFO_CURR, static_cast<freq_t>(hz)); }));
 }
 
 DeviceResult<std::int64_t> HamlibRadio::GetSplitFrequency() {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
     freq_t hz = 0;
-    const int r = rig_get_split_freq(rig_, RIG_VFO_CURR, &hz);
-    if (r != RIG_OK) return Failed(r);
+    const int r = watch_.Run([&] { return rig_get_split_freq(rig_, RIG_VFO_CURR, &hz); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return WholeHertz(hz);
 }
 
@@ -124,8 +136,8 @@ DeviceResult<bool> HamlibRadio::GetPtt() {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
     ptt_t ptt = RIG_PTT_OFF;
-    const int r = rig_get_ptt(rig_, RIG_VFO_CURR, &ptt);
-    if (r != RIG_OK) return Failed(r);
+    const int r = watch_.Run([&] { return rig_get_ptt(rig_, RIG_VFO_CURR, &ptt); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return ptt != RIG_PTT_OFF;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DeviceResult.h"
+#include "HamlibPort.h"
 #include "Radio.h"
 #include "TrackingSettings.h"
 
@@ -16,7 +17,8 @@ namespace velnori {
 // A radio of any Hamlib model: model 2 (NET rigctl) reaches a rigctld at host:port, the
 // other models a radio on a serial port directly. Opened on demand: a call on a closed
 // radio opens it first; a call that gets no answer closes it, so the next one opens it
-// again. Calls wait at most timeoutMs per answer, with retries further tries. Hamlib's
+// again. Calls wait at most timeoutMs per answer, with retries further tries, and none
+// takes longer than DeviceCallDeadlineMs: one that does is cut off (CallWatch). Hamlib's
 // cache of the radio's state is off, so every reading (PTT above all) asks the radio.
 class HamlibRadio final : public Radio {
 public:
@@ -50,6 +52,7 @@ private:
     s_rig* rig_ = nullptr;
     std::optional<DeviceError> unusable_;  // the model or its configuration cannot be used
     bool open_ = false;
+    CallWatch watch_;
 };
 
 // The radio of the settings, or null when settings.radio.model is 0 (no radio).

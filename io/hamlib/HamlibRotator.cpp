@@ -2,6 +2,8 @@
 
 #include <hamlib/rotator.h>
 
+#include <cstdio>
+
 #include "HamlibPort.h"
 
 namespace velnori {
@@ -18,10 +20,20 @@ std::optional<DeviceError> Configure(ROT* rot, const char* name, const std::stri
     return e;
 }
 
+std::string Degrees(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f degrees", value);
+    return text;
+}
+
 }  // namespace
 
-HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries)
-    : model_(model), device_(std::move(device)), timeoutMs_(timeoutMs) {
+HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries, double minimumElevationDeg)
+    : model_(model),
+      device_(std::move(device)),
+      timeoutMs_(timeoutMs),
+      minimumElevationDeg_(minimumElevationDeg),
+      watch_(DeviceCallDeadlineMs(timeoutMs, retries)) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
     rot_ = rot_init(model_);
@@ -52,8 +64,16 @@ DeviceStatus HamlibRotator::Open() {
     const auto probe = ProbeNetworkAddress(device_, timeoutMs_);  // empty for a device path
     if (!probe) return probe.error();
     std::lock_guard lock(HamlibLock());
-    const int r = rot_open(rot_);
-    if (r != RIG_OK) return HamlibError(r);
+    watch_.ExpectConnectionLike(*probe);
+    const int r = watch_.Run([&] { return rot_open(rot_); });
+    if (r != RIG_OK || watch_.Cut()) {
+        // Hamlib 4.5 keeps a handle whose open failed half-way as open: every later
+        // rot_open would give "Invalid parameter" until it is closed.
+        const DeviceError e = watch_.Cut() ? watch_.CutError() : HamlibError(r);
+        watch_.Run([&] { return rot_close(rot_); });
+        return e;
+    }
+    watch_.Track(rot_->state.rotport.fd);
     open_ = true;
     return Done{};
 }
@@ -61,14 +81,16 @@ DeviceStatus HamlibRotator::Open() {
 void HamlibRotator::Close() {
     if (!open_) return;
     std::lock_guard lock(HamlibLock());
-    rot_close(rot_);
+    watch_.Run([&] { return rot_close(rot_); });
+    watch_.Track(-1);
     open_ = false;
 }
 
 DeviceError HamlibRotator::Failed(int code) {
-    DeviceError e = HamlibError(code);
+    DeviceError e = watch_.Cut() ? watch_.CutError() : HamlibError(code);
     if (e.fault == DeviceFault::Unreachable) {
-        rot_close(rot_);
+        watch_.Run([&] { return rot_close(rot_); });
+        watch_.Track(-1);
         open_ = false;
     }
     return e;
@@ -81,9 +103,19 @@ DeviceStatus HamlibRotator::SetPosition(Pointing position) {
     double azimuth = position.azimuthDeg;
     if (azimuth > range.max_az && azimuth - 360.0 >= range.min_az) azimuth -= 360.0;
     double elevation = position.elevationDeg;
-    if (range.min_el == range.max_el) elevation = range.min_el;
-    const int r = rot_set_position(rot_, static_cast<azimuth_t>(azimuth), static_cast<elevation_t>(elevation));
-    if (r != RIG_OK) return Failed(r);
+    if (range.min_el == range.max_el) {
+        // No elevation axis: its one elevation goes out, but never one below the minimum
+        // elevation of tracking (some rotators report -90 to -90 degrees).
+        if (range.min_el < minimumElevationDeg_) {
+            return DeviceError{DeviceFault::Refused, "it has no elevation but " + Degrees(range.min_el) +
+                                                         ", below the minimum elevation " +
+                                                         Degrees(minimumElevationDeg_) + "; nothing was sent"};
+        }
+        elevation = range.min_el;
+    }
+    const int r = watch_.Run(
+        [&] { return rot_set_position(rot_, static_cast<azimuth_t>(azimuth), static_cast<elevation_t>(elevation)); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return Done{};
 }
 
@@ -92,15 +124,15 @@ DeviceResult<Pointing> HamlibRotator::GetPosition() {
     std::lock_guard lock(HamlibLock());
     azimuth_t azimuth = 0;
     elevation_t elevation = 0;
-    const int r = rot_get_position(rot_, &azimuth, &elevation);
-    if (r != RIG_OK) return Failed(r);
+    const int r = watch_.Run([&] { return rot_get_position(rot_, &azimuth, &elevation); });
+    if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return Pointing{azimuth, elevation};
 }
 
 std::unique_ptr<Rotator> MakeHamlibRotator(const TrackingSettings& settings) {
     if (settings.rotator.model == 0) return nullptr;
     return std::make_unique<HamlibRotator>(settings.rotator.model, settings.rotator.device, settings.timeoutMs,
-                                           settings.retries);
+                                           settings.retries, settings.rotator.minimumElevationDeg);
 }
 
 }  // namespace velnori

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DeviceResult.h"
+#include "HamlibPort.h"
 #include "Rotator.h"
 #include "TrackingSettings.h"
 
@@ -15,12 +16,15 @@ namespace velnori {
 // A rotator of any Hamlib model: model 2 (NET rotctl) reaches a rotctld at host:port,
 // the other models a rotator on a serial port directly. Opened on demand: a call on a
 // closed rotator opens it first; a call that gets no answer closes it, so the next one
-// opens it again. Calls wait at most timeoutMs per answer, with retries further tries.
+// opens it again. Calls wait at most timeoutMs per answer, with retries further tries, and
+// none takes longer than DeviceCallDeadlineMs: one that does is cut off (CallWatch) and fails
+// with "no whole answer within ... s".
 class HamlibRotator final : public Rotator {
 public:
     // model: Hamlib's rotator model number; device: a device path or host:port, or empty
-    // for the model's default port.
-    HamlibRotator(int model, std::string device, int timeoutMs, int retries);
+    // for the model's default port; minimumElevationDeg: tracking's, below which no
+    // elevation is ever sent.
+    HamlibRotator(int model, std::string device, int timeoutMs, int retries, double minimumElevationDeg = 0.0);
     ~HamlibRotator() override;
     HamlibRotator(const HamlibRotator&) = delete;
     HamlibRotator& operator=(const HamlibRotator&) = delete;
@@ -32,7 +36,8 @@ public:
 
     // The azimuth goes out as given (0 to 360 degrees) unless the rotator's range needs it
     // one turn lower (a rotator of -180 to 180 degrees gets 270 as -90); a rotator without
-    // elevation (its lowest and highest elevation equal) gets that elevation.
+    // elevation (its lowest and highest elevation equal) gets that elevation, or, when it
+    // lies below the minimum elevation, nothing: the call is refused, naming it.
     DeviceStatus SetPosition(Pointing position) override;
     DeviceResult<Pointing> GetPosition() override;
 
@@ -42,9 +47,11 @@ private:
     int model_;
     std::string device_;
     int timeoutMs_;
+    double minimumElevationDeg_;
     s_rot* rot_ = nullptr;
     std::optional<DeviceError> unusable_;  // the model or its configuration cannot be used
     bool open_ = false;
+    CallWatch watch_;
 };
 
 // The rotator of the settings, or null when settings.rotator.model is 0 (no rotator).

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "FileAccess.h"
 #include "TextQuote.h"
@@ -73,21 +75,20 @@ public:
     }
 
     // One of the given words; the index of the word, or of the fallback.
-    int Choice(const char* key, std::initializer_list<const char*> words, int fallback) {
-        return Choice(key, std::vector<std::string>(words.begin(), words.end()), fallback);
-    }
-
-    int Choice(const char* key, const std::vector<std::string>& words, int fallback) {
+    int Choice(const char* key, const std::vector<std::string_view>& words, int fallback) {
         const std::optional<QString> text = Text(key);
         if (!text) return fallback;
         int i = 0;
         std::string list;
-        for (const std::string& w : words) {
-            if (text->trimmed().compare(QString::fromStdString(w), Qt::CaseInsensitive) == 0) return i;
-            list += (i == 0 ? "" : " or ") + w;
+        for (const std::string_view w : words) {
+            if (text->trimmed().compare(QString::fromUtf8(w.data(), static_cast<qsizetype>(w.size())),
+                                        Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+            list += (i == 0 ? "" : " or ") + std::string(w);
             ++i;
         }
-        Refuse(key, *text, list, words[static_cast<std::size_t>(fallback)]);
+        Refuse(key, *text, list, std::string(words[static_cast<std::size_t>(fallback)]));
         return fallback;
     }
 
@@ -151,7 +152,26 @@ private:
     std::string prefix_;
 };
 
-constexpr DopplerMode DopplerModes[] = {DopplerMode::None, DopplerMode::Echo, DopplerMode::Dx, DopplerMode::Moon};
+// Enters the array of stations and gives how many to read: the count its "size" names, but
+// no more than the file holds. Each station is a group of its own, numbered from 1, so a
+// count past the highest number there (size=2147483647 in a file of three) is named and
+// the stations the file has are read.
+int StationCount(QSettings& settings, std::string_view folder, std::vector<FileProblem>& problems) {
+    const int named = settings.beginReadArray("stations");
+    int highest = 0;
+    for (const QString& group : settings.childGroups()) {
+        bool ok = false;
+        const int number = group.toInt(&ok);
+        if (ok && number > highest) highest = number;
+    }
+    if (named <= highest) return named;
+    problems.push_back(MakeFileProblem(
+        PreferencesFileName, folder,
+        "stations/size holds " + std::to_string(named) + ", but the file holds " +
+            (highest == 0 ? std::string("no station") : "stations up to number " + std::to_string(highest)) +
+            "; those are read."));
+    return highest;
+}
 
 TrackingSettings ReadTracking(Reader& read) {
     const TrackingSettings d;
@@ -163,9 +183,10 @@ TrackingSettings ReadTracking(Reader& read) {
     t.rotator.stepDeg = read.Number("step_deg", d.rotator.stepDeg, 0.0, LargestRotatorStepDeg);
     t.radio.model = read.Integer("rig_model", d.radio.model, 0, HighestHamlibModel);
     t.radio.device = read.Words("rig_device", d.radio.device);
-    int defaultMode = 0;
-    while (DopplerModes[defaultMode] != d.radio.doppler) ++defaultMode;
-    t.radio.doppler = DopplerModes[read.Choice("doppler", {"none", "echo", "dx", "moon"}, defaultMode)];
+    std::vector<std::string_view> modeNames;
+    for (const DopplerModeInfo& m : DopplerModes()) modeNames.push_back(m.name);
+    const int mode = read.Choice("doppler", modeNames, static_cast<int>(d.radio.doppler));
+    t.radio.doppler = DopplerModeAt(mode);
     t.radio.frequencyHz = read.LongInteger("frequency_hz", d.radio.frequencyHz, 0, HighestTrackingFrequencyHz);
     t.intervalSeconds =
         read.Number("interval_s", d.intervalSeconds, ShortestTrackingIntervalS, LongestTrackingIntervalS);
@@ -218,6 +239,17 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
             "station's links.");
         return load;
     }
+    // Only a regular file of a sane size: a FIFO would hold the start-up until a writer
+    // came, a device would be read without end.
+    if (!info.isFile()) {
+        problem("the file cannot be read (it is not a regular file); the defaults are used.");
+        return load;
+    }
+    if (static_cast<std::uintmax_t>(info.size()) > MaxDataFileBytes) {
+        problem("the file cannot be read (it is larger than " + std::to_string(MaxDataFileBytes >> 10) +
+                " KiB, far more than such a file holds); the defaults are used.");
+        return load;
+    }
     QSettings settings(Q(path), QSettings::IniFormat);
     settings.allKeys();  // reads the file
     if (settings.status() == QSettings::AccessError) {
@@ -232,7 +264,7 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     Reader read(settings, folder, load.problems);
     Preferences& p = load.preferences;
     read.Enter("sky");
-    std::vector<std::string> models;
+    std::vector<std::string_view> models;
     int defaultModel = 0;
     for (const SkyModelEntry& entry : SkyModels) {
         if (entry.model == p.skyModel) defaultModel = static_cast<int>(models.size());
@@ -251,7 +283,7 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     p.outlookWindow = read.Geometry("outlook_window");
     p.trackingWindow = read.Geometry("tracking_window");
     p.tracking = ReadTracking(read);
-    const int stations = settings.beginReadArray("stations");
+    const int stations = StationCount(settings, folder, load.problems);
     for (int i = 0; i < stations; ++i) {
         read.EnterItem("stations", i);
         const std::string name = read.Words("name");

@@ -19,27 +19,41 @@
 namespace velnori {
 namespace {
 
-constexpr const char* Usage =
-    "Usage: velnori-outlook --station1 S --station2 S [options]\n"
-    "Prints the windows of the coming days in which both stations see the Moon at or above\n"
-    "their minimum elevations, with the highest elevations, the path loss above perigee, the\n"
-    "Moon's declination, the Sun's distance from the Moon and a score (0 to 100).\n"
-    "\n"
-    "  --station1 S      station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
-    "                    geo:LAT,LON[,ALT] in decimal degrees, or @LOCATOR (a grid square)\n"
-    "  --station2 S      station 2 the same way\n"
-    "  --folder DIR      the folder of myqth.txt, time-zone.txt and velnori.ini\n"
-    "                    (default: the folder that holds velnori-outlook)\n"
-    "  --from DATE       the first day, YYYY-MM-DD, UTC (default: today); a UTC time\n"
-    "                    as 2027-01-05T06:00Z starts the span there\n"
-    "  --days N          how many days, 1 to 366 (default: 30)\n"
-    "  --min-el1 DEG     station 1's minimum elevation, -5 to 90 degrees\n"
-    "  --min-el2 DEG     station 2's (defaults: the stations' own in velnori.ini, else 0)\n"
-    "  --csv             print CSV with a header row\n"
-    "  --json            print a JSON list\n"
-    "  --help            print this text\n"
-    "\n"
-    "In the table, * marks the best window of the best fifth of the days.\n";
+// The options: the usage text and the command line are made from this one list.
+const OptionTable& OutlookToolOptions() {
+    static const OptionTable table{
+        {
+            {"--station1", "S",
+             "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+             "geo:LAT,LON[,ALT] in decimal degrees, or @LOCATOR (a grid square)"},
+            {"--station2", "S", "station 2 the same way"},
+            {"--folder", "DIR",
+             "the folder of myqth.txt, time-zone.txt and velnori.ini\n"
+             "(default: the folder that holds velnori-outlook)"},
+            {"--from", "DATE",
+             "the first day, YYYY-MM-DD, UTC (default: today); a UTC time\n"
+             "as 2027-01-05T06:00Z starts the span there"},
+            {"--days", "N", "how many days, 1 to 366 (default: 30)"},
+            {"--min-el1", "DEG", "station 1's minimum elevation, -5 to 90 degrees"},
+            {"--min-el2", "DEG", "station 2's (defaults: the stations' own in velnori.ini, else 0)"},
+            {"--csv", "", "print CSV with a header row"},
+            {"--json", "", "print a JSON list"},
+            {"--help", "", "print this text", "-h"},
+        },
+        20};
+    return table;
+}
+
+std::string Usage() {
+    return "Usage: velnori-outlook --station1 S --station2 S [options]\n"
+           "Prints the windows of the coming days in which both stations see the Moon at or above\n"
+           "their minimum elevations, with the highest elevations, the path loss above perigee, the\n"
+           "Moon's declination, the Sun's distance from the Moon and a score (0 to 100).\n"
+           "\n" +
+           UsageLines(OutlookToolOptions()) +
+           "\n"
+           "In the table, * marks the best window of the best fifth of the days.\n";
+}
 
 Expected<int, std::string> DaysOption(const std::string& text) {
     const auto number = NumberOption("--days", text);
@@ -69,12 +83,10 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
         err << "velnori-outlook: " << text << "\n";
         return 2;
     };
-    const auto options =
-        Options::Parse(args, {"--csv", "--json", "--help", "-h"},
-                       {"--folder", "--from", "--days", "--station1", "--station2", "--min-el1", "--min-el2"});
+    const auto options = Options::Parse(args, OutlookToolOptions());
     if (!options) return fail(options.error());
-    if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+    if (options->Has("--help")) {
+        out << Usage();
         return 0;
     }
     const bool csv = options->Has("--csv");

@@ -20,31 +20,46 @@
 namespace velnori {
 namespace {
 
-constexpr const char* Usage =
-    "Usage: velnori-sky [options]\n"
-    "Prints where the Moon and the Sun stand for one or two stations, with the figures of a\n"
-    "moon-bounce contact between them: echo Dopplers and delays, the Doppler of the other's\n"
-    "signal, parallactic angles, the polarisation offset and the path loss.\n"
-    "\n"
-    "  --folder DIR       the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
-    "                     velnori.ini (default: the folder that holds velnori-sky)\n"
-    "  --model MODEL      precise (the default) or classic: the classic formulas' Moon\n"
-    "                     azimuth, elevation and range and Sun azimuth and elevation,\n"
-    "                     without range rate, declination and hour angle; the EME figures\n"
-    "                     stay the precise model's\n"
-    "  --utc TIME         the moment in UTC: 2027-01-05T06:00:00Z, 2027-01-05T06:00Z or\n"
-    "                     2027-01-05 (default: now)\n"
-    "  --now              the present moment, to the second\n"
-    "  --station1 S       station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
-    "                     geo:LAT,LON or geo:LAT,LON,ALT (decimal degrees, metres), or\n"
-    "                     @LOCATOR (a grid square)\n"
-    "  --station2 S       station 2 the same way (defaults: the saved stations)\n"
-    "  --alone            station 1 only: no second station, no pair figures\n"
-    "  --freq MHZ         frequency in MHz (default: the saved entry of freq.txt)\n"
-    "  --json             one JSON object per moment, one line each\n"
-    "  --follow SECONDS   a moment every SECONDS (1 to 86400) on the clock until\n"
-    "                     interrupted (Ctrl+C or SIGTERM)\n"
-    "  --help             print this text\n";
+// The options: the usage text and the command line are made from this one list.
+const OptionTable& SkyToolOptions() {
+    static const OptionTable table{{
+                                       {"--folder", "DIR",
+                                        "the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
+                                        "velnori.ini (default: the folder that holds velnori-sky)"},
+                                       {"--model", "MODEL",
+                                        "precise (the default) or classic: the classic formulas' Moon\n"
+                                        "azimuth, elevation and range and Sun azimuth and elevation,\n"
+                                        "without range rate, declination and hour angle; the EME figures\n"
+                                        "stay the precise model's"},
+                                       {"--utc", "TIME",
+                                        "the moment in UTC: 2027-01-05T06:00:00Z, 2027-01-05T06:00Z or\n"
+                                        "2027-01-05 (default: now)"},
+                                       {"--now", "", "the present moment, to the second"},
+                                       {"--station1", "S",
+                                        "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+                                        "geo:LAT,LON or geo:LAT,LON,ALT (decimal degrees, metres), or\n"
+                                        "@LOCATOR (a grid square)"},
+                                       {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
+                                       {"--alone", "", "station 1 only: no second station, no pair figures"},
+                                       {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt)"},
+                                       {"--json", "", "one JSON object per moment, one line each"},
+                                       {"--follow", "SECONDS",
+                                        "a moment every SECONDS (1 to 86400) on the clock until\n"
+                                        "interrupted (Ctrl+C or SIGTERM)"},
+                                       {"--help", "", "print this text", "-h"},
+                                   },
+                                   21};
+    return table;
+}
+
+std::string Usage() {
+    return "Usage: velnori-sky [options]\n"
+           "Prints where the Moon and the Sun stand for one or two stations, with the figures of a\n"
+           "moon-bounce contact between them: echo Dopplers and delays, the Doppler of the other's\n"
+           "signal, parallactic angles, the polarisation offset and the path loss.\n"
+           "\n" +
+           UsageLines(SkyToolOptions());
+}
 
 const FileProblem* Unreadable(const LoadedFolder& loaded, std::string_view file) {
     for (const FileProblem& p : loaded.problems) {
@@ -75,12 +90,10 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         return 2;
     };
 
-    const auto options =
-        Options::Parse(args, {"--now", "--json", "--alone", "--help", "-h"},
-                       {"--folder", "--model", "--utc", "--station1", "--station2", "--freq", "--follow"});
+    const auto options = Options::Parse(args, SkyToolOptions());
     if (!options) return fail(options.error());
-    if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+    if (options->Has("--help")) {
+        out << Usage();
         return 0;
     }
     const std::string modelName =

@@ -22,28 +22,42 @@
 namespace velnori {
 namespace {
 
-constexpr const char* Usage =
-    "Usage: velnori-table [options]\n"
-    "Prints the 144 rows of the moon-bounce pass table for two stations of myqth.txt,\n"
-    "or the EME figures of the contact at the same moments.\n"
-    "\n"
-    "  --folder DIR      the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
-    "                    (default: the folder that holds velnori-table)\n"
-    "  --date DATE       start date, yyyy/mm/dd (default: today)\n"
-    "  --time TIME       start time, hh:nn or hh:nn:ss (default: now)\n"
-    "  --step MINUTES    minutes between rows (default: the saved step)\n"
-    "  --freq MHZ        frequency in MHz (default: the saved entry of freq.txt)\n"
-    "  --station1 S      station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
-    "                    geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)\n"
-    "  --station2 S      station 2 the same way (defaults: the saved stations)\n"
-    "  --model MODEL     classic (the default: the table exact to the character) or\n"
-    "                    precise (the same columns from the precise sky model)\n"
-    "  --eme             the EME table instead: both Moon elevations, station 1's echo\n"
-    "                    Doppler, the DX Doppler, the polarisation offset, the path loss\n"
-    "                    above perigee and the Sun's distance from the Moon (precise model)\n"
-    "  --header          print the title line and the column header first\n"
-    "  --csv             print CSV with a header row instead of the fixed-pitch rows\n"
-    "  --help            print this text\n";
+// The options: the usage text and the command line are made from this one list.
+const OptionTable& TableToolOptions() {
+    static const OptionTable table{{
+                                       {"--folder", "DIR",
+                                        "the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
+                                        "(default: the folder that holds velnori-table)"},
+                                       {"--date", "DATE", "start date, yyyy/mm/dd (default: today)"},
+                                       {"--time", "TIME", "start time, hh:nn or hh:nn:ss (default: now)"},
+                                       {"--step", "MINUTES", "minutes between rows (default: the saved step)"},
+                                       {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt)"},
+                                       {"--station1", "S",
+                                        "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+                                        "geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)"},
+                                       {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
+                                       {"--model", "MODEL",
+                                        "classic (the default: the table exact to the character) or\n"
+                                        "precise (the same columns from the precise sky model)"},
+                                       {"--eme", "",
+                                        "the EME table instead: both Moon elevations, station 1's echo\n"
+                                        "Doppler, the DX Doppler, the polarisation offset, the path loss\n"
+                                        "above perigee and the Sun's distance from the Moon (precise model)"},
+                                       {"--header", "", "print the title line and the column header first"},
+                                       {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},
+                                       {"--help", "", "print this text", "-h"},
+                                   },
+                                   20};
+    return table;
+}
+
+std::string Usage() {
+    return "Usage: velnori-table [options]\n"
+           "Prints the 144 rows of the moon-bounce pass table for two stations of myqth.txt,\n"
+           "or the EME figures of the contact at the same moments.\n"
+           "\n" +
+           UsageLines(TableToolOptions());
+}
 
 // A station given by place joins a copy of the list, after its last record, so the table
 // reads it as it reads a picked station: its position as degrees and minutes.
@@ -83,12 +97,10 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return 2;
     };
 
-    const auto options =
-        Options::Parse(args, {"--header", "--csv", "--eme", "--help", "-h"},
-                       {"--folder", "--date", "--time", "--step", "--freq", "--station1", "--station2", "--model"});
+    const auto options = Options::Parse(args, TableToolOptions());
     if (!options) return fail(options.error());
-    if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+    if (options->Has("--help")) {
+        out << Usage();
         return 0;
     }
     const bool header = options->Has("--header");

@@ -63,7 +63,7 @@ std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath) {
             Fixed(s.rotator.minimumElevationDeg, 1) + " deg, step " + Fixed(s.rotator.stepDeg, 2) + " deg";
     line += "; " + DevicePart("radio", s.radio.model, s.radio.device) + ", Doppler " +
             std::string(DopplerModeName(s.radio.doppler));
-    if (s.radio.doppler != DopplerMode::None) line += " on " + MegahertzText(s.radio.frequencyHz) + " MHz";
+    if (TunesRadio(s.radio.doppler)) line += " on " + MegahertzText(s.radio.frequencyHz) + " MHz";
     return line + "; every " + Fixed(s.intervalSeconds, 1) + " s; log " + logPath;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FrequencyText.h"
 #include "Preferences.h"
 
 namespace velnori {
@@ -85,16 +86,46 @@ std::optional<std::string> ReadDevice(const Options& options, const DeviceOption
 
 }  // namespace
 
-const std::set<std::string, std::less<>>& TrackFlags() {
-    static const std::set<std::string, std::less<>> flags = {"--once", "--json", "--help", "-h"};
-    return flags;
-}
-
-const std::set<std::string, std::less<>>& TrackValuedOptions() {
-    static const std::set<std::string, std::less<>> valued = {
-        "--folder", "--station1",  "--station2", "--freq",    "--rotator",  "--rotator-model", "--rotator-port",
-        "--rig",    "--rig-model", "--rig-port", "--doppler", "--interval", "--min-el",        "--for"};
-    return valued;
+const OptionTable& TrackToolOptions() {
+    // Each Doppler mode on lines of its own, within the width of the other help lines.
+    constexpr std::size_t ModeHelpWidth = 61;
+    std::string doppler;
+    const auto modes = DopplerModes();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) doppler += '\n';
+        doppler += WrapWords(
+            std::string(modes[i].name) + ": " + std::string(modes[i].description) + (i + 1 < modes.size() ? ";" : ""),
+            ModeHelpWidth);
+    }
+    static const OptionTable table{
+        {
+            {"--folder", "DIR",
+             "the folder of myqth.txt, time-zone.txt and velnori.ini\n"
+             "(default: the folder that holds velnori-track)"},
+            {"--station1", "S",
+             "the station the antenna stands at (needed): its name in\n"
+             "myqth.txt, #N for the N-th (from 0), geo:LAT,LON[,ALT] in decimal\n"
+             "degrees and metres, or @LOCATOR (a grid square)"},
+            {"--station2", "S",
+             "the station at the other end, the same way (for --doppler " +
+                 DopplerModeNames(", --doppler ", " or --doppler ", true) + ")"},
+            {"--freq", "MHZ", "the agreed frequency in MHz, to the hertz"},
+            {"--rotator", "HOST:PORT", "a rotctld at that address (Hamlib model 2), or none"},
+            {"--rotator-model", "N", "a Hamlib rotator model on a device of its own ..."},
+            {"--rotator-port", "DEV", "... on this port (/dev/ttyUSB0; default: the model's own)"},
+            {"--rig", "HOST:PORT", "a rigctld at that address (Hamlib model 2), or none"},
+            {"--rig-model", "N", "a Hamlib radio model on a device of its own ..."},
+            {"--rig-port", "DEV", "... on this port"},
+            {"--doppler", "MODE", doppler},
+            {"--interval", "SECONDS", "between two updates, 0.1 to 86400"},
+            {"--min-el", "DEG", "below this elevation the rotator is left where it is"},
+            {"--once", "", "one update, then the end (status 1 when a device failed)"},
+            {"--for", "SECONDS", "run this long, then end"},
+            {"--json", "", "a JSON line per update instead of a line for people"},
+            {"--help", "", "print this text", "-h"},
+        },
+        25};
+    return table;
 }
 
 Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const TrackingSettings& saved,
@@ -124,14 +155,14 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
     }
     if (const auto mode = options.Value("--doppler")) {
         const auto read = ReadDopplerMode(*mode);
-        if (!read) return "--doppler \"" + *mode + "\": give none, echo, dx or moon";
+        if (!read) return "--doppler \"" + *mode + "\": give " + DopplerModeNames(", ", " or ");
         s.radio.doppler = *read;
     }
     if (options.Value("--freq")) {
-        const double mostMhz = static_cast<double>(HighestTrackingFrequencyHz) / 1e6;
+        const double mostMhz = MegahertzOfHertz(HighestTrackingFrequencyHz);
         const auto mhz = NumberWithin(options, "--freq", 0.0, mostMhz, "the frequency in MHz, above 0");
         if (!mhz) return mhz.error();
-        const auto hz = static_cast<std::int64_t>(std::llround(*mhz * 1e6));
+        const auto hz = HertzOfMegahertz(*mhz);
         if (hz < 1) return "--freq \"" + *options.Value("--freq") + "\": give the frequency in MHz, above 0";
         s.radio.frequencyHz = hz;
     }
@@ -157,10 +188,11 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
         run.forSeconds = *seconds;
     }
 
-    if (s.radio.doppler == DopplerMode::Dx && !run.station2) {
-        return std::string("--doppler dx needs --station2: the other station's own Doppler is part of what is heard");
+    if (DopplerModeOf(s.radio.doppler).needsStation2 && !run.station2) {
+        return "--doppler " + std::string(DopplerModeName(s.radio.doppler)) +
+               " needs --station2: the other station's own Doppler is part of what is heard";
     }
-    if (s.radio.doppler != DopplerMode::None && s.radio.frequencyHz == 0) {
+    if (TunesRadio(s.radio.doppler) && s.radio.frequencyHz == 0) {
         return "--doppler " + std::string(DopplerModeName(s.radio.doppler)) +
                " needs the frequency: give --freq MHZ (velnori.ini keeps none)";
     }

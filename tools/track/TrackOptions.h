@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "DataFiles.h"
@@ -23,16 +22,16 @@ struct TrackRun {
     bool json = false;                 // a JSON line per update instead of a line for people
 };
 
-// The options velnori-track takes.
-const std::set<std::string, std::less<>>& TrackFlags();
-const std::set<std::string, std::less<>>& TrackValuedOptions();
+// The options velnori-track takes, for its usage text and its command line; the Doppler
+// modes' lines come from DopplerModes().
+const OptionTable& TrackToolOptions();
 
 // Reads the options of velnori-track over the tracking settings velnori.ini gave:
 //   --station1 S (needed) and --station2 S as ResolveStation takes them;
 //   --rotator HOST:PORT, Hamlib's model 2 (a rotctld) at that address, or "none";
 //   --rotator-model N with --rotator-port DEV, a model on a device (without the port, the
 //   model's own default); the same for the radio with --rig, --rig-model and --rig-port;
-//   --doppler none|echo|dx|moon; --freq MHZ (above 0, to the hertz); --interval SECONDS
+//   --doppler and a mode's name (DopplerModes); --freq MHZ (above 0, to the hertz); --interval SECONDS
 //   (0.1 to 86400); --min-el DEG (-90 to 90); --once or --for SECONDS (above 0); --json.
 // Gives the run, or the line for stderr naming the option and what it takes: also for an
 // address and a model given together, a port without its model, --once with --for, the

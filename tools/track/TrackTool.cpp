@@ -21,43 +21,21 @@
 namespace velnori {
 namespace {
 
-constexpr const char* Usage =
-    "Usage: velnori-track [options]\n"
-    "Points a rotator at the Moon and keeps a radio on the Doppler-shifted frequencies, through\n"
-    "Hamlib, every interval until stopped (Ctrl+C). The defaults are the tracking settings of\n"
-    "velnori.ini (the Tracking window's); the options override them.\n"
-    "\n"
-    "  --folder DIR           the folder of myqth.txt, time-zone.txt and velnori.ini\n"
-    "                         (default: the folder that holds velnori-track)\n"
-    "  --station1 S           the station the antenna stands at (needed): its name in\n"
-    "                         myqth.txt, #N for the N-th (from 0), geo:LAT,LON[,ALT] in decimal\n"
-    "                         degrees and metres, or @LOCATOR (a grid square)\n"
-    "  --station2 S           the station at the other end, the same way (for --doppler dx)\n"
-    "  --freq MHZ             the agreed frequency in MHz, to the hertz\n"
-    "  --rotator HOST:PORT    a rotctld at that address (Hamlib model 2), or none\n"
-    "  --rotator-model N      a Hamlib rotator model on a device of its own ...\n"
-    "  --rotator-port DEV     ... on this port (/dev/ttyUSB0; default: the model's own)\n"
-    "  --rig HOST:PORT        a rigctld at that address (Hamlib model 2), or none\n"
-    "  --rig-model N          a Hamlib radio model on a device of its own ...\n"
-    "  --rig-port DEV         ... on this port\n"
-    "  --doppler MODE         none: the radio is left alone;\n"
-    "                         echo: receive one's own echoes, shifted by station 1's path\n"
-    "                         twice, transmit on the frequency;\n"
-    "                         dx: receive station 2, which transmits on the frequency,\n"
-    "                         shifted by both paths, transmit on the frequency;\n"
-    "                         moon: both stations correct their own path, so the signal is\n"
-    "                         on the frequency at the Moon\n"
-    "  --interval SECONDS     between two updates, 0.1 to 86400\n"
-    "  --min-el DEG           below this elevation the rotator is left where it is\n"
-    "  --once                 one update, then the end (status 1 when a device failed)\n"
-    "  --for SECONDS          run this long, then end\n"
-    "  --json                 a JSON line per update instead of a line for people\n"
-    "  --help                 print this text\n"
-    "\n"
-    "A device fault is told on stderr once when it comes and once when the device answers\n"
-    "again; tracking goes on meanwhile. What was sent at each update is appended to\n"
-    "velnori-track.log in the folder. SIGINT and SIGTERM end the run with status 0 after the\n"
-    "devices are closed.\n";
+std::string Usage() {
+    return "Usage: velnori-track [options]\n"
+           "Points a rotator at the Moon and keeps a radio on the Doppler-shifted frequencies, through\n"
+           "Hamlib, every interval until stopped (Ctrl+C). The defaults are the tracking settings of\n"
+           "velnori.ini (the Tracking window's); the options override them.\n"
+           "\n" +
+           UsageLines(TrackToolOptions()) +
+           "\n"
+           "A device fault is told on stderr once when it comes and once when the device answers\n"
+           "again; tracking goes on meanwhile. No device call takes longer than the device's\n"
+           "timeout times (retries + 2) (velnori.ini's timeout_ms and retries); one that does is\n"
+           "cut off. What was sent at each update is appended to velnori-track.log in the folder.\n"
+           "SIGINT and SIGTERM end the run with status 0 after the devices are closed, within\n"
+           "that time and a second; a device still in a call then is let go, and said so.\n";
+}
 
 }  // namespace
 
@@ -67,10 +45,10 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
         err << "velnori-track: " << text << "\n";
         return 2;
     };
-    const auto options = Options::Parse(args, TrackFlags(), TrackValuedOptions());
+    const auto options = Options::Parse(args, TrackToolOptions());
     if (!options) return fail(options.error());
-    if (options->Has("--help") || options->Has("-h")) {
-        out << Usage;
+    if (options->Has("--help")) {
+        out << Usage();
         return 0;
     }
 
@@ -137,6 +115,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
         stop.Wait();
     }
     session.Stop();
+    if (const std::string letGo = session.State().letGo; !letGo.empty()) err << "velnori-track: " << letGo << '\n';
     return run->once && faulty ? 1 : 0;
 }
 

@@ -19,19 +19,25 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
 
     // SIGINT and SIGTERM are taken by one thread of their own, which asks the run to end;
-    // every other thread, the session's included, is created with them blocked.
-    static sigset_t endSignals;
+    // every other thread, the session's included, is created with them blocked. The thread
+    // is joined before the stop signal goes, so it is never inside Request() then.
+    sigset_t endSignals;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);
     sigaddset(&endSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-    static velnori::StopSignal stop;
-    std::thread([] {
+    velnori::StopSignal stop;
+    std::thread signals([&] {
         int signal = 0;
         sigwait(&endSignals, &signal);
         stop.Request();
-    }).detach();
+    });
 
     velnori::SystemClock clock;
-    return velnori::RunTrackTool(args, exe.parent_path().string(), clock, std::cout, std::cerr, stop);
+    const int status = velnori::RunTrackTool(args, exe.parent_path().string(), clock, std::cout, std::cerr, stop);
+    // The run ended by itself (--once, --for): the thread still waits for a signal, which
+    // this one, sent to it alone, ends.
+    pthread_kill(signals.native_handle(), SIGTERM);
+    signals.join();
+    return status;
 }

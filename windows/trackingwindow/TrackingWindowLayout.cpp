@@ -9,15 +9,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "FrequencyText.h"
 #include "Preferences.h"
 #include "TrackingWindow.h"
 
 namespace velnori {
 namespace {
-
-constexpr DopplerMode Modes[] = {DopplerMode::None, DopplerMode::Echo, DopplerMode::Dx, DopplerMode::Moon};
 
 QLabel* StateLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel("-", parent);
@@ -118,22 +116,13 @@ void TrackingWindow::BuildControls() {
                          "(/dev/ttyUSB0); empty: the model's own default.");
     doppler_ = new QComboBox(radioBox_);
     doppler_->setObjectName("Doppler");
-    const char* tips[] = {
-        "The radio is left alone.",
-        "Listening to your own echoes: receive shifted by station 1's path there and back, transmit on the "
-        "frequency.",
-        "Listening to station 2, which transmits on the frequency: receive shifted by both paths, transmit on the "
-        "frequency.",
-        "Both stations correct their own path: transmit and receive shifted so the signal is on the frequency at "
-        "the Moon.",
-    };
-    for (int i = 0; i < 4; ++i) {
-        doppler_->addItem(QString::fromUtf8(DopplerModeName(Modes[i]).data()));
-        doppler_->setItemData(i, QString::fromUtf8(tips[i]), Qt::ToolTipRole);
+    for (const DopplerModeInfo& m : DopplerModes()) {
+        doppler_->addItem(QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size())));
+        doppler_->setItemData(doppler_->count() - 1, QString::fromStdString(DopplerModeSentence(m)), Qt::ToolTipRole);
     }
     doppler_->setToolTip("How the radio follows the Doppler shift of the path by way of the Moon.");
-    frequency_ = NumberBox(radioBox_, "Frequency", 0.0, static_cast<double>(HighestTrackingFrequencyHz) / 1e6, 6,
-                           " MHz", "The agreed frequency, before any Doppler correction, to the hertz.");
+    frequency_ = NumberBox(radioBox_, "Frequency", 0.0, MegahertzOfHertz(HighestTrackingFrequencyHz), 6, " MHz",
+                           "The agreed frequency, before any Doppler correction, to the hertz.");
     frequency_->setSpecialValueText("none");
     frequency_->setSingleStep(0.001);
     radioState_ = StateLabel(radioBox_, "RadioState");
@@ -187,10 +176,8 @@ void TrackingWindow::ShowSettings(const TrackingSettings& s) {
     step_->setValue(s.rotator.stepDeg);
     radioModel_->setValue(s.radio.model);
     radioPort_->setText(QString::fromStdString(s.radio.device));
-    for (int i = 0; i < 4; ++i) {
-        if (Modes[i] == s.radio.doppler) doppler_->setCurrentIndex(i);
-    }
-    frequency_->setValue(static_cast<double>(s.radio.frequencyHz) / 1e6);
+    doppler_->setCurrentIndex(static_cast<int>(s.radio.doppler));
+    frequency_->setValue(MegahertzOfHertz(s.radio.frequencyHz));
     interval_->setValue(s.intervalSeconds);
 }
 
@@ -202,8 +189,8 @@ TrackingSettings TrackingWindow::SettingsShown() const {
     s.rotator.stepDeg = step_->value();
     s.radio.model = radioModel_->value();
     s.radio.device = radioPort_->text().trimmed().toStdString();
-    s.radio.doppler = Modes[std::max(0, doppler_->currentIndex())];
-    s.radio.frequencyHz = static_cast<std::int64_t>(std::llround(frequency_->value() * 1e6));
+    s.radio.doppler = DopplerModeAt(doppler_->currentIndex());
+    s.radio.frequencyHz = HertzOfMegahertz(frequency_->value());
     s.intervalSeconds = interval_->value();
     return s;
 }

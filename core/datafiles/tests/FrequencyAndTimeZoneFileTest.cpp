@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "FailingWrites.h"
 #include "FrequencyFile.h"
 #include "TempFolder.h"
+#include "TextDecoding.h"
 #include "TimeZoneFile.h"
 
 using namespace velnori;
@@ -37,8 +39,10 @@ TEST(SaveFrequencyFile, AnEntryThatCannotBeWrittenLeavesTheFileAsItWas) {
                                    "the file cannot write. The file keeps the frequencies it had.");
     EXPECT_EQ(f.Read("freq.txt"), "1296\r\n");
 
-    std::filesystem::create_directory(f.path() + "/freq.txt.tmp");
-    EXPECT_FALSE(SaveFrequencyFile(f.path(), {"144.1"}).saved);
+    {
+        FailingWrites full;
+        EXPECT_FALSE(SaveFrequencyFile(f.path(), {"144.1"}).saved);
+    }
     EXPECT_EQ(f.Read("freq.txt"), "1296\r\n");
 }
 
@@ -53,6 +57,14 @@ TEST(SaveTimeZoneFile, HoursOrAZoneNameReadBackAsWritten) {
         {"Asia/Tokyo", "Asia/Tokyo\r\n", -0.375},  // no number: read as 0, so -9
         {"UTC+9, Japan", "\"UTC+9, Japan\"\r\n", -0.375},
         {"", "\r\n", -0.375},
+        // A file that began with two byte-order marks: the second is the entry's, which a
+        // mark of the file's own keeps; bare, a quote in it could not be written at all.
+        {"\xEF\xBB\xBF-9\"", "\xEF\xBB\xBF\xEF\xBB\xBF-9\"\r\n", -0.375},
+        {"\xEF\xBB\xBF"
+         "5, more",
+         "\xEF\xBB\xBF\"\xEF\xBB\xBF"
+         "5, more\"\r\n",
+         -0.375},
     };
     for (const auto& c : cases) {
         TempFolder f;
@@ -60,7 +72,7 @@ TEST(SaveTimeZoneFile, HoursOrAZoneNameReadBackAsWritten) {
         const SaveOutcome outcome = SaveTimeZoneFile(f.path(), c.entry);
         ASSERT_TRUE(outcome.saved) << outcome.message;
         EXPECT_EQ(f.Read("time-zone.txt"), c.bytes);
-        const TimeZoneReading r = ParseTimeZoneFile(c.bytes);
+        const TimeZoneReading r = ParseTimeZoneFile(DecodeFileText(c.bytes).text);
         EXPECT_EQ(r.entry, c.entry);
         EXPECT_EQ(r.offset, c.offset) << c.entry;
     }
@@ -69,11 +81,14 @@ TEST(SaveTimeZoneFile, HoursOrAZoneNameReadBackAsWritten) {
 TEST(SaveTimeZoneFile, AFailedWriteLeavesTheOldFileWhole) {
     TempFolder f;
     f.Write("time-zone.txt", "-9\r\n");
-    std::filesystem::create_directory(f.path() + "/time-zone.txt.tmp");
-    const SaveOutcome outcome = SaveTimeZoneFile(f.path(), "5");
+    SaveOutcome outcome;
+    {
+        FailingWrites full;
+        outcome = SaveTimeZoneFile(f.path(), "5");
+    }
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.message, "The time zone could not be saved to \"time-zone.txt\" in " + f.path() +
-                                   ": Is a directory. The file keeps the time zone it had.");
+                                   ": File too large. The file keeps the time zone it had.");
     EXPECT_EQ(f.Read("time-zone.txt"), "-9\r\n");
     EXPECT_FALSE(TimeZoneFileText("\"JST\", Tokyo"));
 }

@@ -350,6 +350,29 @@ TEST(LoadDataFiles, MissingAndUnreadableFilesAreNamedWithTheFolder) {
     EXPECT_EQ(load.frequencies, std::vector<std::string>{"1296"});
 }
 
+// Files that are no regular files, or far too long, are named at once: nothing waits for a
+// FIFO's writer, reads /dev/zero without end, or holds a file of many megabytes.
+TEST(LoadDataFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
+    TempFolder f;
+    std::filesystem::create_symlink("/dev/zero", f.path() + "/myqth.txt");
+    ASSERT_EQ(::mkfifo((f.path() + "/time-zone.txt").c_str(), 0644), 0);
+    f.Write("freq.txt", std::string(MaxDataFileBytes + 1, '\n'));
+    DataFiles data;
+    const DataFilesLoad load = LoadDataFiles(f.path(), data);
+    const std::string in = " in " + f.path() + ": the file cannot be read (";
+    ASSERT_EQ(load.problems.size(), 3u);
+    EXPECT_EQ(load.problems[0].text,
+              "\"myqth.txt\"" + in + "it is a character device, not a regular file); no station is listed.");
+    EXPECT_EQ(load.problems[1].text, "\"time-zone.txt\"" + in +
+                                         "it is a FIFO, not a regular file); local time is taken as nine hours "
+                                         "ahead of UTC (-9).");
+    EXPECT_EQ(load.problems[2].text.rfind("\"freq.txt\"" + in + "it is larger than 4096 KiB", 0), 0u)
+        << load.problems[2].text;
+    for (const FileProblem& p : load.problems) EXPECT_TRUE(p.unreadable) << p.text;
+    EXPECT_EQ(data.StationCount, 0);
+    EXPECT_EQ(data.TimeZoneOffset, -0.375);
+}
+
 TEST(LoadDataFiles, TheExampleFilesThroughALinkAndTheFolderSeparator) {
     EXPECT_EQ(FilePath("/opt/velnori", "env.txt"), "/opt/velnori/env.txt");
     EXPECT_EQ(FilePath("/opt/velnori/", "env.txt"), "/opt/velnori/env.txt");

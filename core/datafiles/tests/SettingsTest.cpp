@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DataFiles.h"
+#include "FailingWrites.h"
 #include "TempFolder.h"
 #include "TextDecoding.h"
 
@@ -238,15 +239,18 @@ TEST(SaveSettings, NoSelectionIsMinusOne) {
 TEST(SaveSettings, AFailedSaveLeavesTheOldFileWhole) {
     TempFolder f;
     f.Write("env.txt", WrittenOrder);
-    // A folder where the temporary file goes: not even root can write a file there.
-    std::filesystem::create_directory(f.path() + "/env.txt.tmp");
     SettingsSlots slots;
     slots[0] = 1;
-    const SaveOutcome outcome = SaveSettings(f.path(), slots, Boxes(0, 0, 0, "10"));
+    SaveOutcome outcome;
+    {
+        FailingWrites full;  // as on a full disk, also for root
+        outcome = SaveSettings(f.path(), slots, Boxes(0, 0, 0, "10"));
+    }
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.message, "The settings could not be saved to \"env.txt\" in " + f.path() +
-                                   ": Is a directory. The file keeps the settings it had.");
+                                   ": File too large. The file keeps the settings it had.");
     EXPECT_EQ(f.Read("env.txt"), WrittenOrder);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.path()), {}), 1) << "no scratch file is left";
 }
 
 TEST(SaveSettings, AFolderThatDoesNotExistIsReported) {

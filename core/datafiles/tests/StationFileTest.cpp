@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingWrites.h"
 #include "StationFile.h"
 #include "TempFolder.h"
 
@@ -164,7 +165,7 @@ TEST(SaveStationFile, WritesTheListAndLoadReadsItBack) {
               "\x91\xE5\x8D\xE3,34.41,135.30\r\n"
               "\xD1\xB0\xDD,1.00,2.00\r\n"
               "\"Sydney, NSW\",-33.52,151.12\r\n");
-    EXPECT_FALSE(f.Exists("myqth.txt.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.path()), {}), 1) << "no scratch file is left";
 }
 
 TEST(SaveStationFile, NothingIsWrittenWhenTheListCannotBeWrittenOrTheWriteFails) {
@@ -179,13 +180,15 @@ TEST(SaveStationFile, NothingIsWrittenWhenTheListCannotBeWrittenOrTheWriteFails)
                                    "cannot write. The file keeps the stations it had.");
     EXPECT_EQ(f.Read("myqth.txt"), ShiftJisList);
 
-    // A folder where the temporary file goes stops the write, also for root.
+    // A write that fails half-way, as on a full disk, leaves the old file whole.
     file.records.pop_back();
     file.records.pop_back();
-    std::filesystem::create_directory(f.path() + "/myqth.txt.tmp");
-    outcome = SaveStationFile(f.path(), file);
+    {
+        FailingWrites full;
+        outcome = SaveStationFile(f.path(), file);
+    }
     EXPECT_FALSE(outcome.saved);
-    EXPECT_NE(outcome.message.find("Is a directory"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("File too large"), std::string::npos) << outcome.message;
     EXPECT_EQ(f.Read("myqth.txt"), ShiftJisList);
 }
 

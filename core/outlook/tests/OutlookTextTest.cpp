@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Calendar.h"
 #include "DataFiles.h"
+#include "ExampleStations.h"
 #include "OutlookStrip.h"
 #include "OutlookText.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
+#include "StationLookup.h"
 
 using namespace velnori;
 
@@ -173,6 +177,63 @@ TEST(OutlookText, TheStripOfTheChart) {
     EXPECT_FALSE(strip.windows[0].best);
     EXPECT_TRUE(strip.windows[1].best);
     EXPECT_EQ(strip.windows[1].text, "0209 17:12 - 0209 23:40 local, 388 min, score 81.0");
+}
+
+// The chart's strip of the table's pair, each station with its own minimum of velnori.ini.
+TEST(PairOutlookStrip, TheStripAndItsCaption) {
+    const DataFiles data = ExampleStations();  // nine hours ahead of UTC
+    StationExtrasByName extras;
+    extras["Home"].minimumElevationDeg = 10.0;
+    extras["Remote"].minimumElevationDeg = 5.0;
+    const Moment from = *MomentOfDate(2024, 6, 2);
+    const PairStrip shown = PairOutlookStrip(data, extras, "Home", "Remote", from, ChartStripDays, PreciseSky({}));
+    EXPECT_EQ(shown.caption,
+              "Home / Remote: both at or above their minimums, 14 days from 2024/06/02 (\u25B2 the best days)");
+    EXPECT_EQ(shown.strip.originLocal, from);
+    EXPECT_NEAR(shown.strip.hours, 14 * 24.0, 1e-6);
+    ASSERT_EQ(shown.strip.days.size(), 14u);
+    ASSERT_GE(shown.strip.windows.size(), 10u);
+    EXPECT_TRUE(std::any_of(shown.strip.windows.begin(), shown.strip.windows.end(),
+                            [](const StripWindow& w) { return w.best; }));
+    // Each window lies within the span and reaches both minimums.
+    OutlookRequest request;
+    request.station1 = *StationNamed(data, "Home", extras);
+    request.station2 = *StationNamed(data, "Remote", extras);
+    request.startUtc = from - 0.375;
+    request.days = ChartStripDays;
+    const auto outlook = FindOutlook(request, PreciseSky({}), FixedZone(-0.375));
+    ASSERT_TRUE(outlook);
+    ASSERT_EQ(outlook->windows.size(), shown.strip.windows.size());
+    for (std::size_t i = 0; i < outlook->windows.size(); ++i) {
+        EXPECT_GE(outlook->windows[i].maxElevation1Deg, 10.0 - 1e-6);
+        EXPECT_NEAR(shown.strip.windows[i].x0, (outlook->windows[i].startLocal - from) * 24.0, 1e-6);
+    }
+}
+
+TEST(PairOutlookStrip, WithoutAStripTheCaptionSaysWhy) {
+    const DataFiles data = ExampleStations();
+    StationExtrasByName high;
+    high["Home"].minimumElevationDeg = 89.0;
+    const Moment from = *MomentOfDate(2024, 6, 2);
+    const struct {
+        const char* name;
+        std::string name1, name2;
+        const StationExtrasByName* extras;
+        Moment from;
+        const char* says;
+        bool days;  // the strip still shows its days
+    } cases[] = {
+        {"a name the list lost", "Home", "Gone", nullptr, from, "The station 2 box holds \"Gone\"", false},
+        {"no window", "Home", "Remote", &high, from, "No window in these 14 days: at Home it reaches at most", true},
+        {"past the model's years", "Home", "Remote", nullptr, *MomentOfDate(2999, 12, 25), "1000 to 2999", false},
+    };
+    for (const auto& c : cases) {
+        const PairStrip shown = PairOutlookStrip(data, c.extras ? *c.extras : StationExtrasByName{}, c.name1, c.name2,
+                                                 c.from, 14, PreciseSky({}));
+        EXPECT_NE(shown.caption.find(c.says), std::string::npos) << c.name << ": " << shown.caption;
+        EXPECT_TRUE(shown.strip.windows.empty()) << c.name;
+        EXPECT_EQ(shown.strip.days.empty(), !c.days) << c.name;
+    }
 }
 
 }  // namespace

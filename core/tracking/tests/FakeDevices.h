@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -8,6 +10,30 @@
 
 #include "Radio.h"
 #include "Rotator.h"
+
+// A call that does not come back until the test opens the gate, as a device that hangs.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    bool deviceClosed = false;  // the device was closed after its call came back
+
+    void Wait() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return open; });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        changed.notify_all();
+    }
+    bool DeviceClosed() {
+        std::lock_guard lock(mutex);
+        return deviceClosed;
+    }
+};
 
 // Devices that answer as the test sets them and keep what they were sent. A test that runs
 // a session locks `mutex` around what it reads or changes while the worker runs.
@@ -19,6 +45,7 @@ struct FakeRotator final : velnori::Rotator {
     std::vector<velnori::Pointing> sent;           // every position it was sent
     std::optional<velnori::DeviceError> down;      // every call fails with it, Open included
     std::optional<velnori::DeviceError> refusing;  // SetPosition fails with it
+    std::shared_ptr<Gate> hanging;                 // GetPosition waits for the gate; set before the run
 
     std::string Name() const override { return "rotator at fake:4533"; }
     velnori::DeviceStatus Open() override {
@@ -31,6 +58,10 @@ struct FakeRotator final : velnori::Rotator {
     void Close() override {
         std::lock_guard lock(mutex);
         open = false;
+        if (hanging) {
+            std::lock_guard gate(hanging->mutex);
+            hanging->deviceClosed = true;
+        }
     }
     bool IsOpen() const override {
         std::lock_guard lock(mutex);
@@ -45,6 +76,7 @@ struct FakeRotator final : velnori::Rotator {
         return velnori::Done{};
     }
     velnori::DeviceResult<velnori::Pointing> GetPosition() override {
+        if (hanging) hanging->Wait();
         std::lock_guard lock(mutex);
         if (down) return *down;
         return position;

@@ -165,12 +165,26 @@ TEST(TrackingSettingsProblem, NamesTheSettingAndWhatItTakes) {
     EXPECT_EQ(TrackingSettingsProblem(none), std::nullopt);
 }
 
-TEST(DopplerModeName, ReadsBackEveryName) {
-    for (const DopplerMode m : {DopplerMode::None, DopplerMode::Echo, DopplerMode::Dx, DopplerMode::Moon}) {
-        EXPECT_EQ(ReadDopplerMode(DopplerModeName(m)), m) << DopplerModeName(m);
+TEST(DopplerModes, EveryModeReadsBackAndSaysWhatItNeeds) {
+    int place = 0;
+    for (const DopplerModeInfo& m : DopplerModes()) {
+        EXPECT_EQ(DopplerModeAt(place++), m.mode) << m.name;
+        EXPECT_EQ(ReadDopplerMode(DopplerModeName(m.mode)), m.mode) << m.name;
+        EXPECT_EQ(&DopplerModeOf(m.mode), &m) << m.name;
+        // Only a mode that tunes the radio gives it frequencies.
+        EXPECT_EQ(DopplerFrequenciesFor(m.mode, 144'100'000, 100.0, -40.0).has_value(), TunesRadio(m.mode)) << m.name;
     }
+    EXPECT_EQ(DopplerModeAt(place), DopplerMode::None) << "past the list";
+    EXPECT_EQ(DopplerModeAt(-1), DopplerMode::None) << "nothing chosen";
     EXPECT_EQ(ReadDopplerMode("Echo"), std::nullopt);
     EXPECT_EQ(ReadDopplerMode(""), std::nullopt);
+    EXPECT_FALSE(TunesRadio(DopplerMode::None));
+    EXPECT_TRUE(TunesRadio(DopplerMode::Moon));
+
+    // As the messages and the usage text name them.
+    EXPECT_EQ(DopplerModeNames(", ", " or "), "none, echo, dx or moon");
+    EXPECT_EQ(DopplerModeNames(", ", " or ", true), "dx");
+    EXPECT_EQ(DopplerModeSentence(DopplerModeOf(DopplerMode::None)), "The radio is left alone.");
 }
 
 }  // namespace

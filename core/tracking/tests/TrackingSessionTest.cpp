@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -148,6 +149,51 @@ TEST(TrackingSession, KeepsRunningThroughALostRotatorAndDrivesItAgain) {
     EXPECT_EQ(st.latest->rotator.error, "");
     std::lock_guard lock(run.rotator->mutex);
     EXPECT_EQ(run.rotator->opens, 2);
+}
+
+// A device whose call never comes back holds a stop no longer than its deadline and a
+// second: it is let go, named, and the worker it stays with calls out of the session no
+// more, so the clock, the Moon and the listener may go.
+TEST(TrackingSession, AStopIsBoundedWhenADeviceHangs) {
+    TrackingSettings settings;
+    settings.intervalSeconds = 0.05;
+    settings.timeoutMs = 100;
+    settings.retries = 0;  // a deadline of 0.2 s
+    auto rotator = std::make_unique<FakeRotator>();
+    const auto gate = std::make_shared<Gate>();
+    rotator->hanging = gate;
+    auto radio = std::make_unique<FakeRadio>();
+    std::atomic<int> asked{0}, told{0};
+    {
+        SetClock clock(*MomentOfDate(2027, 1, 5));
+        TrackingSession session(
+            settings, std::move(rotator), std::move(radio),
+            [&](Moment) {
+                ++asked;
+                return MoonForTracking{123.4, 23.4, 100.0, -40.0};
+            },
+            clock, "");
+        session.SetReportListener([&](const TrackingReport&) { ++told; });
+        ASSERT_EQ(session.Start(), std::nullopt);
+        ASSERT_TRUE(WaitFor([&] { return asked == 1; }));
+        const auto started = std::chrono::steady_clock::now();
+        session.Stop();
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_GE(took, std::chrono::milliseconds(1100));
+        EXPECT_LT(took, std::chrono::seconds(3));
+        EXPECT_FALSE(session.State().running);
+        EXPECT_EQ(session.State().letGo,
+                  "rotator at fake:4533 was still in a call 1.2 s after the stop and was let go");
+        const auto again = session.Start();
+        ASSERT_TRUE(again.has_value());
+        EXPECT_NE(again->find("were let go"), std::string::npos) << *again;
+    }
+    // The call comes back after the session and its clock went: the worker closes the
+    // device and ends, without a word to the listener or a question to the Moon.
+    gate->Open();
+    EXPECT_TRUE(WaitFor([&] { return gate->DeviceClosed(); }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(told, 0);
 }
 
 TEST(TrackingSession, AppendsALineToTheLogAtEveryUpdate) {

@@ -2,6 +2,7 @@
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "HamlibRadio.h"
 #include "HamlibReadBack.h"
 #include "HamlibRotator.h"
+#include "HostilePeer.h"
 #include "TempFolder.h"
 #include "TrackingSession.h"
 #include "TrackingUpdate.h"
@@ -135,6 +137,113 @@ TEST(HamlibTracking, APositionOutOfTheRotatorsRangeGetsHamlibsMessage) {
     r = updater.Update(Utc, LowMoon);
     EXPECT_EQ(r.rotator.error, "");
     EXPECT_TRUE(r.rotator.sent);
+}
+
+// A rotator without elevation whose one elevation lies below the minimum: rotctld reports
+// min_el = max_el = -90, and nothing goes out.
+TEST(HamlibTracking, NoElevationBelowTheMinimumIsSent) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=-90,max_el=-90"});
+    ASSERT_TRUE(rotctld.running());
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1, 0.0);
+    TrackingUpdater updater(EchoOn3cm(), &rotator, nullptr);
+    const TrackingReport r = updater.Update(Utc, LowMoon);
+    EXPECT_FALSE(r.rotator.sent);
+    EXPECT_TRUE(r.rotator.connected);
+    EXPECT_EQ(r.rotator.error, "rotator at " + rotctld.address() +
+                                   " refused azimuth 3.000, elevation 1.500 degrees: it has no elevation but -90.0 "
+                                   "degrees, below the minimum elevation 0.0 degrees; nothing was sent");
+    ReadBackRotator rot(rotctld.address());
+    const auto at = rot.Position();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->elevationDeg, 0.0) << "the dummy rotator was never sent an elevation";
+    EXPECT_EQ(at->azimuthDeg, 0.0);
+
+    // One whose one elevation is the minimum or above gets it.
+    HamlibDaemon level(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=0,max_el=0"});
+    ASSERT_TRUE(level.running());
+    HamlibRotator flat(ROT_MODEL_NETROTCTL, level.address(), 1000, 1, 0.0);
+    EXPECT_TRUE(flat.SetPosition({3.0, 1.5}));
+    ReadBackRotator back(level.address());
+    EXPECT_TRUE(back.Reaches({3.0, 0.0}));
+}
+
+// A daemon frozen for a few seconds (SIGSTOP, then SIGCONT): its port still takes the
+// connection, so Hamlib's open fails half-way, which once left the rotator unusable.
+TEST(HamlibTracking, ARotatorThatStalledIsDrivenAgain) {
+    HamlibDaemon rotctld = Rotctld();
+    ASSERT_TRUE(rotctld.running());
+    TrackingSettings settings = EchoOn3cm();
+    settings.intervalSeconds = 0.2;
+    settings.timeoutMs = 300;
+    settings.retries = 0;
+    settings.rotator.device = rotctld.address();
+    settings.radio.model = 0;
+    SetClock clock(Utc);
+    TrackingSession session(
+        settings, MakeHamlibRotator(settings), nullptr, [](Moment) { return LowMoon; }, clock, "");
+    const auto latest = [&] { return session.State().latest.value_or(TrackingReport{}); };
+    ASSERT_EQ(session.Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return session.State().sentPosition.has_value(); }));
+    rotctld.Freeze();
+    ASSERT_TRUE(WaitFor([&] { return !latest().rotator.connected; }));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    rotctld.Thaw();
+    ASSERT_TRUE(WaitFor([&] { return latest().rotator.connected && session.State().sentPosition.has_value(); }))
+        << latest().rotator.error;
+    session.Stop();
+    EXPECT_EQ(latest().rotator.error, "");
+}
+
+// A peer that answers with a line that never ends, a byte at a time within Hamlib's
+// timeout: every call is cut off at its deadline, and the other device is still driven.
+TEST(HamlibTracking, AnAnswerThatNeverEndsIsCutOffAtTheDeadline) {
+    HostilePeer peer;
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rigctld.running());
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, peer.address(), 200, 0);
+    HamlibRadio hostileRadio(RIG_MODEL_NETRIGCTL, peer.address(), 200, 0);
+    using Clock = std::chrono::steady_clock;
+    // Each call comes back within its deadline and a little more, opening or asking; the
+    // rotator's were cut off.
+    const auto bounded = [&](const std::function<DeviceStatus()>& call, std::vector<std::string>& errors) {
+        const auto started = Clock::now();
+        const DeviceStatus status = call();
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(2));
+        if (!status) {
+            EXPECT_EQ(status.error().fault, DeviceFault::Unreachable) << status.error().message;
+            errors.push_back(status.error().message);
+        }
+    };
+    std::vector<std::string> rotatorErrors, radioErrors;
+    for (int round = 0; round < 3; ++round) {
+        bounded([&] { return rotator.Open(); }, rotatorErrors);
+        bounded(
+            [&]() -> DeviceStatus {
+                if (auto p = rotator.GetPosition(); !p) return p.error();
+                return Done{};
+            },
+            rotatorErrors);
+        bounded([&] { return hostileRadio.Open(); }, radioErrors);
+        bounded(
+            [&]() -> DeviceStatus {
+                if (auto f = hostileRadio.GetFrequency(); !f) return f.error();
+                return Done{};
+            },
+            radioErrors);
+    }
+    const std::string cut = "no whole answer within 0.4 s";
+    EXPECT_NE(std::find(rotatorErrors.begin(), rotatorErrors.end(), cut), rotatorErrors.end());
+    EXPECT_EQ(radioErrors.size(), 6u) << "rigctl's open refuses the answer as it comes (\"Protocol error\")";
+    EXPECT_GE(peer.connections(), 4);
+
+    HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 200, 0);
+    TrackingUpdater updater(EchoOn3cm(), &rotator, &radio);
+    const auto started = Clock::now();
+    const TrackingReport r = updater.Update(Utc, LowMoon);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(3));
+    EXPECT_EQ(r.rotator.error.rfind("rotator at " + peer.address() + " not reachable: ", 0), 0u) << r.rotator.error;
+    EXPECT_EQ(r.radio.error, "");
+    EXPECT_EQ(r.radio.sentRxHz, 10'368'093'083);
 }
 
 TEST(HamlibTracking, ADeviceThatDoesNotAnswerIsReportedWithoutHanging) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "FailingWrites.h"
 #include "LoadedProgram.h"
 #include "PreferencesFile.h"
 #include "SampleFolder.h"
@@ -183,14 +187,64 @@ TEST(Preferences, AFileThatCannotBeReadGivesTheDefaults) {
     EXPECT_FALSE(l.preferences.chartWindow.known);
 }
 
+// A count the file cannot back up is bounded by what it holds, and named: it once held the
+// start-up for minutes, counting up to two thousand million.
+TEST(Preferences, AStationCountPastWhatTheFileHoldsIsNamed) {
+    const struct {
+        std::string size;
+        std::size_t read;
+        std::string says;  // empty: no problem
+    } cases[] = {
+        {"2147483647", 2,
+         "stations/size holds 2147483647, but the file holds stations up to number 2; those are read."},
+        {"2", 2, ""},
+        {"1", 1, ""},
+        {"-5", 0, ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder f;
+        f.Write("velnori.ini", "[stations]\n1\\name=Home\n1\\locator=PM95\n2\\name=Remote\nsize=" + c.size + "\n");
+        const auto started = std::chrono::steady_clock::now();
+        const PreferencesLoad l = LoadPreferences(f.path());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.size;
+        EXPECT_EQ(l.preferences.stations.size(), c.read) << c.size;
+        if (c.says.empty()) {
+            EXPECT_TRUE(l.problems.empty()) << l.problems[0].text;
+        } else {
+            ASSERT_EQ(l.problems.size(), 1u) << c.size;
+            EXPECT_EQ(l.problems[0].text, "\"velnori.ini\" in " + f.path() + ": " + c.says);
+        }
+    }
+    TempFolder none;
+    none.Write("velnori.ini", "[stations]\nsize=7\n");
+    const PreferencesLoad l = LoadPreferences(none.path());
+    ASSERT_EQ(l.problems.size(), 1u);
+    EXPECT_NE(l.problems[0].text.find("stations/size holds 7, but the file holds no station"), std::string::npos);
+}
+
+TEST(Preferences, OnlyARegularFileIsRead) {
+    TempFolder f;
+    ASSERT_EQ(::mkfifo((f.path() + "/velnori.ini").c_str(), 0644), 0);  // no writer: reading it would wait
+    PreferencesLoad l = LoadPreferences(f.path());
+    ASSERT_EQ(l.problems.size(), 1u);
+    EXPECT_NE(l.problems[0].text.find("not a regular file"), std::string::npos) << l.problems[0].text;
+    std::filesystem::remove(f.path() + "/velnori.ini");
+    f.Write("velnori.ini", "[chart]\nleft=1\n" + std::string(MaxDataFileBytes, '#'));
+    l = LoadPreferences(f.path());
+    ASSERT_EQ(l.problems.size(), 1u);
+    EXPECT_NE(l.problems[0].text.find("larger than 4096 KiB"), std::string::npos) << l.problems[0].text;
+}
+
 TEST(Preferences, AFailedSaveLeavesTheOldFileWhole) {
     TempFolder f;
     f.Write("velnori.ini", "[chart]\nleft=1\n");
-    // A folder where the writer's temporary file must go stops the write, also for root.
-    std::filesystem::create_directory(f.path() + "/velnori.ini.tmp");
     Preferences p;
     p.chartWindow = {true, 5, 5, 5, 5};
-    const std::string message = SavePreferences(f.path(), p);
+    std::string message;
+    {
+        FailingWrites full;  // as on a full disk, also for root
+        message = SavePreferences(f.path(), p);
+    }
     EXPECT_NE(message.find("velnori.ini"), std::string::npos) << message;
     EXPECT_NE(message.find(f.path()), std::string::npos) << message;
     EXPECT_EQ(f.Read("velnori.ini"), "[chart]\nleft=1\n");

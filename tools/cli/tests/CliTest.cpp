@@ -8,18 +8,28 @@ using namespace velnori;
 
 namespace {
 
-const std::set<std::string, std::less<>> Flags = {"--json", "--now"};
-const std::set<std::string, std::less<>> Valued = {"--utc", "--station1"};
+// A tool's table: two flags, one with an alias, and two options with a value.
+const OptionTable Table{{{"--json", "", "one JSON line"},
+                         {"--utc", "TIME", "the moment in UTC:\n2027-01-05T06:00Z"},
+                         {"--station1", "S", "station 1"},
+                         {"--now", "", "the present moment", "-n"}},
+                        16};
 
 TEST(Options, FlagsAndValuesInBothForms) {
-    const auto o = Options::Parse({"--json", "--utc=2027-01-05", "--station1", "#0"}, Flags, Valued);
+    const auto o = Options::Parse({"--json", "--utc=2027-01-05", "--station1", "#0"}, Table);
     ASSERT_TRUE(o) << o.error();
     EXPECT_TRUE(o->Has("--json"));
     EXPECT_FALSE(o->Has("--now"));
     EXPECT_EQ(o->Value("--utc"), "2027-01-05");
     EXPECT_EQ(o->Value("--station1"), "#0");
     EXPECT_EQ(o->Value("--now"), std::nullopt);
-    EXPECT_TRUE(Options::Parse({"--station1="}, Flags, Valued)) << "an empty value is a value";
+    EXPECT_TRUE(Options::Parse({"--station1="}, Table)) << "an empty value is a value";
+
+    // An alias is its option; as the value of another option it stays a value.
+    const auto aliased = Options::Parse({"-n", "--station1", "-n"}, Table);
+    ASSERT_TRUE(aliased) << aliased.error();
+    EXPECT_TRUE(aliased->Has("--now"));
+    EXPECT_EQ(aliased->Value("--station1"), "-n");
 }
 
 TEST(Options, WhatIsRefused) {
@@ -29,13 +39,44 @@ TEST(Options, WhatIsRefused) {
     };
     for (const Case& c : {Case{{"--jsn"}, "unknown option \"--jsn\""}, Case{{"json"}, "unknown option \"json\""},
                           Case{{"--json=1"}, "--json takes no value"}, Case{{"--utc"}, "--utc needs a value"},
-                          Case{{"--utc", "a", "--utc=b"}, "--utc is given twice"}}) {
-        const auto o = Options::Parse(c.args, Flags, Valued);
+                          Case{{"--utc", "a", "--utc=b"}, "--utc is given twice"},
+                          Case{{"-n=1"}, "unknown option \"-n=1\""}, Case{{"--n"}, "unknown option \"--n\""}}) {
+        const auto o = Options::Parse(c.args, Table);
         ASSERT_FALSE(o) << c.says;
         EXPECT_NE(o.error().find(c.says), std::string::npos) << o.error();
     }
     EXPECT_TRUE(NumberOption("--freq", " 1296.5"));
     for (const char* bad : {"", "12x", "x", "1e999", "1 2"}) EXPECT_FALSE(NumberOption("--freq", bad)) << bad;
+}
+
+// The usage text's lines: the help at its column, its further lines under it, a name too
+// long for the column one blank before its help; the alias is not shown.
+TEST(UsageLines, TheHelpStandsAtItsColumn) {
+    EXPECT_EQ(UsageLines(Table),
+              "  --json        one JSON line\n"
+              "  --utc TIME    the moment in UTC:\n"
+              "                2027-01-05T06:00Z\n"
+              "  --station1 S  station 1\n"
+              "  --now         the present moment\n");
+    const OptionTable narrow{{{"--rotator-model", "N", "a model"}}, 8};
+    EXPECT_EQ(UsageLines(narrow), "  --rotator-model N a model\n");
+}
+
+TEST(WrapWords, BreaksAtBlanksWithinTheWidth) {
+    struct Case {
+        const char* text;
+        std::size_t width;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"echo: receive one's own echoes", 14, "echo: receive\none's own\nechoes"},
+        {"exactly ten", 11, "exactly ten"},  // a line as long as the width stays whole
+        {"exactly ten", 10, "exactly\nten"},
+        {"a  doubled   blank", 40, "a doubled blank"},
+        {"unbreakable-word here", 5, "unbreakable-word\nhere"},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapWords(c.text, c.width), c.wrapped) << c.text;
 }
 
 TEST(ResolveStation, ByNameNumberPlaceOrLocator) {

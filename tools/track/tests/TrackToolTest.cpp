@@ -14,6 +14,7 @@
 #include "Calendar.h"
 #include "HamlibDaemon.h"
 #include "HamlibReadBack.h"
+#include "HostilePeer.h"
 #include "IsoTime.h"
 #include "PreciseSky.h"
 #include "Preferences.h"
@@ -254,6 +255,60 @@ TEST_F(TrackTool, HelpNamesTheLog) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("velnori-track.log"), std::string::npos);
     EXPECT_NE(r.out.find("--rotator-model N"), std::string::npos);
+}
+
+// The executable with a rotator whose answer never ends: it goes on printing an update
+// each interval, every one cut off at the deadline, and a SIGTERM ends it at once.
+TEST_F(TrackTool, TheExecutableGoesOnAndEndsOnASignalWhileAnAnswerNeverEnds) {
+    HostilePeer peer;
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rigctld.running());
+    folder.Write("velnori.ini", "[tracking]\ntimeout_ms=200\nretries=0\n");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::vector<std::string> all = {
+        VELNORI_TRACK_EXE, "--folder",  folder.path(), "--station1", North,  "--rotator",  peer.address(), "--rig",
+        rigctld.address(), "--doppler", "echo",        "--freq",     "1296", "--interval", "0.2",          "--json"};
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, all[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+
+    std::string out;
+    const auto read = [&] {
+        pollfd p{pipeEnds[0], POLLIN, 0};
+        if (::poll(&p, 1, 0) == 1) {
+            char buffer[4096];
+            const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+            if (n > 0) out.append(buffer, static_cast<std::size_t>(n));
+        }
+    };
+    const auto started = std::chrono::steady_clock::now();
+    const bool printed = WaitFor([&] {
+        read();
+        return Count(out, "\n") >= 4;
+    });
+    EXPECT_TRUE(printed) << out;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8)) << "an update every 0.6 s or so";
+    ::kill(pid, SIGTERM);
+    const auto signalled = std::chrono::steady_clock::now();
+    int status = -1;
+    ASSERT_TRUE(WaitFor([&] {
+        read();
+        return ::waitpid(pid, &status, WNOHANG) == pid;
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(2));
+    ::close(pipeEnds[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Field(out, "rig"), "\"ok\"") << "the radio is tuned meanwhile: " << out;
+    EXPECT_NE(out.find("not reachable"), std::string::npos) << out;
 }
 
 // The executable, on the system clock, ended by a signal while it tracks.

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "Calendar.h"
+#include "FailingWrites.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "FrequencyEditor.h"
@@ -148,7 +149,7 @@ TEST_F(Editors, AFailedSaveSaysWhyKeepsTheOldFileAndTheEditorsChanges) {
     Pick(editor, 1);
     Click(editor, "RemoveStation");
     ASSERT_EQ(editor->List().Entries().size(), 2u);
-    std::filesystem::create_directory(folder.path() + "/myqth.txt.tmp");  // not even root can write it
+    auto full = std::make_unique<FailingWrites>();  // as on a full disk, also for root
     Click(editor, "SaveStations");
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].contains("myqth.txt")) << notifier.messages[0].toStdString();
@@ -160,11 +161,11 @@ TEST_F(Editors, AFailedSaveSaysWhyKeepsTheOldFileAndTheEditorsChanges) {
     EXPECT_EQ(Combo("Combo3")->count(), 3);
 
     // A name the list's encoding cannot hold, imported from a UTF-8 list, is named too.
+    full.reset();
     folder.Write("other.txt",
                  "NAME,LAT,LON\r\n\xC5\x81\xC3\xB3"
                  "d\xC5\xBA,51.46,19.27\r\n");
     editor->ImportFile(QString::fromStdString(folder.path() + "/other.txt"), ImportMode::Append);
-    std::filesystem::remove(folder.path() + "/myqth.txt.tmp");
     notifier.messages.clear();
     Click(editor, "SaveStations");
     ASSERT_EQ(notifier.messages.size(), 1);
@@ -428,13 +429,13 @@ TEST_F(Editors, AFrequencyListThatCannotBeSavedStaysInTheEditor) {
     EXPECT_TRUE(In<QLabel>(editor, "FrequencyError")->text().contains("\"abc\""));
     EXPECT_EQ(In<QListWidget>(editor, "FrequencyList")->currentRow(), 1);
     Click(editor, "RemoveFrequency");
-    std::filesystem::create_directory(folder.path() + "/freq.txt.tmp");
+    auto full = std::make_unique<FailingWrites>();
     Click(editor, "SaveFrequencies");
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].contains("freq.txt"));
     EXPECT_FALSE(Closed(editor));
     EXPECT_EQ(folder.Read("freq.txt"), "1296\r\nabc\r\n");
-    std::filesystem::remove(folder.path() + "/freq.txt.tmp");
+    full.reset();
     Click(editor, "SaveFrequencies");
     EXPECT_TRUE(Closed(editor));
     EXPECT_EQ(folder.Read("freq.txt"), "1296\r\n");
@@ -488,13 +489,13 @@ TEST_F(Editors, HoursAndTheComputersZoneAreWrittenAndZeroIsRefused) {
     EXPECT_FALSE(Closed(editor));
     EXPECT_EQ(folder.Read("time-zone.txt"), "-9\r\n");
     hours->setText("-5.5");
-    std::filesystem::create_directory(folder.path() + "/time-zone.txt.tmp");
+    auto full = std::make_unique<FailingWrites>();
     Click(editor, "SaveTimeZone");
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].contains("time-zone.txt"));
     EXPECT_FALSE(Closed(editor));
     EXPECT_EQ(program->data.TimeZoneOffset, -0.375) << "the zone in use stays";
-    std::filesystem::remove(folder.path() + "/time-zone.txt.tmp");
+    full.reset();
     Click(editor, "SaveTimeZone");
     EXPECT_TRUE(Closed(editor));
     EXPECT_EQ(folder.Read("time-zone.txt"), "-5.5\r\n");

@@ -21,6 +21,7 @@
 
 #include "Calendar.h"
 #include "ClassicSky.h"
+#include "FailingWrites.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "PreciseSky.h"
@@ -665,13 +666,15 @@ TEST_F(MainWindow, AnOpenRealTimeWindowIsSavedAndReopensThere) {
 TEST_F(MainWindow, AFailedSaveIsReportedAndTheOldFileStays) {
     Start();
     const std::string old = EnvAfter();
-    std::filesystem::create_directory(folder.path() + "/env.txt.tmp");  // not even root can write it
+    FailingWrites full;  // as on a full disk, also for root
     form->close();
     EXPECT_EQ(ended, 1) << "the program still ends";
     EXPECT_EQ(EnvAfter(), old);
-    ASSERT_EQ(notifier.messages.size(), 1);
+    // Each file that could not be written is named, with the folder.
+    ASSERT_EQ(notifier.messages.size(), 2);
     EXPECT_TRUE(notifier.messages[0].contains("env.txt"));
     EXPECT_TRUE(notifier.messages[0].contains(QString::fromStdString(folder.path())));
+    EXPECT_TRUE(notifier.messages[1].contains("velnori.ini"));
 }
 
 TEST_F(MainWindow, APositionBeyondSixteenBitsIsClamped) {

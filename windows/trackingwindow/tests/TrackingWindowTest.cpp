@@ -19,6 +19,7 @@
 #include "FrequencyText.h"
 #include "HamlibDaemon.h"
 #include "HamlibReadBack.h"
+#include "HostilePeer.h"
 #include "IsoTime.h"
 #include "PreferencesFile.h"
 #include "RecordingNotifier.h"
@@ -130,6 +131,27 @@ TEST_F(TrackingWindowTest, ADeviceThatDoesNotAnswerIsShownWithItsError) {
     EXPECT_EQ(Text("RadioState"), "not used");
     window->StopTracking();
     ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+}
+
+// A rotator whose answer never ends: every update is cut off at the deadline, and a stop
+// ends within it and a second; the window's "stopping" does not stay.
+TEST_F(TrackingWindowTest, StoppingEndsWhileAnAnswerNeverEnds) {
+    HostilePeer peer;
+    program.preferences.tracking.rotator.device = peer.address();
+    program.preferences.tracking.radio.doppler = DopplerMode::None;
+    program.preferences.tracking.timeoutMs = 300;
+    program.preferences.tracking.retries = 0;
+    program.preferences.tracking.intervalSeconds = 0.2;
+    Open();
+    ASSERT_TRUE(window->StartTracking());
+    ASSERT_TRUE(Eventually([&] { return Text("RotatorState") == "not connected"; }));
+    window->StopTracking();
+    EXPECT_EQ(window->Phase(), TrackingPhase::Stopping);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_NE(Text("RotatorError").find("rotator at " + peer.address() + " not reachable: "), std::string::npos)
+        << Text("RotatorError");
 }
 
 TEST_F(TrackingWindowTest, EachSettingIsSavedWhenItChanges) {

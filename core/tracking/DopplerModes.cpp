@@ -1,0 +1,89 @@
+#include "DopplerModes.h"
+
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "Doppler.h"
+
+namespace velnori {
+
+namespace {
+
+// The agreed frequency shifted by a path's Doppler.
+double Shifted(double f, double pathRate) { return f + DopplerShift(f, pathRate); }
+
+constexpr std::array<DopplerModeInfo, 4> Modes = {{
+    {DopplerMode::None, "none", "the radio is left alone", false, nullptr},
+    {DopplerMode::Echo, "echo",
+     "receive one's own echoes, shifted by station 1's path twice, transmit on the frequency", false,
+     [](double f, double r1, double) {
+         return DopplerTuning{Shifted(f, EchoPathRate(r1)), f};
+     }},
+    {DopplerMode::Dx, "dx",
+     "receive station 2, which transmits on the frequency, shifted by both paths, transmit on the frequency", true,
+     [](double f, double r1, double r2) {
+         return DopplerTuning{Shifted(f, DxPathRate(r1, r2)), f};
+     }},
+    // What the Moon hears of the transmission, and sends back, is on the frequency.
+    {DopplerMode::Moon, "moon", "both stations correct their own path, so the signal is on the frequency at the Moon",
+     false,
+     [](double f, double r1, double) {
+         const double shift = DopplerShift(f, OneWayPathRate(r1));
+         return DopplerTuning{f + shift, f - shift};
+     }},
+}};
+
+constexpr bool InTheOrderOfTheModes() {
+    for (std::size_t i = 0; i < Modes.size(); ++i) {
+        if (static_cast<std::size_t>(Modes[i].mode) != i) return false;
+    }
+    return true;
+}
+static_assert(InTheOrderOfTheModes(), "DopplerModes lists each mode at the place of its value");
+
+}  // namespace
+
+std::span<const DopplerModeInfo> DopplerModes() { return Modes; }
+
+const DopplerModeInfo& DopplerModeOf(DopplerMode mode) {
+    const auto i = static_cast<std::size_t>(mode);
+    return i < Modes.size() ? Modes[i] : Modes[0];
+}
+
+DopplerMode DopplerModeAt(int place) {
+    if (place < 0 || static_cast<std::size_t>(place) >= Modes.size()) return DopplerMode::None;
+    return Modes[static_cast<std::size_t>(place)].mode;
+}
+
+bool TunesRadio(DopplerMode mode) { return DopplerModeOf(mode).tuning != nullptr; }
+
+std::string_view DopplerModeName(DopplerMode mode) { return DopplerModeOf(mode).name; }
+
+std::optional<DopplerMode> ReadDopplerMode(std::string_view name) {
+    for (const DopplerModeInfo& m : Modes) {
+        if (m.name == name) return m.mode;
+    }
+    return std::nullopt;
+}
+
+std::string DopplerModeNames(std::string_view separator, std::string_view last, bool onlyNeedingStation2) {
+    std::vector<std::string_view> names;
+    for (const DopplerModeInfo& m : Modes) {
+        if (!onlyNeedingStation2 || m.needsStation2) names.push_back(m.name);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? last : separator;
+        text += names[i];
+    }
+    return text;
+}
+
+std::string DopplerModeSentence(const DopplerModeInfo& info) {
+    std::string sentence(info.description);
+    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return sentence + ".";
+}
+
+}  // namespace velnori
