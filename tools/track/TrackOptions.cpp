@@ -105,7 +105,7 @@ const OptionTable& TrackToolOptions() {
         {
             {"--folder", "DIR",
              "the folder of myqth.txt, time-zone.txt and velnori.ini\n"
-             "(default: the folder that holds velnori-track)"},
+             "(default: see below)"},
             {"--station1", "S",
              "the station the antenna stands at (needed): its name in\n"
              "myqth.txt, #N for the N-th (from 0), geo:LAT,LON[,ALT] in decimal\n"
@@ -126,6 +126,7 @@ const OptionTable& TrackToolOptions() {
             {"--once", "", "one update, then the end (status 1 when a device failed)"},
             {"--for", "SECONDS", "run this long, then end"},
             {"--json", "", "a JSON line per update instead of a line for people"},
+            {"--log", "FILE", "append the log to FILE (default: velnori-track.log in the\ndata folder)"},
             {"--help", "", "print this text", "-h"},
         },
         25};
