@@ -1,6 +1,7 @@
-# The layers' links, checked at every configure: nothing under core/, io/ or tools/ (their
-# tests and the benchmarks included) links a window or Qt Widgets, so that
-# -DVELNORI_GUI=OFF builds them all.
+# The layers' links and includes, checked at every configure: nothing under core/, io/ or
+# tools/ (their tests and the benchmarks included) links or includes a window or Qt
+# Widgets, so that -DVELNORI_GUI=OFF builds them all; and core/'s libraries and sources
+# (its tests aside) link and include nothing of Qt at all.
 #
 # Each target's links are followed through the libraries it links, their interface links
 # and those of imported targets (Qt6::Charts brings Qt6::Widgets along); the error names
@@ -46,8 +47,9 @@ function(_velnori_direct_links target out)
 endfunction()
 
 # Whether a linked target is one of the windows' layer: a window's library or the program
-# (a target whose folder is windows/ or app/), or one of Qt's widget modules.
-function(_velnori_forbidden link out)
+# (a target whose folder is windows/ or app/), or one of Qt's widget modules; for a library
+# of core/ any of Qt.
+function(_velnori_forbidden link core out)
   set(forbidden FALSE)
   get_target_property(imported ${link} IMPORTED)
   if(NOT imported)
@@ -57,11 +59,13 @@ function(_velnori_forbidden link out)
     endif()
   elseif(link MATCHES "^Qt6?::(Widgets|Gui|Charts|OpenGLWidgets|PrintSupport)$")
     set(forbidden TRUE)
+  elseif(core AND link MATCHES "^Qt6?::")
+    set(forbidden TRUE)
   endif()
   set(${out} ${forbidden} PARENT_SCOPE)
 endfunction()
 
-function(_velnori_check_target target)
+function(_velnori_check_target target core)
   get_target_property(dir ${target} SOURCE_DIR)
   get_target_property(includes ${target} INCLUDE_DIRECTORIES)
   foreach(include IN LISTS includes)
@@ -83,11 +87,15 @@ function(_velnori_check_target target)
       endif()
       list(APPEND seen ${link})
       set(chain_${link} ${chain_${current}} ${link})
-      _velnori_forbidden(${link} forbidden)
+      _velnori_forbidden(${link} ${core} forbidden)
       if(forbidden)
         list(JOIN chain_${link} " -> " path)
-        message(FATAL_ERROR "${target} (${dir}) links ${link}: ${path}; core/, io/ and tools/ "
-                            "build without windows and Qt Widgets (VELNORI_GUI=OFF)")
+        if(core AND NOT link MATCHES "^Qt6?::(Widgets|Gui|Charts|OpenGLWidgets|PrintSupport)$")
+          set(rule "core/ is built without Qt: clocks, folders and devices are handed in")
+        else()
+          set(rule "core/, io/ and tools/ build without windows and Qt Widgets (VELNORI_GUI=OFF)")
+        endif()
+        message(FATAL_ERROR "${target} (${dir}) links ${link}: ${path}; ${rule}")
       endif()
       list(APPEND queue ${link})
     endforeach()
@@ -99,8 +107,13 @@ function(velnori_check_layers)
     _velnori_targets_below(${CMAKE_SOURCE_DIR}/${layer} targets)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
+      # core/'s libraries link no Qt at all; its tests may use io/ to set things up.
+      set(core FALSE)
+      if(layer STREQUAL "core" AND type MATCHES "LIBRARY$")
+        set(core TRUE)
+      endif()
       if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
-        _velnori_check_target(${target})
+        _velnori_check_target(${target} ${core})
       endif()
     endforeach()
   endforeach()
@@ -169,14 +182,19 @@ function(velnori_check_includes)
   file(GLOB_RECURSE sources ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/io/*.cpp
        ${CMAKE_SOURCE_DIR}/io/*.h ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h)
   foreach(source IN LISTS sources)
+    file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${source})
     file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
       _velnori_included("${line}" name)
       _velnori_window_header("${name}" "${windowHeaders}" "${qtRoot}" window)
       if(window)
-        file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${source})
         message(FATAL_ERROR "${shown} includes ${name}: core/, io/ and tools/ include no window and no "
                             "header of Qt Widgets (VELNORI_GUI=OFF builds them without)")
+      endif()
+      if(shown MATCHES "^core/" AND NOT shown MATCHES "/tests/"
+         AND (name MATCHES "^Qt[A-Za-z]+/" OR (qtRoot AND EXISTS "${qtRoot}/QtCore/${name}")))
+        message(FATAL_ERROR "${shown} includes ${name}: core/ includes no Qt header; clocks, folders and "
+                            "devices are handed in")
       endif()
     endforeach()
   endforeach()
