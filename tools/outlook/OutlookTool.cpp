@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DataFolder.h"
+#include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -12,6 +13,7 @@
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
 #include "ProgramZone.h"
+#include "Sky.h"
 #include "StationArgument.h"
 #include "ZoneRule.h"
 
@@ -96,7 +98,6 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     }
 
     OutlookRequest request;
-    request.sky = program.preferences.sky;
     // Today: the UTC date of the present moment, by the program's clock.
     request.startUtc = std::floor(ProgramClock(clock, data).UtcNow());
     if (const auto from = options.Value("--from")) {
@@ -128,7 +129,11 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     for (const FileProblem& p : program.folder.problems) err << "velnori-outlook: warning: " << p.text << "\n";
 
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
-    const auto outlook = FindOutlook(request, *zone);
+    // The sky velnori.ini names; the outlook takes its figures' sky.
+    EphemerisState state;
+    InitConstants(state);
+    const auto outlook =
+        FindOutlook(request, *MakeSky(program.preferences.skyModel, state, program.preferences.sky), *zone);
     if (!outlook) return fail(outlook.error().message);
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {

@@ -6,12 +6,14 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
 #include "NumberText.h"
 #include "Options.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
+#include "SkyModels.h"
 #include "SkyOutput.h"
 #include "SkyReport.h"
 #include "StationArgument.h"
@@ -87,11 +89,10 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
-    const std::string modelName = options.Value("--model").value_or("precise");
-    if (modelName != "precise" && modelName != "classic") {
-        return fail("--model \"" + modelName + "\": give precise or classic");
-    }
-    const SkyModelChoice model = modelName == "classic" ? SkyModelChoice::Classic : SkyModelChoice::Precise;
+    const std::string modelName =
+        options.Value("--model").value_or(std::string(SkyModelEntryOf(DefaultFiguresModel).name));
+    const auto model = SkyModelNamed(modelName);
+    if (!model) return fail("--model \"" + modelName + "\": give precise or classic");
     const bool json = options.Has("--json");
     const auto utcText = options.Value("--utc");
     if (utcText && options.Has("--now")) return fail("--utc and --now do not go together: give one moment");
@@ -176,10 +177,12 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         if (const FileProblem* p = Unreadable(loaded, TimeZoneFileName))
             err << "velnori-sky: warning: " << p->text << "\n";
     }
-    const SkyOptions& sky = program.preferences.sky;
+    EphemerisState state;
+    InitConstants(state);
+    const std::shared_ptr<const Sky> sky = MakeSky(*model, state, program.preferences.sky);
 
     auto print = [&](Moment utc, bool first) -> std::optional<std::string> {
-        const auto report = ReportAt(stations, frequencyMHz, sky, model, utc);
+        const auto report = ReportAt(stations, frequencyMHz, *sky, utc);
         if (!report) return report.error().message;
         if (json) {
             out << SkyJsonLine(*report);

@@ -12,12 +12,13 @@
 #include "LoadedProgram.h"
 #include "Options.h"
 #include "PassTable.h"
-#include "PreciseTable.h"
 #include "PreferencesFile.h"
 #include "ReadInputs.h"
+#include "Sky.h"
+#include "SkyModels.h"
 #include "StationArgument.h"
 #include "StationLookup.h"
-#include "TableInModel.h"
+#include "TableRequest.h"
 #include "TableText.h"
 
 namespace velnori {
@@ -107,13 +108,12 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const bool csv = options.Has("--csv");
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
     const bool eme = options.Has("--eme");
-    const std::string model = options.Value("--model").value_or(eme ? "precise" : "classic");
-    if (model != "classic" && model != "precise") {
-        return fail("--model \"" + model + "\": give classic or precise");
-    }
-    const bool precise = model == "precise";
-    if (eme && !precise) {
-        return fail("--eme and --model classic do not go together: the EME table is the precise model's");
+    const std::string modelName = options.Value("--model").value_or(
+        std::string(SkyModelEntryOf(eme ? DefaultFiguresModel : DefaultTableModel).name));
+    const auto model = SkyModelNamed(modelName);
+    if (!model) return fail("--model \"" + modelName + "\": give classic or precise");
+    if (eme && !SkyModelEntryOf(*model).ownFigures) {
+        return fail("--eme and --model " + modelName + " do not go together: the EME table is the precise model's");
     }
 
     const std::string folder = options.Value("--folder").value_or(programFolder);
@@ -158,10 +158,15 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const std::string name2 = SelectedName(boxes.station2, data);
     const Preferences& preferences = program.preferences;
 
+    const auto request = ReadTableRequest(boxes, data);
+    if (!request) return fail(request.error().message);
+    EphemerisState state;
+    InitConstants(state);
+    const std::shared_ptr<Sky> sky = MakeSky(*model, state, preferences.sky);
+
     if (eme) {
-        const auto built =
-            BuildEmeTable(boxes, data, preferences.sky,
-                          {EmeExtras(given[0], name1, preferences), EmeExtras(given[1], name2, preferences)});
+        const auto built = BuildEmeTable(
+            *request, *sky, {EmeExtras(given[0], name1, preferences), EmeExtras(given[1], name2, preferences)});
         if (!built) return fail(built.error().message);
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);
@@ -172,17 +177,14 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return 0;
     }
 
-    EphemerisState state;
-    InitConstants(state);
-    const auto built = BuildTableInModel(precise ? SkyModelChoice::Precise : SkyModelChoice::Classic, boxes, data,
-                                         state, preferences.sky);
+    const auto built = BuildPassTable(*request, *sky);
     if (!built) return fail(built.error().message);
     const PassTable& table = *built;
 
     if (csv) {
         out << TableCsv(table, name1, name2);
     } else if (header) {
-        out << TableWithHeaderText(table, CaptionText(name1, name2) + (precise ? "  (precise model)" : ""));
+        out << TableWithHeaderText(table, CaptionText(name1, name2) + std::string(sky->Entry().headerMark));
     } else {
         out << TableRowsText(table);
     }

@@ -5,13 +5,15 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "EphemerisState.h"
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
 #include "LoadedProgram.h"
 #include "Options.h"
-#include "PreciseMoonSource.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
+#include "Sky.h"
+#include "SkyMoonSource.h"
 #include "StationSite.h"
 #include "TrackLines.h"
 #include "TrackOptions.h"
@@ -70,9 +72,13 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
             err << "velnori-track: warning: " << p.text << "\n";
     }
 
+    // The sky velnori.ini names; tracking takes its figures' sky. The state outlives the
+    // session.
+    EphemerisState state;
+    InitConstants(state);
     const auto moon =
-        PreciseMoonSource(SiteOf(run->station1), run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt,
-                          program.preferences.sky);
+        SkyMoonSource(MakeSky(program.preferences.skyModel, state, program.preferences.sky), SiteOf(run->station1),
+                      run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
     if (!moon) return fail(moon.error());
 
     const TrackingSettings& settings = run->settings;

@@ -15,6 +15,7 @@
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "OutlookTool.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 #include "TempFolder.h"
 
@@ -56,7 +57,7 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
     return r;
 }
 
-Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, FixedZone(-0.375)); }
+Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375)); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -16,9 +16,10 @@
 #include "HamlibReadBack.h"
 #include "HostilePeer.h"
 #include "IsoTime.h"
-#include "PreciseMoonSource.h"
+#include "PreciseSky.h"
 #include "Preferences.h"
 #include "SampleFolder.h"
+#include "SkyMoonSource.h"
 #include "TrackTool.h"
 #include "TrackingDecisions.h"
 #include "WaitFor.h"
@@ -88,7 +89,8 @@ protected:
 TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
     ASSERT_TRUE(rotctld.running());
-    const auto source = PreciseMoonSource({69.65, 18.96, 0.0}, Site{-33.0 - 52.0 / 60.0, 151.2, 0.0}, {});
+    const auto source = SkyMoonSource(std::make_shared<PreciseSky>(SkyOptions{}), {69.65, 18.96, 0.0},
+                                      Site{-33.0 - 52.0 / 60.0, 151.2, 0.0});
     ASSERT_TRUE(source);
     const MoonForTracking moon = (*source)(Utc);
     for (const char* mode : {"none", "echo", "dx", "moon"}) {
