@@ -168,6 +168,7 @@ int Form1::SelectedIndex(const QComboBox* box) {
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
     if (program_.preferences.skyModel == SkyModelChoice::Precise) caption += "  [precise sky]";
+    if (program_.readOnly) caption += "  [read-only]";
     setWindowTitle(Q(caption));
 }
 

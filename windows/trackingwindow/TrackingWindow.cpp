@@ -96,6 +96,7 @@ void TrackingWindow::SaveSettings() {
                       shown.intervalSeconds == kept.intervalSeconds;
     if (same) return;
     kept = shown;
+    if (program_.readOnly) return;  // kept for this run only
     const QString failure = Q(SavePreferences(program_.folder, program_.preferences));
     if (!failure.isEmpty() && failure != saveFailure_) Warn(failure);
     saveFailure_ = failure;
