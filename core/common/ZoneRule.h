@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Moment.h"
 
@@ -37,5 +39,10 @@ public:
 private:
     double offset_;  // days added to local time to give UTC
 };
+
+// The zone database as the core is handed it: the rule of a named zone (an IANA name such
+// as "Europe/London", or "system" for the computer's own), or nothing when the database
+// does not know the name. The io layer supplies it (ZoneNamed).
+using ZoneFinder = std::function<std::shared_ptr<const ZoneRule>(std::string_view name)>;
 
 }  // namespace velnori

@@ -6,8 +6,8 @@
 
 namespace velnori {
 
-StationRecord::StationRecord(std::string name, std::string latitudeText, std::string longitudeText)
-    : name(std::move(name)),
+StationRecord::StationRecord(std::string stationName, std::string latitudeText, std::string longitudeText)
+    : name(std::move(stationName)),
       latitudeText_(std::move(latitudeText)),
       longitudeText_(std::move(longitudeText)),
       position_{DegreesOfListText(latitudeText_), DegreesOfListText(longitudeText_)} {}

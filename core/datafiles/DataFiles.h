@@ -23,7 +23,7 @@ namespace velnori {
 class StationRecord {
 public:
     StationRecord() = default;
-    StationRecord(std::string name, std::string latitudeText, std::string longitudeText);
+    StationRecord(std::string stationName, std::string latitudeText, std::string longitudeText);
 
     std::string name;  // a rename keeps the position
 

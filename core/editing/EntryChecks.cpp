@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "DatabaseZone.h"
 #include "NumberText.h"
 #include "TextQuote.h"
 #include "TimeZoneFile.h"
@@ -53,7 +52,7 @@ Expected<std::string, EntryRefusal> HoursEntry(std::string_view typed) {
     return std::string(text);
 }
 
-Expected<EntryZone, EntryRefusal> ZoneOfEntry(std::string_view entry) {
+Expected<EntryZone, EntryRefusal> ZoneOfEntry(std::string_view entry, const ZoneFinder& zones) {
     const auto text = TimeZoneFileText(entry);
     if (!text) return EntryRefusal{"The time zone cannot be written: " + text.error().what + "."};
     const TimeZoneReading reading = ParseTimeZoneFile(*text);
@@ -61,7 +60,7 @@ Expected<EntryZone, EntryRefusal> ZoneOfEntry(std::string_view entry) {
     zone.offset = reading.offset;
     zone.name = reading.zoneName;
     if (!zone.name.empty()) {
-        zone.rule = ZoneNamed(zone.name);
+        zone.rule = zones(zone.name);
         if (!zone.rule) {
             return EntryRefusal{"The time zone " + QuotedStart(zone.name) +
                                 " is not one the zone database knows; pick one from the list, such as Europe/London, "

@@ -29,7 +29,7 @@ Expected<std::string, EntryRefusal> HoursEntry(std::string_view typed);
 
 // The time zone an entry of "time-zone.txt" gives the program, read exactly as the file
 // holding that entry is read at start-up: the offset of its hours (ParseTimeZoneFile), and
-// for a zone name or "system" the zone database's rule (ZoneNamed).
+// for a zone name or "system" the zone database's rule, as `zones` finds it.
 struct EntryZone {
     double offset = -0.375;  // days added to local time to give UTC
     std::string name;        // the zone name, empty for hours
@@ -38,7 +38,7 @@ struct EntryZone {
 
 // The zone of an entry; a name the zone database does not know, or an entry the file
 // cannot hold as it stands, is refused with a sentence naming it.
-Expected<EntryZone, EntryRefusal> ZoneOfEntry(std::string_view entry);
+Expected<EntryZone, EntryRefusal> ZoneOfEntry(std::string_view entry, const ZoneFinder& zones);
 
 // Makes the zone the program's: the offset, the name and the rule of the data files.
 void UseZone(DataFiles& data, const EntryZone& zone);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DatabaseZone.h"
 #include "FieldReader.h"
 #include "NumberPattern.h"
 #include "StationLookup.h"
@@ -122,7 +121,7 @@ StationForm SwitchedForm(const StationForm& form, PositionForm to, const Station
 }
 
 Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form, const StationEntry* original,
-                                                         TextEncoding encoding) {
+                                                         TextEncoding encoding, const ZoneFinder& zones) {
     StationEntry entry;
     if (original) entry.savedIndex = original->savedIndex;
     entry.record.name = Trimmed(form.name);
@@ -163,7 +162,7 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     entry.extras.minimumElevationDeg = elevation;
 
     entry.extras.zone = Trimmed(form.zone);
-    if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !ZoneNamed(entry.extras.zone))) {
+    if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !zones(entry.extras.zone))) {
         return StationFormError{StationField::Zone,
                                 "The time zone " + QuotedStart(entry.extras.zone) +
                                     " is not one of the zone database; pick one from the list (such as "

@@ -11,6 +11,7 @@
 #include "Expected.h"
 #include "Station.h"
 #include "StationFile.h"
+#include "ZoneRule.h"
 
 namespace velnori {
 
@@ -70,10 +71,10 @@ StationForm SwitchedForm(const StationForm& form, PositionForm to, const Station
 //   original entry that is left as it stands keeps the original's position texts exactly,
 //   and its locator.
 // - The minimum elevation must lie from -5 to 90 degrees; the zone must be empty or a name
-//   the zone database knows ("system" is the program's own zone, not a station's).
+//   the zone database (`zones`) knows ("system" is the program's own zone, not a station's).
 // The first box that cannot be taken is refused, with a sentence saying the form expected.
 Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form, const StationEntry* original,
-                                                         TextEncoding encoding);
+                                                         TextEncoding encoding, const ZoneFinder& zones);
 
 // How an imported list joins the one being edited.
 enum class ImportMode { Append, Replace };

@@ -51,6 +51,11 @@ const DopplerModeInfo& DopplerModeOf(DopplerMode mode) {
     return i < Modes.size() ? Modes[i] : Modes[0];
 }
 
+DopplerMode DopplerModeAt(int place) {
+    if (place < 0 || static_cast<std::size_t>(place) >= Modes.size()) return DopplerMode::None;
+    return Modes[static_cast<std::size_t>(place)].mode;
+}
+
 bool TunesRadio(DopplerMode mode) { return DopplerModeOf(mode).tuning != nullptr; }
 
 std::string_view DopplerModeName(DopplerMode mode) { return DopplerModeOf(mode).name; }

@@ -42,6 +42,10 @@ std::span<const DopplerModeInfo> DopplerModes();
 // The line of a mode.
 const DopplerModeInfo& DopplerModeOf(DopplerMode mode);
 
+// The mode at a place of the list (as a list of choices shows them), None for a place
+// outside it (-1: nothing chosen).
+DopplerMode DopplerModeAt(int place);
+
 // Whether the mode tunes the radio, and so needs the agreed frequency.
 bool TunesRadio(DopplerMode mode);
 

@@ -1,5 +1,6 @@
 #include "FrequencyText.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace velnori {
@@ -10,5 +11,12 @@ std::string MegahertzText(std::int64_t hz) {
     digits.insert(0, 6 - digits.size(), '0');
     return (hz < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." + digits;
 }
+
+std::int64_t HertzOfMegahertz(double mhz) {
+    if (std::isnan(mhz)) return 0;
+    return static_cast<std::int64_t>(std::llround(mhz * HertzPerMegahertz));
+}
+
+double MegahertzOfHertz(std::int64_t hz) { return static_cast<double>(hz) / HertzPerMegahertz; }
 
 }  // namespace velnori

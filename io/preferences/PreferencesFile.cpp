@@ -186,7 +186,7 @@ TrackingSettings ReadTracking(Reader& read) {
     std::vector<std::string_view> modeNames;
     for (const DopplerModeInfo& m : DopplerModes()) modeNames.push_back(m.name);
     const int mode = read.Choice("doppler", modeNames, static_cast<int>(d.radio.doppler));
-    t.radio.doppler = DopplerModes()[static_cast<std::size_t>(mode)].mode;
+    t.radio.doppler = DopplerModeAt(mode);
     t.radio.frequencyHz = read.LongInteger("frequency_hz", d.radio.frequencyHz, 0, HighestTrackingFrequencyHz);
     t.intervalSeconds =
         read.Number("interval_s", d.intervalSeconds, ShortestTrackingIntervalS, LongestTrackingIntervalS);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FrequencyText.h"
 #include "Preferences.h"
 
 namespace velnori {
@@ -158,10 +159,10 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
         s.radio.doppler = *read;
     }
     if (options.Value("--freq")) {
-        const double mostMhz = static_cast<double>(HighestTrackingFrequencyHz) / 1e6;
+        const double mostMhz = MegahertzOfHertz(HighestTrackingFrequencyHz);
         const auto mhz = NumberWithin(options, "--freq", 0.0, mostMhz, "the frequency in MHz, above 0");
         if (!mhz) return mhz.error();
-        const auto hz = static_cast<std::int64_t>(std::llround(*mhz * 1e6));
+        const auto hz = HertzOfMegahertz(*mhz);
         if (hz < 1) return "--freq \"" + *options.Value("--freq") + "\": give the frequency in MHz, above 0";
         s.radio.frequencyHz = hz;
     }

@@ -171,7 +171,7 @@ QWidget* StationDialog::BoxOf(StationField field) const {
 }
 
 void StationDialog::TakeForm() {
-    auto entry = ReadStationForm(Form(), original_ ? &*original_ : nullptr, encoding_);
+    auto entry = ReadStationForm(Form(), original_ ? &*original_ : nullptr, encoding_, ZoneNamed);
     if (!entry) {
         ShowRefusal(refusal_, entry.error().message);
         BoxOf(entry.error().field)->setFocus(Qt::OtherFocusReason);

@@ -12,11 +12,10 @@
 
 #include "AppIcon.h"
 #include "EditorText.h"
-#include "FileAccess.h"
 #include "PreferencesFile.h"
 #include "StationDialog.h"
+#include "StationListFile.h"
 #include "StationPosition.h"
-#include "TextDecoding.h"
 
 namespace velnori {
 namespace {
@@ -34,15 +33,6 @@ const struct {
     {"Min. elev. \u00B0", "How high the Moon must stand above the station's horizon (velnori.ini)."},
     {"Time zone", "The station's own time zone (velnori.ini), empty for none."},
 };
-
-QString LineEndName(LineEnd end) {
-    switch (end) {
-        case LineEnd::CrLf: return "CR LF";
-        case LineEnd::Lf: return "LF";
-        case LineEnd::Cr: return "CR";
-    }
-    return "CR LF";
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
     auto* button = new QPushButton(text, parent);
@@ -69,24 +59,14 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
     setWindowTitle("Stations");
     setWindowIcon(AppIcon());
 
-    const FileBytes bytes = ReadWholeFile(FilePath(folder_, StationFileName));
-    StationFileLoad load = StationFileFromBytes(folder_, bytes);
-    list_ = std::make_unique<StationListEdit>(load.file, preferences_.stations);
+    const OpenedStationList opened = OpenStationList(folder_);
+    list_ = std::make_unique<StationListEdit>(opened.file, preferences_.stations);
 
     fileNote_ = new QLabel(this);
     fileNote_->setObjectName("StationFileNote");
     fileNote_->setWordWrap(true);
     fileNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QString fileText;
-    const QString path = QText(FilePath(folder_, StationFileName));
-    if (load.read) {
-        fileText = "The list of " + path + ", read in " + QText(std::string(EncodingName(load.file.encoding))) +
-                   " with " + LineEndName(load.file.lineEnd) + " line ends, and saved the same way.";
-    } else if (bytes.missing) {
-        fileText = path + " is not there yet; Save writes a new list.";
-    }
-    for (const FileProblem& problem : load.problems) fileText += "\n\u2022 " + QText(problem.text);
-    fileNote_->setText(fileText);
+    fileNote_->setText(QText(opened.note));
 
     table_ = new QTableWidget(this);
     table_->setObjectName("StationTable");
@@ -145,7 +125,7 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
     connect(buttons, &QDialogButtonBox::accepted, this, &StationEditor::Save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A file that is there but cannot be read is not written over.
-    if (!load.read && !bytes.missing) {
+    if (!opened.writable) {
         save_->setEnabled(false);
         save_->setToolTip("myqth.txt cannot be read, so it is not written over.");
     }
@@ -264,30 +244,14 @@ void StationEditor::ImportStations(ImportMode mode) {
 }
 
 void StationEditor::ImportFile(const QString& path, ImportMode mode) {
-    const FileBytes bytes = ReadWholeFile(StdText(path));
-    if (!bytes.ok) {
-        notifier_.Warn(this, EditorMessageTitle,
-                       "The stations of \"" + path + "\" could not be imported: " + QText(bytes.reason) + ".");
+    const StationImport imported = ImportStationFile(*list_, StdText(path), mode, preferences_.stations);
+    if (!imported.failure.empty()) {
+        notifier_.Warn(this, EditorMessageTitle, QText(imported.failure));
         return;
     }
-    const DecodedText decoded = DecodeFileText(bytes.bytes);
-    const StationFileReading reading = ParseStationFile(decoded.text, decoded.encoding);
-    const ImportOutcome outcome = list_->Import(reading.file.records, mode, preferences_.stations);
-    ShowList(mode == ImportMode::Replace ? 0 : static_cast<int>(list_->Entries().size()) - outcome.added);
-    QString text = QString("%1 stations of \"%2\" are taken into the list").arg(outcome.added).arg(path);
-    if (outcome.alreadyListed > 0) {
-        text += QString("; %1 passed over, since the list has stations of their names").arg(outcome.alreadyListed);
-    }
-    if (outcome.beyondLimit > 0) {
-        text += QString("; %1 passed over, since the list holds no more than 2000").arg(outcome.beyondLimit);
-    }
-    status_->setText(text + ".");
-    if (!reading.problems.empty() || decoded.replacedBytes) {
-        QString problems = "\"" + path + "\" could not be read wholly as it stands:\n";
-        if (decoded.replacedBytes) problems += "\n\u2022 some bytes are neither UTF-8 nor Shift_JIS text.";
-        for (const std::string& p : reading.problems) problems += "\n\u2022 " + QText(p);
-        notifier_.Warn(this, EditorMessageTitle, problems);
-    }
+    ShowList(imported.pickedRow);
+    status_->setText(QText(imported.status));
+    if (!imported.problems.empty()) notifier_.Warn(this, EditorMessageTitle, QText(imported.problems));
 }
 
 void StationEditor::Save() {

@@ -136,7 +136,7 @@ void TimeZoneEditor::Save() {
         }
         entry = StdText(picked->text());
     }
-    const auto zone = ZoneOfEntry(entry);
+    const auto zone = ZoneOfEntry(entry, ZoneNamed);
     if (!zone) return ShowRefusal(refusal_, zone.error().message);
     const SaveOutcome outcome = SaveTimeZoneFile(folder_, entry);
     if (!outcome.saved) {

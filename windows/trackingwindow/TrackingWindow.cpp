@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUrl>
-#include <cmath>
 #include <initializer_list>
 
 #include "AppIcon.h"
@@ -18,11 +17,10 @@
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
 #include "Notifier.h"
-#include "NumberText.h"
-#include "PreciseMoonSource.h"
 #include "Preferences.h"
 #include "PreferencesFile.h"
 #include "TrackingSession.h"
+#include "TrackingStart.h"
 #include "WindowKit.h"
 
 namespace velnori {
@@ -49,15 +47,8 @@ TrackingWindow::TrackingWindow(ProgramState& program, const Clock& clock, Notifi
     setWindowIcon(AppIcon());
     BuildControls();
 
-    TrackingSettings settings = program_.preferences.tracking;
     const InputBoxes shown = boxes_();
-    if (settings.radio.frequencyHz == 0) {
-        // No frequency of its own yet: the main window's, in MHz.
-        const NumberReading mhz = ReadNumberText(shown.frequency);
-        if (mhz.isNumber && !mhz.outOfRange && mhz.value > 0.0 && mhz.value * 1e6 <= HighestTrackingFrequencyHz) {
-            settings.radio.frequencyHz = static_cast<std::int64_t>(std::llround(mhz.value * 1e6));
-        }
-    }
+    const TrackingSettings settings = TrackingSettingsShownFirst(program_.preferences.tracking, shown);
     ShowSettings(settings);
     stations_->setText(Q(shown.station1Text) + " / " + Q(shown.station2Text));
 
@@ -88,13 +79,7 @@ QString TrackingWindow::LogPath() const { return Q(FilePath(program_.folder, Tra
 void TrackingWindow::SaveSettings() {
     const TrackingSettings shown = SettingsShown();
     TrackingSettings& kept = program_.preferences.tracking;
-    const bool same = shown.rotator.model == kept.rotator.model && shown.rotator.device == kept.rotator.device &&
-                      shown.rotator.minimumElevationDeg == kept.rotator.minimumElevationDeg &&
-                      shown.rotator.stepDeg == kept.rotator.stepDeg && shown.radio.model == kept.radio.model &&
-                      shown.radio.device == kept.radio.device && shown.radio.doppler == kept.radio.doppler &&
-                      shown.radio.frequencyHz == kept.radio.frequencyHz &&
-                      shown.intervalSeconds == kept.intervalSeconds;
-    if (same) return;
+    if (shown == kept) return;
     kept = shown;
     if (program_.readOnly) return;  // kept for this run only
     const QString failure = Q(SavePreferences(program_.folder, program_.preferences));
@@ -106,29 +91,11 @@ bool TrackingWindow::StartTracking() {
     if (phase_ != TrackingPhase::Stopped) return false;
     SaveSettings();
     const TrackingSettings settings = program_.preferences.tracking;
-    InputBoxes boxes = boxes_();
+    const InputBoxes boxes = boxes_();
     stations_->setText(Q(boxes.station1Text) + " / " + Q(boxes.station2Text));
-
-    // The stations as the real-time window reads them; station 2 only counts in the Dx
-    // mode. The main window's frequency plays no part: the window has its own.
-    boxes.frequency = "1";
-    CalcInputs one, two;
-    if (auto error = ReadStationInputs(boxes, InputBox::Station1, program_.data, one)) {
-        Warn("Tracking could not start. " + Q(error->message));
-        return false;
-    }
-    std::optional<Site> station2;
-    if (auto error = ReadStationInputs(boxes, InputBox::Station2, program_.data, two)) {
-        if (settings.radio.doppler == DopplerMode::Dx) {
-            Warn("Tracking could not start: the Doppler mode dx needs station 2. " + Q(error->message));
-            return false;
-        }
-    } else {
-        station2 = Site{two.latitude, two.longitude, 0.0};
-    }
-    const auto moon = PreciseMoonSource({one.latitude, one.longitude, 0.0}, station2, program_.preferences.sky);
+    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, settings.radio.doppler, program_.preferences.sky);
     if (!moon) {
-        Warn("Tracking could not start: " + Q(moon.error()) + ".");
+        Warn(Q(moon.error()));
         return false;
     }
 

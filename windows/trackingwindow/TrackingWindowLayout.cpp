@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "FrequencyText.h"
 #include "Preferences.h"
 #include "TrackingWindow.h"
 
@@ -121,8 +121,8 @@ void TrackingWindow::BuildControls() {
         doppler_->setItemData(doppler_->count() - 1, QString::fromStdString(DopplerModeSentence(m)), Qt::ToolTipRole);
     }
     doppler_->setToolTip("How the radio follows the Doppler shift of the path by way of the Moon.");
-    frequency_ = NumberBox(radioBox_, "Frequency", 0.0, static_cast<double>(HighestTrackingFrequencyHz) / 1e6, 6,
-                           " MHz", "The agreed frequency, before any Doppler correction, to the hertz.");
+    frequency_ = NumberBox(radioBox_, "Frequency", 0.0, MegahertzOfHertz(HighestTrackingFrequencyHz), 6, " MHz",
+                           "The agreed frequency, before any Doppler correction, to the hertz.");
     frequency_->setSpecialValueText("none");
     frequency_->setSingleStep(0.001);
     radioState_ = StateLabel(radioBox_, "RadioState");
@@ -177,7 +177,7 @@ void TrackingWindow::ShowSettings(const TrackingSettings& s) {
     radioModel_->setValue(s.radio.model);
     radioPort_->setText(QString::fromStdString(s.radio.device));
     doppler_->setCurrentIndex(static_cast<int>(s.radio.doppler));
-    frequency_->setValue(static_cast<double>(s.radio.frequencyHz) / 1e6);
+    frequency_->setValue(MegahertzOfHertz(s.radio.frequencyHz));
     interval_->setValue(s.intervalSeconds);
 }
 
@@ -189,8 +189,8 @@ TrackingSettings TrackingWindow::SettingsShown() const {
     s.rotator.stepDeg = step_->value();
     s.radio.model = radioModel_->value();
     s.radio.device = radioPort_->text().trimmed().toStdString();
-    s.radio.doppler = DopplerModes()[static_cast<std::size_t>(std::max(0, doppler_->currentIndex()))].mode;
-    s.radio.frequencyHz = static_cast<std::int64_t>(std::llround(frequency_->value() * 1e6));
+    s.radio.doppler = DopplerModeAt(doppler_->currentIndex());
+    s.radio.frequencyHz = HertzOfMegahertz(frequency_->value());
     s.intervalSeconds = interval_->value();
     return s;
 }

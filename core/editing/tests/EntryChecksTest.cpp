@@ -4,6 +4,7 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "DatabaseZone.h"
 #include "EntryChecks.h"
 #include "LoadedProgram.h"
 #include "TempFolder.h"
@@ -60,7 +61,7 @@ TEST(ZoneOfEntry, AnEntryMeansWhatTheFileWithItMeansAtStartUp) {
     const SetClock clock(At(2024, 6, 2, 7));
     for (const char* entry : {"-9", "5.5", "-5.75", "UTC", "Europe/London", "system"}) {
         SCOPED_TRACE(entry);
-        const auto zone = ZoneOfEntry(entry);
+        const auto zone = ZoneOfEntry(entry, ZoneNamed);
         ASSERT_TRUE(zone) << zone.error().message;
         TempFolder folder;
         ASSERT_TRUE(SaveTimeZoneFile(folder.path(), entry).saved);
@@ -78,16 +79,16 @@ TEST(ZoneOfEntry, AnEntryMeansWhatTheFileWithItMeansAtStartUp) {
     }
     // Europe/London: GMT in January, BST (one hour ahead) in July.
     DataFiles london;
-    UseZone(london, *ZoneOfEntry("Europe/London"));
+    UseZone(london, *ZoneOfEntry("Europe/London", ZoneNamed));
     EXPECT_EQ(OffsetAtUtc(london, At(2024, 1, 15, 12)), 0.0);
     EXPECT_EQ(OffsetAtUtc(london, At(2024, 7, 15, 12)), -1.0 / 24.0);
     DataFiles nine;
-    UseZone(nine, *ZoneOfEntry("-9"));
+    UseZone(nine, *ZoneOfEntry("-9", ZoneNamed));
     EXPECT_EQ(nine.TimeZoneOffset, -0.375);
     EXPECT_EQ(nine.Zone, nullptr);
 
     for (const char* bad : {"Mars/Base", "say \"what\", now"}) {
-        const auto zone = ZoneOfEntry(bad);
+        const auto zone = ZoneOfEntry(bad, ZoneNamed);
         ASSERT_FALSE(zone) << bad;
         EXPECT_NE(zone.error().message.find("time zone"), std::string::npos) << zone.error().message;
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DatabaseZone.h"
 #include "StationListEdit.h"
 
 using namespace velnori;
@@ -32,11 +34,28 @@ protected:
     }
 
     StationEntry Read(const StationForm& form, const StationEntry* original = nullptr) const {
-        auto entry = ReadStationForm(form, original, file.encoding);
+        auto entry = ReadStationForm(form, original, file.encoding, ZoneNamed);
         EXPECT_TRUE(entry) << (entry ? "" : entry.error().message);
         return entry ? *entry : StationEntry{};
     }
 };
+
+// The zone check is the database the form is handed: a zone it alone knows is taken, one
+// it does not know is refused, whatever the computer's own database holds.
+TEST(ReadStationForm, AsksTheZoneDatabaseItIsHanded) {
+    const ZoneFinder moonOnly = [](std::string_view name) -> std::shared_ptr<const ZoneRule> {
+        if (name == "Moon/Base") return std::make_shared<FixedZone>(0.0);
+        return nullptr;
+    };
+    StationForm form{"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "Moon/Base"};
+    const auto taken = ReadStationForm(form, nullptr, TextEncoding::Utf8, moonOnly);
+    ASSERT_TRUE(taken) << taken.error().message;
+    EXPECT_EQ(taken->extras.zone, "Moon/Base");
+    form.zone = "Europe/London";
+    const auto refused = ReadStationForm(form, nullptr, TextEncoding::Utf8, moonOnly);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().field, StationField::Zone);
+}
 
 TEST_F(StationListEditing, AStationByLocatorLandsAtTheSquaresCentreInDegreesAndMinutes) {
     StationForm form;
@@ -150,7 +169,7 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         const StationForm form{c.name, c.form, c.locator, c.latitude, c.longitude, c.elevation, c.zone};
-        const auto entry = ReadStationForm(form, nullptr, TextEncoding::ShiftJis);
+        const auto entry = ReadStationForm(form, nullptr, TextEncoding::ShiftJis, ZoneNamed);
         ASSERT_FALSE(entry);
         EXPECT_EQ(entry.error().field, c.field);
         EXPECT_NE(entry.error().message.find(c.says), std::string::npos) << entry.error().message;
@@ -165,7 +184,7 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
         "19.27",
         -5,
         "Europe/Warsaw"};
-    const auto entry = ReadStationForm(polish, nullptr, TextEncoding::Utf8);
+    const auto entry = ReadStationForm(polish, nullptr, TextEncoding::Utf8, ZoneNamed);
     ASSERT_TRUE(entry) << entry.error().message;
     EXPECT_EQ(entry->extras.zone, "Europe/Warsaw");
     EXPECT_EQ(entry->extras.minimumElevationDeg, -5.0);

@@ -166,12 +166,16 @@ TEST(TrackingSettingsProblem, NamesTheSettingAndWhatItTakes) {
 }
 
 TEST(DopplerModes, EveryModeReadsBackAndSaysWhatItNeeds) {
+    int place = 0;
     for (const DopplerModeInfo& m : DopplerModes()) {
+        EXPECT_EQ(DopplerModeAt(place++), m.mode) << m.name;
         EXPECT_EQ(ReadDopplerMode(DopplerModeName(m.mode)), m.mode) << m.name;
         EXPECT_EQ(&DopplerModeOf(m.mode), &m) << m.name;
         // Only a mode that tunes the radio gives it frequencies.
         EXPECT_EQ(DopplerFrequenciesFor(m.mode, 144'100'000, 100.0, -40.0).has_value(), TunesRadio(m.mode)) << m.name;
     }
+    EXPECT_EQ(DopplerModeAt(place), DopplerMode::None) << "past the list";
+    EXPECT_EQ(DopplerModeAt(-1), DopplerMode::None) << "nothing chosen";
     EXPECT_EQ(ReadDopplerMode("Echo"), std::nullopt);
     EXPECT_EQ(ReadDopplerMode(""), std::nullopt);
     EXPECT_FALSE(TunesRadio(DopplerMode::None));

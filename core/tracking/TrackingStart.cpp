@@ -1,0 +1,39 @@
+#include "TrackingStart.h"
+
+#include <optional>
+
+#include "FrequencyText.h"
+#include "NumberText.h"
+#include "PreciseMoonSource.h"
+
+namespace velnori {
+
+TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const InputBoxes& boxes) {
+    TrackingSettings settings = saved;
+    if (settings.radio.frequencyHz != 0) return settings;
+    const NumberReading mhz = ReadNumberText(boxes.frequency);
+    if (mhz.isNumber && !mhz.outOfRange && mhz.value > 0.0 &&
+        mhz.value * HertzPerMegahertz <= static_cast<double>(HighestTrackingFrequencyHz)) {
+        settings.radio.frequencyHz = HertzOfMegahertz(mhz.value);
+    }
+    return settings;
+}
+
+Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
+                                                      const SkyOptions& options) {
+    const auto one = StationOfBox(data, boxes.station1, boxes.station1Text, InputBox::Station1);
+    if (!one) return "Tracking could not start. " + one.error().message;
+    std::optional<Site> station2;
+    const auto two = StationOfBox(data, boxes.station2, boxes.station2Text, InputBox::Station2);
+    if (two) {
+        station2 = Site{two->position.latitudeDeg, two->position.longitudeDeg, 0.0};
+    } else if (DopplerModeOf(mode).needsStation2) {
+        return "Tracking could not start: the Doppler mode " + std::string(DopplerModeName(mode)) +
+               " needs station 2. " + two.error().message;
+    }
+    auto moon = PreciseMoonSource({one->position.latitudeDeg, one->position.longitudeDeg, 0.0}, station2, options);
+    if (!moon) return "Tracking could not start: " + moon.error() + ".";
+    return std::move(*moon);
+}
+
+}  // namespace velnori

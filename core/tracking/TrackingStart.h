@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "DataFiles.h"
+#include "Expected.h"
+#include "MoonForTracking.h"
+#include "ReadInputs.h"
+#include "SkyModel.h"
+#include "TrackingSettings.h"
+
+namespace velnori {
+
+// What the Tracking window takes of the main window's boxes: the stations they pick for a
+// session, and the frequency it starts from.
+
+// The settings the window first shows: the saved ones, and when they keep no frequency
+// yet, the frequency box's MHz (a number above 0, up to HighestTrackingFrequencyHz) to the
+// hertz; a box that is not such a number leaves none.
+TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const InputBoxes& boxes);
+
+// The Moon of a session for the stations the boxes pick, in the precise model
+// (PreciseMoonSource) at 0 m height, as the real-time window reads them. Only the station
+// boxes count; the date, time, step and frequency boxes play no part. Station 1 must be
+// picked; station 2 must be when the mode needs it (DopplerModes) and joins whenever its
+// box picks one. Refused, with the message the window shows: "Tracking could not start. "
+// and the box's message for station 1; "Tracking could not start: the Doppler mode dx
+// needs station 2. " and the box's message; "Tracking could not start: " and what the
+// model refused, with a full stop.
+Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
+                                                      const SkyOptions& options);
+
+}  // namespace velnori
