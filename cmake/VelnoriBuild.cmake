@@ -9,6 +9,16 @@ foreach(flags IN ITEMS CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_FLAGS_R
   endif()
 endforeach()
 
+# Optimised whatever the build type: a type CMake gives no flags of its own (Debian's
+# "None", which brings its flags in CMAKE_CXX_FLAGS) gets -O2 unless those flags choose an
+# -O themselves (Debian's noopt gives -O0). -ffp-contract=off is added to every target
+# below in any case.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" velnori_build_type)
+if(NOT CMAKE_CONFIGURATION_TYPES AND NOT velnori_build_type MATCHES "^(DEBUG|RELEASE|RELWITHDEBINFO|MINSIZEREL)$"
+   AND NOT " ${CMAKE_CXX_FLAGS} " MATCHES " -O")
+  add_compile_options(-O2)
+endif()
+
 # The sanitizer build: every target, its tests included, with ASan and UBSan; any report
 # fails the test that caused it.
 if(VELNORI_SANITIZE)

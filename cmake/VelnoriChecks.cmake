@@ -4,7 +4,8 @@
 # - the tests of the threads in the ThreadSanitizer tree, built beforehand;
 # - every fuzz target for a short, bounded time;
 # - the whole program under Xvfb and openbox, closed by a real close request;
-# - the formatting of every C++ file against .clang-format.
+# - the formatting of every C++ file against .clang-format;
+# - the tree configured without windows (VELNORI_GUI=OFF), with the layers' checks in it.
 set(VELNORI_SANITIZED_TREE "${CMAKE_SOURCE_DIR}/build-asan" CACHE PATH "The tree built with VELNORI_SANITIZE")
 set(VELNORI_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the checks")
 
@@ -30,3 +31,10 @@ if(VELNORI_GUI)
 endif()
 
 add_test(NAME formatting COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format.sh WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
+# Configuring alone costs a few seconds; what would keep core/, io/ and tools/ from building
+# without Qt Widgets is refused by the layers' checks of every configure (VelnoriLayers.cmake).
+add_test(NAME gui_off_configure
+         COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/gui-off -G ${CMAKE_GENERATOR}
+                 -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_BUILD_TYPE=Release -DVELNORI_GUI=OFF)
+set_tests_properties(gui_off_configure PROPERTIES TIMEOUT 120)

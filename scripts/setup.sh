@@ -15,6 +15,8 @@ packages=(
   libhamlib-dev libhamlib-utils
   # tests and benchmarks, and the formatting check
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # the man pages, and the checks of the desktop entry and the AppStream file
+  help2man desktop-file-utils appstream
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
   # headless display, a window manager and the tools of the whole-program check and screenshots

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DataFolder.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -27,7 +28,7 @@ const OptionTable& OutlookToolOptions() {
             {"--station2", "S", "station 2 the same way"},
             {"--folder", "DIR",
              "the folder of myqth.txt, time-zone.txt and velnori.ini\n"
-             "(default: the folder that holds velnori-outlook)"},
+             "(default: see below)"},
             {"--from", "DATE",
              "the first day, YYYY-MM-DD, UTC (default: today); a UTC time\n"
              "as 2027-01-05T06:00Z starts the span there"},
@@ -84,7 +85,7 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     const auto options = Options::Parse(args, OutlookToolOptions());
     if (!options) return fail(options.error());
     if (options->Has("--help")) {
-        out << Usage();
+        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const bool csv = options->Has("--csv");

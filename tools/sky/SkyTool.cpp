@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "DataFiles.h"
+#include "DataFolder.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
 #include "NumberText.h"
@@ -23,7 +24,7 @@ const OptionTable& SkyToolOptions() {
     static const OptionTable table{{
                                        {"--folder", "DIR",
                                         "the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
-                                        "velnori.ini (default: the folder that holds velnori-sky)"},
+                                        "velnori.ini (default: see below)"},
                                        {"--model", "MODEL",
                                         "precise (the default) or classic: the classic formulas' Moon\n"
                                         "azimuth, elevation and range and Sun azimuth and elevation,\n"
@@ -91,7 +92,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     const auto options = Options::Parse(args, SkyToolOptions());
     if (!options) return fail(options.error());
     if (options->Has("--help")) {
-        out << Usage();
+        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const std::string modelName = options->Value("--model").value_or("precise");

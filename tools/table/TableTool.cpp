@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "DataFiles.h"
+#include "DataFolder.h"
 #include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -26,7 +27,7 @@ const OptionTable& TableToolOptions() {
     static const OptionTable table{{
                                        {"--folder", "DIR",
                                         "the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
-                                        "(default: the folder that holds velnori-table)"},
+                                        "(default: see below)"},
                                        {"--date", "DATE", "start date, yyyy/mm/dd (default: today)"},
                                        {"--time", "TIME", "start time, hh:nn or hh:nn:ss (default: now)"},
                                        {"--step", "MINUTES", "minutes between rows (default: the saved step)"},
@@ -83,8 +84,8 @@ EmeTableStation EmeExtras(const std::optional<Station>& given, const std::string
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
-    if (index < 0 || index >= data.StationCount) return {};
-    return data.StationTable[static_cast<std::size_t>(index)].name;
+    const auto station = StationOfList(data, index);
+    return station ? station->name : std::string();
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const auto options = Options::Parse(args, TableToolOptions());
     if (!options) return fail(options.error());
     if (options->Has("--help")) {
-        out << Usage();
+        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
     const bool header = options->Has("--header");

@@ -1,17 +1,17 @@
 // velnori-table: the pass table on the command line.
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "TableTool.h"
 
 int main(int argc, char** argv) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv[0], ec);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The data folder by the program's rule (--folder, read by the tool, overrides it).
+    const velnori::StartedFolder data = velnori::StartDataFolder(std::nullopt, velnori::ExecutableFolder(argv[0]));
+    for (const std::string& line : data.warnings) std::cerr << "velnori-table: warning: " << line << "\n";
     velnori::SystemClock clock;
-    return velnori::RunTableTool(args, exe.parent_path().string(), clock, std::cout, std::cerr);
+    return velnori::RunTableTool(args, data.folder.path, clock, std::cout, std::cerr);
 }

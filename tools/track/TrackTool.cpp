@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DataFiles.h"
+#include "DataFolder.h"
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
 #include "LoadedProgram.h"
@@ -30,7 +31,8 @@ std::string Usage() {
            "A device fault is told on stderr once when it comes and once when the device answers\n"
            "again; tracking goes on meanwhile. No device call takes longer than the device's\n"
            "timeout times (retries + 2) (velnori.ini's timeout_ms and retries); one that does is\n"
-           "cut off. What was sent at each update is appended to velnori-track.log in the folder.\n"
+           "cut off. What was sent at each update is appended to the log, velnori-track.log in\n"
+           "the data folder unless --log names another.\n"
            "SIGINT and SIGTERM end the run with status 0 after the devices are closed, within\n"
            "that time and a second; a device still in a call then is let go, and said so.\n";
 }
@@ -46,7 +48,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     const auto options = Options::Parse(args, TrackToolOptions());
     if (!options) return fail(options.error());
     if (options->Has("--help")) {
-        out << Usage();
+        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
         return 0;
     }
 
@@ -77,7 +79,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     auto rotator = MakeHamlibRotator(settings);
     auto radio = MakeHamlibRadio(settings);
     FaultLines faults(rotator ? rotator->Name() : "", radio ? radio->Name() : "");
-    const std::string logPath = FilePath(folder, TrackingLogFileName);
+    const std::string logPath = options->Value("--log").value_or(FilePath(folder, TrackingLogFileName));
     // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
     const ProgramClock programClock(clock, data);
     TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, programClock, logPath);

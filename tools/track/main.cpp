@@ -2,21 +2,21 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "StopSignal.h"
 #include "TrackTool.h"
 
 int main(int argc, char** argv) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv[0], ec);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The data folder by the program's rule (--folder, read by the tool, overrides it).
+    const velnori::StartedFolder data = velnori::StartDataFolder(std::nullopt, velnori::ExecutableFolder(argv[0]));
+    for (const std::string& line : data.warnings) std::cerr << "velnori-track: warning: " << line << "\n";
 
     // SIGINT and SIGTERM are taken by one thread of their own, which asks the run to end;
     // every other thread, the session's included, is created with them blocked. The thread
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     });
 
     velnori::SystemClock clock;
-    const int status = velnori::RunTrackTool(args, exe.parent_path().string(), clock, std::cout, std::cerr, stop);
+    const int status = velnori::RunTrackTool(args, data.folder.path, clock, std::cout, std::cerr, stop);
     // The run ended by itself (--once, --for): the thread still waits for a signal, which
     // this one, sent to it alone, ends.
     pthread_kill(signals.native_handle(), SIGTERM);

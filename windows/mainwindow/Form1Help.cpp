@@ -58,11 +58,15 @@ void Form1::ShowAbout() {
     text->setObjectName("AboutText");
     text->setTextFormat(Qt::RichText);
     text->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    text->setText(QString("<h3>Velnori %1</h3>"
-                          "<p>Moon-bounce pass tables, the Moon at two stations now, and the figures of a contact.</p>"
-                          "<p>Released under the MIT licence.</p>"
-                          "<p>Data files (myqth.txt, time-zone.txt, freq.txt, env.txt, velnori.ini) in:<br>%2</p>")
-                      .arg(VELNORI_VERSION, QString::fromStdString(program_.folder).toHtmlEscaped()));
+    text->setText(
+        QString("<h3>Velnori %1</h3>"
+                "<p>Moon-bounce pass tables, the Moon at two stations now, and the figures of a contact.</p>"
+                "<p>Released under the MIT licence.</p>"
+                "<p>Data files (myqth.txt, time-zone.txt, freq.txt, env.txt, velnori.ini) in:<br>%2</p>"
+                "<p>Tracking log:<br>%3</p>")
+            .arg(VELNORI_VERSION,
+                 QString::fromStdString(DataFolderText({program_.folder, program_.folderKind})).toHtmlEscaped(),
+                 QString::fromStdString(TrackingLogPath(program_)).toHtmlEscaped()));
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

@@ -74,7 +74,7 @@ TrackingWindow::~TrackingWindow() {
     session_.reset();  // stops it, closing the devices
 }
 
-QString TrackingWindow::LogPath() const { return Q(FilePath(program_.folder, TrackingLogFileName)); }
+QString TrackingWindow::LogPath() const { return Q(TrackingLogPath(program_)); }
 
 void TrackingWindow::SaveSettings() {
     const TrackingSettings shown = SettingsShown();

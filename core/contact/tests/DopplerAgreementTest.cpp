@@ -1,3 +1,4 @@
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "ContactSky.h"
+#include "EmeConstants.h"
 #include "ExampleStations.h"
 #include "NumberText.h"
 #include "PreciseTable.h"
@@ -15,6 +17,10 @@
 using namespace velnori;
 
 namespace {
+
+// The precise model's light time and aberration are ERFA's, with ERFA's speed of light;
+// the Doppler's is the program's one. They are the same.
+static_assert(ERFA_CMPS == SpeedOfLightMetresPerSecond);
 
 // The Doppler is worked out in one place (Doppler.h) for three callers that each bring
 // their own units and rounding: the precise table's column (kHz, two decimals), the EME

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -246,18 +247,46 @@ TEST(TableTool, HelpAndNoFileWritten) {
     EXPECT_FALSE(f.Exists("env.txt"));
 }
 
-TEST(TableTool, TheExecutablePrintsWhatTheTableHolds) {
-    TempFolder f;
-    WriteExample(f);
-    const std::string command =
-        std::string(VELNORI_TABLE_EXE) + " --folder '" + f.path() + "' --date 2024/06/02 --time 07:00 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+// What a shell command prints, stdout and stderr together, and whether it ended with 0.
+std::pair<bool, std::string> Shell(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return {false, "no pipe"};
     std::string out;
     char buf[4096];
     while (const std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    EXPECT_EQ(::pclose(pipe), 0);
+    return {::pclose(pipe) == 0, out};
+}
+
+TEST(TableTool, TheExecutablePrintsWhatTheTableHolds) {
+    TempFolder f;
+    WriteExample(f);
+    const auto [ok, out] =
+        Shell(std::string(VELNORI_TABLE_EXE) + " --folder '" + f.path() + "' --date 2024/06/02 --time 07:00");
+    EXPECT_TRUE(ok);
     EXPECT_EQ(out, Expected("2024/06/02", "07:00"));
+}
+
+// Installed as a package installs it, without data beside it: the tool takes the user's
+// folder, which its first run fills from the installed samples.
+TEST(TableTool, TheInstalledExecutableUsesTheUsersFolder) {
+    TempFolder prefix;
+    std::filesystem::create_directories(prefix.path() + "/bin");
+    std::filesystem::create_directories(prefix.path() + "/share/velnori/samples");
+    std::filesystem::copy_file(VELNORI_TABLE_EXE, prefix.path() + "/bin/velnori-table");
+    WriteExample(prefix);
+    for (const char* name : {"myqth.txt", "time-zone.txt", "freq.txt"})
+        std::filesystem::rename(prefix.path() + "/" + name, prefix.path() + "/share/velnori/samples/" + name);
+    const std::string run = "XDG_DATA_HOME='" + prefix.path() + "/xdg' '" + prefix.path() + "/bin/velnori-table'";
+    const std::string user = prefix.path() + "/xdg/velnori";
+
+    const auto [helped, help] = Shell(run + " --help");
+    EXPECT_TRUE(helped);
+    EXPECT_NE(help.find("\nData folder: " + user + "\n"), std::string::npos) << help;
+    const auto [ok, out] = Shell(run + " --date 2024/06/02 --time 07:00 --freq 1296");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(out, Expected("2024/06/02", "07:00"));
+    EXPECT_TRUE(std::filesystem::exists(user + "/freq.txt"));
+    EXPECT_FALSE(std::filesystem::exists(prefix.path() + "/bin/myqth.txt"));
 }
 
 }  // namespace

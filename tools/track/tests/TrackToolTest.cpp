@@ -168,6 +168,28 @@ TEST_F(TrackTool, LinesForPeopleAndAFaultOnStderr) {
     EXPECT_EQ(r.err, "2027-02-14T04:36:00Z rotator at " + nobody + " not reachable: IO error\n");
 }
 
+// --log takes the log out of the data folder; one that cannot be written is named, and
+// tracking goes on without it.
+TEST_F(TrackTool, TheLogGoesWhereLogSays) {
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rigctld.running());
+    TempFolder elsewhere;
+    const std::string log = elsewhere.path() + "/moon.log";
+    ToolRun r = Run({"--station1", North, "--rotator", "none", "--rig", rigctld.address(), "--doppler", "echo",
+                     "--freq", "1296", "--once", "--log", log});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("; log " + log + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(Count(elsewhere.Read("moon.log"), "\n"), 1);
+    EXPECT_FALSE(folder.Exists(TrackingLogFileName));
+
+    const std::string nowhere = elsewhere.path() + "/no-such-folder/moon.log";
+    r = Run({"--station1", North, "--rotator", "none", "--rig", rigctld.address(), "--doppler", "echo", "--freq",
+             "1296", "--once", "--json", "--log", nowhere});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Field(r.out, "rig"), "\"ok\"") << r.out;
+    EXPECT_NE(r.err.find(nowhere), std::string::npos) << r.err;
+}
+
 TEST_F(TrackTool, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
     HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
@@ -253,6 +275,7 @@ TEST_F(TrackTool, HelpNamesTheLog) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("velnori-track.log"), std::string::npos);
     EXPECT_NE(r.out.find("--rotator-model N"), std::string::npos);
+    EXPECT_NE(r.out.find("\nData folder: " + folder.path() + "\n"), std::string::npos) << r.out;
 }
 
 // The executable with a rotator whose answer never ends: it goes on printing an update

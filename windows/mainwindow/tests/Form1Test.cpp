@@ -525,6 +525,7 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
     EXPECT_TRUE(aboutText->text().contains("2.0"));
     EXPECT_TRUE(aboutText->text().contains("MIT"));
     EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path())));
+    EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path()) + "/velnori-track.log"));
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {

@@ -251,6 +251,21 @@ TEST_F(TrackingWindowTest, OpenLogOpensTheLogOnceThereIsOne) {
     EXPECT_TRUE(notifier.messages[1].contains("could not be opened")) << notifier.messages[1].toStdString();
 }
 
+// velnori --log FILE: the window's sessions log there, and Open log opens that file.
+TEST_F(TrackingWindowTest, OpenLogFollowsTheLogOption) {
+    program.trackingLog = folder.path() + "/elsewhere.log";
+    Open();
+    QString opened;
+    window->SetLogOpener([&](const QString& path) {
+        opened = path;
+        return true;
+    });
+    folder.Write("velnori-track.log", "not this one\n");
+    folder.Write("elsewhere.log", "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | ...\n");
+    Find<QPushButton>("OpenLog")->click();
+    EXPECT_EQ(opened.toStdString(), program.trackingLog);
+}
+
 // From the main window: its Tracking command opens the window on its boxes, and the
 // window's place is kept in velnori.ini at the end.
 TEST(TrackingCommand, OpensTheWindowOnTheMainWindowsBoxes) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DataFolder.h"
+
+namespace velnori {
+
+// The names the program and every tool give Qt, so that they all find the same user's
+// folder: the application "velnori", no organisation. Works before a QCoreApplication exists.
+void NameProgram();
+
+// The folder that holds the running executable, links followed (/proc/self/exe; argv[0]
+// where that cannot be read).
+std::string ExecutableFolder(const char* argv0);
+
+// The installed data beside an installed executable: <prefix>/share/velnori for
+// <prefix>/bin, the install's own layout; its samples in "samples" there. The build tree has
+// the same layout.
+std::string InstalledDataFolder(const std::string& executableFolder);
+std::string InstalledSamplesFolder(const std::string& executableFolder);
+
+// ChooseDataFolder with what the computer says: whether the executable's folder can be
+// written and holds a data file or the portable marker, and the user's folder as
+// QStandardPaths names it for "velnori" (XDG_DATA_HOME/velnori, else ~/.local/share/velnori).
+DataFolder FindDataFolder(const std::optional<std::string>& given, const std::string& executableFolder);
+
+// Makes a user's folder ready: creates it where missing and copies into it each sample of
+// samplesFolder that it does not hold yet, writable by its owner. A file of the user's is
+// never overwritten. Gives a line for each thing that failed (none: ready); what is still
+// missing is then named when the files are read.
+std::vector<std::string> FillUserFolder(const std::string& folder, const std::string& samplesFolder);
+
+// The start-up of the program and of every tool: NameProgram, FindDataFolder and, for the
+// user's folder, FillUserFolder from the installed samples.
+struct StartedFolder {
+    DataFolder folder;
+    std::vector<std::string> warnings;  // FillUserFolder's lines
+};
+StartedFolder StartDataFolder(const std::optional<std::string>& given, const std::string& executableFolder);
+
+}  // namespace velnori
