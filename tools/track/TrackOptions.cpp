@@ -71,11 +71,8 @@ std::optional<std::string> ReadDevice(const Options& options, const DeviceOption
                names.daemon + " give " + names.address + " HOST:PORT)";
     }
     if (givenModel) {
-        const auto n = NumberOption(names.model, *givenModel);
-        if (!n || *n != std::trunc(*n) || *n < 0 || *n > HighestHamlibModel) {
-            return std::string(names.model) + " \"" + *givenModel + "\": give a Hamlib model number from 0 to " +
-                   std::to_string(HighestHamlibModel) + " (0: none)";
-        }
+        const auto n = WholeNumberOption(names.model, *givenModel, 0, HighestHamlibModel, "a Hamlib model (0: none)");
+        if (!n) return n.error();
         model = static_cast<int>(*n);
         device = givenPort.value_or("");
         if (givenPort && givenPort->empty())
@@ -127,7 +124,6 @@ const OptionTable& TrackToolOptions() {
             {"--for", "SECONDS", "run this long, then end"},
             {"--json", "", "a JSON line per update instead of a line for people"},
             {"--log", "FILE", "append the log to FILE (default: velnori-track.log in the\ndata folder)"},
-            {"--help", "", "print this text", "-h"},
         },
         25};
     return table;
