@@ -4,15 +4,17 @@
 // of stations 1 and 2 (decimal, anything else is no selection), the hours of the time-zone
 // file, then latitude and longitude of up to eight stations, two lines each. Missing lines
 // are empty. What must hold:
-// - ReadInputs of either station box, and BuildPassTable, refuse exactly when one of the
+// - ReadInputs of either station box, and ReadTableRequest, refuse exactly when one of the
 //   boxes in window order cannot be read, and name the first such box with a sentence;
 //   a refusal changes neither the inputs, the ephemeris state nor the table;
 // - the message quotes box texts as whole characters: from UTF-8 boxes it is UTF-8;
 // - otherwise the table has 144 rows; no row text holds "nan", "inf" or "---"; each of
 //   the eleven fields lies within the row, is its column's pattern (the two times as the
-//   row's moment writes them, the numbers with their decimals and in their ranges), and
-//   a row is marked exactly when both Moon elevations read above 0.
+//   row's moment writes them, the numbers with their decimals and in their ranges), the
+//   row's numbers are to the bit what its texts read as, and a row is marked exactly when
+//   both Moon elevations read above 0.
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ClassicSky.h"
 #include "DatePattern.h"
 #include "DateText.h"
 #include "DegreesMinutes.h"
@@ -32,6 +35,7 @@
 #include "NumberText.h"
 #include "PassTable.h"
 #include "ReadInputs.h"
+#include "TableRequest.h"
 #include "TextDecoding.h"
 
 using namespace velnori;
@@ -162,6 +166,20 @@ void CheckRow(const PassRow& row, double timeZoneOffset) {
     VELNORI_REQUIRE(range > 340000.0 && range < 420000.0);
     VELNORI_REQUIRE(flux > 0.8 && flux < 1.3);
     VELNORI_REQUIRE(row.marked == (moon1Elevation > 0 && moon2Elevation > 0));
+    const RowValues& v = row.values;
+    const std::pair<Column, double> numbers[] = {{Column::SunAzimuth, v.sunAzimuthDeg},
+                                                 {Column::SunElevation, v.sunElevationDeg},
+                                                 {Column::Moon1Azimuth, v.moon1AzimuthDeg},
+                                                 {Column::Moon1Elevation, v.moon1ElevationDeg},
+                                                 {Column::Moon2Azimuth, v.moon2AzimuthDeg},
+                                                 {Column::Moon2Elevation, v.moon2ElevationDeg},
+                                                 {Column::Range, v.rangeKm},
+                                                 {Column::Flux, v.flux},
+                                                 {Column::Doppler, v.dopplerKhz}};
+    for (const auto& [column, value] : numbers) {
+        VELNORI_REQUIRE(std::bit_cast<std::uint64_t>(value) ==
+                        std::bit_cast<std::uint64_t>(NumberValue(row.Field(column))));
+    }
 }
 
 }  // namespace
@@ -219,9 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     EphemerisState state;
     InitConstants(state);
     const EphemerisState fresh = state;
-    const auto built = BuildPassTable(boxes, *data, state);
-    if (!built) {
-        const InputError& error = built.error();
+    ClassicSky sky(state, {});
+    const auto request = ReadTableRequest(boxes, *data);
+    if (!request) {
+        const InputError& error = request.error();
         CheckError(error, boxes);
         VELNORI_REQUIRE(firstError && error.box == firstError->box && error.message == firstError->message);
         VELNORI_REQUIRE(state.PreviousRange == fresh.PreviousRange && state.CurrentMoment == fresh.CurrentMoment &&
@@ -229,6 +248,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return 0;
     }
     VELNORI_REQUIRE(!firstError);
+    const auto built = BuildPassTable(*request, sky);
+    VELNORI_REQUIRE(built.has_value());
     const PassTable& table = *built;
     VELNORI_REQUIRE(table.rows.size() == 144);
     const double direction = ToInt16(NumberValue(boxes.step)).value_or(0) > 0 ? 1.0 : -1.0;

@@ -153,33 +153,95 @@ void AppendFixed(std::string& out, double value, int decimals) {
     out.append(buf, FormatFixedTo(buf, value, decimals));
 }
 
-char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width) {
+namespace {
+
+// The value of a text FormatFixedTo wrote, read as NumberValue reads it.
+double ValueOfFixedText(const char* text, std::size_t length) {
+    const bool negative = length > 0 && text[0] == '-';
+    const char* first = text + (negative ? 1 : 0);
+    double magnitude = 0.0;
+    std::from_chars(first, text + length, magnitude, std::chars_format::fixed);
+    return negative ? -magnitude : magnitude;
+}
+
+// The value of `units` units of the last of `decimals` decimals: both are whole numbers a
+// double holds exactly, so the quotient is the double nearest the decimal the text shows.
+// (RoundedUnits keeps units below 2^53, so it converts as a signed count.)
+[[gnu::always_inline]] inline double ValueOfUnits(bool negative, std::uint64_t units, int decimals) {
+    static constexpr double Scale[] = {1.0, 10.0, 100.0, 1000.0};
+    const double magnitude = static_cast<double>(static_cast<std::int64_t>(units)) / Scale[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double FixedShownValue(double value, int decimals) {
+    if (!std::isfinite(value)) return std::nan("");
     std::uint64_t units = 0;
-    if (std::isfinite(value) && RoundedUnits(std::fabs(value), decimals, units)) {
-        const bool negative = value < 0;
-        const auto d = static_cast<std::size_t>(decimals);
-        // The digits the field leaves room for besides the sign and the point: when units
-        // has no more than those (and they include one before the point), the text fills
-        // the field exactly and is written from its end.
-        const std::size_t marks = (negative ? 1 : 0) + (d > 0 ? 1 : 0);
-        if (width > marks + d && width - marks < std::size(PowersOfTen) && units < PowersOfTen[width - marks]) {
+    if (RoundedUnits(std::fabs(value), decimals, units)) return ValueOfUnits(value < 0, units, decimals);
+    char text[FixedTextCapacity];
+    return ValueOfFixedText(text, FormatFixedTo(text, value, decimals));
+}
+
+namespace {
+
+// The text of `units` units of the last of `decimals` decimals, right-aligned in width.
+// Inlined into both writers: the table writes nine numbers a row.
+[[gnu::always_inline]] inline char* WriteUnits(char* out, bool negative, std::uint64_t units, int decimals,
+                                               std::size_t width) {
+    const auto d = static_cast<std::size_t>(decimals);
+    // The digits the field leaves room for besides the sign and the point: when units has
+    // no more than those (and they include one before the point), the text fills the field
+    // exactly and is written from its end.
+    const std::size_t marks = (negative ? 1 : 0) + (d > 0 ? 1 : 0);
+    if (width > marks + d && width - marks < std::size(PowersOfTen) && units < PowersOfTen[width - marks]) {
+        // A field of at most eight characters (every one of the tables') is blanked in one
+        // store first, the buffer holding FixedTextCapacity, and the digits then fill its end.
+        if (width <= 8) {
+            std::memcpy(out, "        ", 8);
+            PutUnitsBackward(out + width, negative, units, decimals, 0);
+        } else {
             PutUnitsBackward(out + width, negative, units, decimals, width);
-            return out + width;
         }
-        // A longer text: the length is counted first, then the digits are written from the end.
-        std::size_t digits = DigitCount(units);
-        if (digits <= d) digits = d + 1;  // at least one digit before the point
-        const std::size_t needed = marks + digits;
-        char* const end = out + (needed < width ? width : needed);
-        PutUnitsBackward(end, negative, units, decimals, width);
-        return end;
+        return out + width;
     }
+    // A longer text: the length is counted first, then the digits are written from the end.
+    std::size_t digits = DigitCount(units);
+    if (digits <= d) digits = d + 1;  // at least one digit before the point
+    const std::size_t needed = marks + digits;
+    char* const end = out + (needed < width ? width : needed);
+    PutUnitsBackward(end, negative, units, decimals, width);
+    return end;
+}
+
+// A text FormatFixedTo writes, right-aligned in width.
+char* WriteFormatted(char* out, double value, int decimals, std::size_t width) {
     char text[FixedTextCapacity];
     const std::size_t n = FormatFixedTo(text, value, decimals);
     const std::size_t blanks = n < width ? width - n : 0;
     std::memset(out, ' ', blanks);
     std::memcpy(out + blanks, text, n);
     return out + blanks + n;
+}
+
+}  // namespace
+
+char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width) {
+    std::uint64_t units = 0;
+    if (std::isfinite(value) && RoundedUnits(std::fabs(value), decimals, units)) {
+        return WriteUnits(out, value < 0, units, decimals, width);
+    }
+    return WriteFormatted(out, value, decimals, width);
+}
+
+char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width, double& shown) {
+    std::uint64_t units = 0;
+    if (std::isfinite(value) && RoundedUnits(std::fabs(value), decimals, units)) {
+        shown = ValueOfUnits(value < 0, units, decimals);
+        return WriteUnits(out, value < 0, units, decimals, width);
+    }
+    shown = FixedShownValue(value, decimals);
+    return WriteFormatted(out, value, decimals, width);
 }
 
 void AssignFixedRightAligned(std::string& out, double value, int decimals, std::size_t width) {

@@ -22,7 +22,15 @@ void AssignFixedRightAligned(std::string& out, double value, int decimals, std::
 // The same into a buffer of at least FixedTextCapacity characters (width at most that);
 // gives the end of what was written.
 char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width);
+// The same, giving in `shown` the value the text shows (FixedShownValue).
+char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width, double& shown);
 std::string FormatFixed(double value, int decimals);
+
+// The value the pattern's text of a value shows, exactly as reading that text back would
+// give it (NumberValue): the value rounded to the decimals as the text rounds it, a negative
+// value that rounds to zero giving -0.0. A value that is not finite shows none ("---"):
+// NaN. So 2.345 with 2 decimals gives 2.35 (the double nearest 2.35), -0.04 with 1 gives -0.0.
+double FixedShownValue(double value, int decimals);
 
 // The at-sign patterns "@@@@@" to "@@@@@@@@": the text right-aligned in a field of
 // `width` characters, filled with blanks on the left; a longer text stands whole.

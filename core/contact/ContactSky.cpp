@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "IsoTime.h"
-#include "SkySpan.h"
 
 namespace velnori {
 namespace {
@@ -125,27 +124,26 @@ ContactError SkyFailure(const SkyError& error) {
 
 }  // namespace
 
-Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz,
-                                                const SkyOptions& options, Moment utc) {
-    const auto prepared = Prepare(stations, frequencyMHz, options);
+Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz, const Sky& sky,
+                                                Moment utc) {
+    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
     if (!prepared) return prepared.error();
     if (auto error = CheckMoment(utc)) return std::move(*error);
-    const auto geocentric = GeocentricAt(utc, options);
+    const auto geocentric = sky.GeocentricAt(utc);
     if (!geocentric) return SkyFailure(geocentric.error());
     return Assemble(*geocentric, stations, *prepared);
 }
 
 Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric, std::span<const Station> stations,
-                                                double frequencyMHz, const SkyOptions& options) {
-    const auto prepared = Prepare(stations, frequencyMHz, options);
+                                                double frequencyMHz, const Sky& sky) {
+    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
     if (!prepared) return prepared.error();
     return Assemble(geocentric, stations, *prepared);
 }
 
 Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const Station> stations, double frequencyMHz,
-                                                               const SkyOptions& options,
-                                                               std::span<const Moment> utcs) {
-    const auto prepared = Prepare(stations, frequencyMHz, options);
+                                                               const Sky& sky, std::span<const Moment> utcs) {
+    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
     if (!prepared) return prepared.error();
     for (const Moment utc : utcs) {
         if (auto error = CheckMoment(utc)) return std::move(*error);
@@ -158,12 +156,12 @@ Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const S
     const double segments = std::ceil(std::max(*last - *first, 1.0 / MinutesPerDay) / SpanSegmentDays);
     std::optional<SkySpan> span;
     if (segments * FullEvaluationsPerSegment < static_cast<double>(utcs.size())) {
-        auto over = SkySpan::Over(*first, *last, options);
+        auto over = sky.SpanOver(*first, *last);
         if (!over) return SkyFailure(over.error());
         span = std::move(*over);
     }
     for (const Moment utc : utcs) {
-        const auto geocentric = span ? span->At(utc) : GeocentricAt(utc, options);
+        const auto geocentric = span ? span->At(utc) : sky.GeocentricAt(utc);
         if (!geocentric) return SkyFailure(geocentric.error());
         auto contact = Assemble(*geocentric, stations, *prepared);
         if (!contact) return contact.error();

@@ -8,6 +8,7 @@
 #include "EmeFigures.h"
 #include "Expected.h"
 #include "Moment.h"
+#include "Sky.h"
 #include "SkyModel.h"
 #include "Station.h"
 #include "StationSite.h"
@@ -20,7 +21,7 @@ struct StationAtMoment {
     StationFigures figures;
 };
 
-// The sky of a contact at one moment in the precise model.
+// The sky of a contact at one moment, in the sky's observer-free sky of the figures.
 struct ContactSky {
     Moment utc = 0.0;                        // days since 1899-12-30 00:00 UTC
     double moonDeclinationDeg = 0.0;         // degrees, geocentric, true equator of date
@@ -42,32 +43,33 @@ struct ContactError {
 // The frequencies the EME figures take, MHz: above 0 and at most 1 THz.
 inline constexpr double MaxContactFrequencyMHz = 1e6;
 
-// The sky of one or two stations at a UTC moment (days since 1899-12-30 00:00) in the
-// precise model, at the frequency (MHz) on which they send: the observer-free sky evaluated
-// in full (GeocentricAt; about 60 us in all), each station's Moon and Sun (SeenFrom) and EME
-// figures (EmeFiguresOfStation), and with two stations the figures of the pair
-// (EmeFiguresOfPair, station 1 first). A station alone is checked as a contact with itself
-// would be, so one station and two refuse the same inputs.
+// The sky of one or two stations at a UTC moment (days since 1899-12-30 00:00) in the sky
+// of the figures, at the frequency (MHz) on which they send: the observer-free sky
+// evaluated in full (sky.GeocentricAt; about 60 us in all in the precise model), each
+// station's Moon and Sun (SeenFrom) and EME figures (EmeFiguresOfStation), and with two
+// stations the figures of the pair (EmeFiguresOfPair, station 1 first). A station alone is
+// checked as a contact with itself would be, so one station and two refuse the same inputs.
 // Refused, in this order, with the error naming the input: no station or more than two; a
 // frequency that is not above 0 and at most MaxContactFrequencyMHz; a station whose place
-// PrepareSite refuses or whose minimum elevation lies outside -90 to 90 degrees; options
-// CheckSkyOptions refuses; a moment the model does not take (FirstSkyMoment to before
-// EndSkyMoment, 1000 to 2999).
-Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz,
-                                                const SkyOptions& options, Moment utc);
+// PrepareSite refuses or whose minimum elevation lies outside -90 to 90 degrees; the sky's
+// options CheckSkyOptions refuses; a moment the model does not take (FirstSkyMoment to
+// before EndSkyMoment, 1000 to 2999).
+Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz, const Sky& sky,
+                                                Moment utc);
 
-// The same in a sky already evaluated for its moment (GeocentricAt or SkySpan), which other
-// users of that moment share. Refused as ContactSkyAt, but for the moment.
+// The same in an observer-free sky already evaluated for its moment (sky.GeocentricAt or
+// sky.SpanOver), which other users of that moment share. Refused as ContactSkyAt, but for
+// the moment.
 Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric, std::span<const Station> stations,
-                                                double frequencyMHz, const SkyOptions& options);
+                                                double frequencyMHz, const Sky& sky);
 
 // The same at each of a list of UTC moments, in the list's order, for a table or a chart.
-// The observer-free sky is interpolated over the moments' span (SkySpan, within 0.0001
+// The observer-free sky is interpolated over the moments' span (sky.SpanOver, within 0.0001
 // degree and 10 m of the full model), unless the span is so long for so few moments that
 // evaluating each in full costs less: a span's segment of four days costs as much as
 // about five full evaluations. An empty list gives no moments. Refused as ContactSkyAt,
 // naming the first moment of the list the model does not take.
 Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const Station> stations, double frequencyMHz,
-                                                               const SkyOptions& options, std::span<const Moment> utcs);
+                                                               const Sky& sky, std::span<const Moment> utcs);
 
 }  // namespace velnori

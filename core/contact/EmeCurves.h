@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "ChartData.h"
-#include "DataFiles.h"
 #include "Expected.h"
 #include "PassTable.h"
-#include "ReadInputs.h"
-#include "SkyModel.h"
+#include "Sky.h"
+#include "TableRequest.h"
 
 namespace velnori {
 
@@ -18,13 +17,11 @@ struct EmeCurveChoice {
     bool polarisationOffset = false;  // the two stations' planes, degrees
 };
 
-// The chosen figures at every row's moment of a table, in the precise model, for the two
-// stations and the frequency of the boxes the table was computed from (read as ReadInputs
-// reads them). Named curves with their axis titles, for the chart; none when nothing is
-// chosen. Refused with a sentence: a box that cannot be read, a contact the model cannot
-// compute.
-Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const InputBoxes& boxes, const DataFiles& data,
-                                                              const SkyOptions& options, const PassTable& table,
-                                                              EmeCurveChoice choice);
+// The chosen figures at every row's moment of a table, in the sky's observer-free sky, for
+// the two stations (at their places, height 0) and the frequency of the request the table
+// was computed from. Named curves with their axis titles, for the chart; none when nothing
+// is chosen. Refused with the sentence of a contact the model cannot compute.
+Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
+                                                              const PassTable& table, EmeCurveChoice choice);
 
 }  // namespace velnori

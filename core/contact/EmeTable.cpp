@@ -6,7 +6,6 @@
 #include "DatePattern.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
-#include "StationLookup.h"
 #include "TableText.h"
 
 namespace velnori {
@@ -60,35 +59,29 @@ const DatePattern& UtcPattern() {
 
 }  // namespace
 
-Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const DataFiles& data, const SkyOptions& options,
+Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky,
                                              const std::array<EmeTableStation, 2>& stations) {
-    CalcInputs one;
-    CalcInputs two;
-    if (auto error = ReadInputs(boxes, InputBox::Station1, data, one)) return *error;
-    if (auto error = ReadInputs(boxes, InputBox::Station2, data, two)) return *error;
-
-    // ReadInputs found both stations in the list.
-    Station contact[] = {*StationOfList(data, boxes.station1), *StationOfList(data, boxes.station2)};
+    Station contact[] = {request.station1, request.station2};
     for (std::size_t i = 0; i < 2; ++i) {
         contact[i].extras.heightM = stations[i].heightM;
         contact[i].extras.minimumElevationDeg = stations[i].minimumElevationDeg;
     }
     std::vector<Moment> moments(RowCount);
-    const double step = one.step / MinutesPerDay;
-    for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = one.moment + i * step;
+    const double step = request.stepMinutes / MinutesPerDay;
+    for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = request.startUtc + i * step;
 
-    const auto skies = ContactSkyOver(contact, one.frequency, options, moments);
+    const auto skies = ContactSkyOver(contact, request.frequencyMHz, sky, moments);
     if (!skies) return TableError(skies.error());
 
     EmeTable table;
     table.rows.reserve(RowCount);
-    for (const ContactSky& sky : *skies) {
-        const PairFigures& pair = *sky.pair;
+    for (const ContactSky& at : *skies) {
+        const PairFigures& pair = *at.pair;
         EmeTableRow row;
-        row.utc = sky.utc;
-        row.local = sky.utc - OffsetAtUtc(data, sky.utc);
-        row.moon1ElevationDeg = sky.stations[0].sky.moon.elevationDeg;
-        row.moon2ElevationDeg = sky.stations[1].sky.moon.elevationDeg;
+        row.utc = at.utc;
+        row.local = at.utc - request.zone->OffsetAtUtc(at.utc);
+        row.moon1ElevationDeg = at.stations[0].sky.moon.elevationDeg;
+        row.moon2ElevationDeg = at.stations[1].sky.moon.elevationDeg;
         row.echoDopplerHz = pair.station1.echoDopplerHz;
         row.dxDopplerHz = pair.dxDopplerHz;
         row.polarisationOffsetDeg = pair.polarisationOffsetDeg;

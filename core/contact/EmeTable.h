@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "DataFiles.h"
 #include "Expected.h"
 #include "Moment.h"
 #include "ReadInputs.h"
-#include "SkyModel.h"
+#include "Sky.h"
+#include "TableRequest.h"
 
 namespace velnori {
 
@@ -37,15 +37,16 @@ struct EmeTableStation {
     double minimumElevationDeg = 0.0;  // degrees, -90 to 90
 };
 
-// The EME table of the two stations in the boxes: one row at each moment of the pass table
-// of the same boxes, start + i steps (i = 0 to 143), with the contact's figures in the
-// precise model (ContactSkyOver, the boxes read by ReadInputs, station 1's first) at the
-// frequency box's MHz. A row is marked where both stations see the Moon above their
-// minimum elevations. Refused, naming the box: what ReadInputs refuses; a frequency not
-// above 0 and at most 1000000 MHz (the frequency box); a station the model cannot place,
-// or an extra out of its range (its box); rows outside the years the model takes, 1000 to
-// 2999 (the date box); options CheckSkyOptions refuses (the time box, as the pass table).
-Expected<EmeTable, InputError> BuildEmeTable(const InputBoxes& boxes, const DataFiles& data, const SkyOptions& options,
+// The EME table of a request: one row at each moment of the pass table of the same request,
+// start + i steps (i = 0 to 143), with the contact's figures in the sky's observer-free sky
+// (ContactSkyOver, each station at its place with the height given) at the request's
+// frequency. The local time is the row's moment in the request's zone. A row is marked
+// where both stations see the Moon above their minimum elevations. Refused, naming the
+// box: a frequency not above 0 and at most 1000000 MHz (the frequency box); a station the
+// model cannot place, or an extra out of its range (its box); rows outside the years the
+// model takes, 1000 to 2999 (the date box); options the sky refuses (the time box, as the
+// pass table).
+Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky,
                                              const std::array<EmeTableStation, 2>& stations = {});
 
 // The header line over the rows of EmeTableText, each heading right-aligned over its column

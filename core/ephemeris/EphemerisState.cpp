@@ -308,6 +308,15 @@ char* WriteElevationText(char* out, double degrees) { return WriteFixedRightAlig
 char* WriteRangeText(char* out, double km) { return WriteFixedRightAligned(out, km, 0, 8); }
 char* WriteFluxText(char* out, double flux) { return WriteFixedRightAligned(out, flux, 2, 5); }
 char* WriteDopplerText(char* out, double kHz) { return WriteFixedRightAligned(out, kHz, 2, 7); }
+char* WriteAzimuthText(char* out, double degrees, double& shown) {
+    return WriteFixedRightAligned(out, degrees, 1, 6, shown);
+}
+char* WriteElevationText(char* out, double degrees, double& shown) {
+    return WriteFixedRightAligned(out, degrees, 1, 7, shown);
+}
+char* WriteRangeText(char* out, double km, double& shown) { return WriteFixedRightAligned(out, km, 0, 8, shown); }
+char* WriteFluxText(char* out, double flux, double& shown) { return WriteFixedRightAligned(out, flux, 2, 5, shown); }
+char* WriteDopplerText(char* out, double kHz, double& shown) { return WriteFixedRightAligned(out, kHz, 2, 7, shown); }
 
 void BuildRowTexts(EphemerisState& st, const CalendarFields& utc, double timeZoneOffset) {
     char b[RowTextCapacity];

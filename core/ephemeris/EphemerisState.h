@@ -157,5 +157,12 @@ char* WriteElevationText(char* out, double degrees);       // "##0.0" in 7
 char* WriteRangeText(char* out, double km);                // "0" in 8
 char* WriteFluxText(char* out, double flux);               // "#0.00" in 5
 char* WriteDopplerText(char* out, double kHz);             // "#0.00" in 7
+// The same, giving in `shown` the value the text shows (FixedShownValue: the value read
+// back from the text, NaN for "---").
+char* WriteAzimuthText(char* out, double degrees, double& shown);
+char* WriteElevationText(char* out, double degrees, double& shown);
+char* WriteRangeText(char* out, double km, double& shown);
+char* WriteFluxText(char* out, double flux, double& shown);
+char* WriteDopplerText(char* out, double kHz, double& shown);
 
 }  // namespace velnori

@@ -186,17 +186,17 @@ Moment LocalOfUtc(Moment utc, double offsetInForceDays) { return utc - offsetInF
 
 Moment UtcOfLocal(Moment local, double offsetInForceDays) { return local + offsetInForceDays; }
 
-Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const ZoneRule& zone) {
+Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const Sky& figures, const ZoneRule& zone) {
     if (auto error = CheckStation(request.station1, OutlookInput::Station1)) return *error;
     if (auto error = CheckStation(request.station2, OutlookInput::Station2)) return *error;
     if (request.days < LeastOutlookDays || request.days > MostOutlookDays) {
         return OutlookError{OutlookInput::Days, "The outlook is asked for " + std::to_string(request.days) +
                                                     " days: it covers 1 to 366 days."};
     }
-    if (auto error = CheckSkyOptions(request.sky)) return OutlookError{OutlookInput::Sky, error->message};
+    if (auto error = CheckSkyOptions(figures.Options())) return OutlookError{OutlookInput::Sky, error->message};
     const Moment start = request.startUtc;
     const Moment end = start + request.days;
-    const auto span = std::isfinite(start) ? SkySpan::Over(start, end, request.sky)
+    const auto span = std::isfinite(start) ? figures.SpanOver(start, end)
                                            : Expected<SkySpan, SkyError>(SkyError{SkyInput::UtcMoment, ""});
     if (!span) {
         return OutlookError{OutlookInput::Start,

@@ -6,6 +6,7 @@
 
 #include "Expected.h"
 #include "Moment.h"
+#include "Sky.h"
 #include "SkyModel.h"
 #include "Station.h"
 #include "StationSite.h"
@@ -19,7 +20,6 @@ struct OutlookRequest {
     Station station2;
     Moment startUtc = 0.0;  // days since 1899-12-30 00:00 UTC: the span's first moment
     int days = 30;          // 1 to 366: the span ends at startUtc + days
-    SkyOptions sky;         // UT1 - UTC of the precise model
 };
 
 inline constexpr int LeastOutlookDays = 1;
@@ -86,8 +86,10 @@ double ElevationRateBoundDegPerDay(double latitudeDeg);
 inline constexpr double CoarseStepChangeDeg = 2.5;
 double CoarseStepDays(double latitude1Deg, double latitude2Deg);
 
-// The mutual windows of a pair over `days` days from `startUtc`, in the precise model
-// (SkySpan over the span, SeenFrom each station), and the zone's local times of them.
+// The mutual windows of a pair over `days` days from `startUtc`, in the sky's observer-free
+// sky of the figures (sky.SpanOver over the span, SeenFrom each station; the precise
+// model's in every model today), and the zone's local times of them. The sky is only read,
+// so a worker thread may take it while it lives.
 //
 // How they are found: g(t) = min(e1 - m1, e2 - m2), with e the Moon's elevation at a
 // station and m its minimum, is at or above 0 exactly in the windows, and changes at most
@@ -112,9 +114,9 @@ double CoarseStepDays(double latitude1Deg, double latitude2Deg);
 // is worked out the same way (for NoWindowText).
 // Refused, naming the part: a station whose site PrepareSite refuses or whose minimum is
 // outside -5 to 90 degrees; days outside 1 to 366; a span outside the model's years
-// (1000 to 2999); sky options CheckSkyOptions refuses. A 30-day outlook takes about
+// (1000 to 2999); the sky's options CheckSkyOptions refuses. A 30-day outlook takes about
 // 6000 interpolated moments (under 10 ms; see velnori-bench, Outlook30Days).
-Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const ZoneRule& zone);
+Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const Sky& sky, const ZoneRule& zone);
 
 // Sets the local times of an outlook's span and windows from their UTC moments by the
 // zone's offsets in force then (LocalOfUtc); FindOutlook ends with it, and a caller that

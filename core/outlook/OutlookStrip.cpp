@@ -35,7 +35,7 @@ OutlookStrip BuildOutlookStrip(const Outlook& outlook, const std::vector<bool>& 
 }
 
 PairStrip PairOutlookStrip(const DataFiles& data, const StationExtrasByName& extras, const std::string& name1,
-                           const std::string& name2, Moment fromLocal, int days, const SkyOptions& sky) {
+                           const std::string& name2, Moment fromLocal, int days, const Sky& sky) {
     auto one = StationOfBox(data, ListIndexOfName(data, name1), name1, InputBox::Station1, extras);
     auto two = StationOfBox(data, ListIndexOfName(data, name2), name2, InputBox::Station2, extras);
     if (!one) return {{}, one.error().message};
@@ -46,8 +46,7 @@ PairStrip PairOutlookStrip(const DataFiles& data, const StationExtrasByName& ext
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
     request.startUtc = UtcOfLocal(fromLocal, zone->OffsetForLocal(fromLocal));
     request.days = days;
-    request.sky = sky;
-    const auto outlook = FindOutlook(request, *zone);
+    const auto outlook = FindOutlook(request, sky, *zone);
     if (!outlook) return {{}, outlook.error().message};
     PairStrip shown;
     shown.strip = BuildOutlookStrip(*outlook, BestWindows(outlook->windows));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "DatePattern.h"
-#include "NumberText.h"
 
 namespace velnori {
 namespace {
@@ -69,12 +68,12 @@ ChartData BuildChartData(const PassTable& table, double minimum1Deg, double mini
         const PassRow& row = table.rows[i];
         c.x.push_back((c.local[i] - c.origin) * HoursPerDay);
         c.utc.push_back(row.utc);
-        c.moon1.push_back(NumberValue(row.Field(Column::Moon1Elevation)));
-        c.moon2.push_back(NumberValue(row.Field(Column::Moon2Elevation)));
-        c.sun.push_back(NumberValue(row.Field(Column::SunElevation)));
-        c.moon1Azimuth.push_back(NumberValue(row.Field(Column::Moon1Azimuth)));
-        c.moon2Azimuth.push_back(NumberValue(row.Field(Column::Moon2Azimuth)));
-        c.sunAzimuth.push_back(NumberValue(row.Field(Column::SunAzimuth)));
+        c.moon1.push_back(row.values.moon1ElevationDeg);
+        c.moon2.push_back(row.values.moon2ElevationDeg);
+        c.sun.push_back(row.values.sunElevationDeg);
+        c.moon1Azimuth.push_back(row.values.moon1AzimuthDeg);
+        c.moon2Azimuth.push_back(row.values.moon2AzimuthDeg);
+        c.sunAzimuth.push_back(row.values.sunAzimuthDeg);
     }
     c.xMin = (*lo - c.origin) * HoursPerDay;
     c.xMax = (*hi - c.origin) * HoursPerDay;

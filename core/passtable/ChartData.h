@@ -24,8 +24,8 @@ struct ChartBand {
 };
 
 // What the pass chart draws, taken from the table's rows alone. x is in hours from the
-// local midnight at or before the table's earliest row; the curves are the elevation and
-// azimuth texts of the rows read as numbers, in degrees.
+// local midnight at or before the table's earliest row; the curves are the rows' elevations
+// and azimuths as their texts show them (RowValues), in degrees.
 struct ChartData {
     Moment origin = 0.0;               // local midnight, days
     std::vector<Moment> utc;           // each row's UTC moment
@@ -49,8 +49,9 @@ struct ChartData {
 
 // The chart of a table, with the stations' minimum elevations in degrees (0, the horizon,
 // when not given). The bands are the runs of marked rows; the limit bands the runs of rows
-// whose two Moon elevations, as their texts read, are at or above the minimums (a minimum
-// that is not a number is met by no row). An empty table gives an empty chart.
+// whose two Moon elevations, as their texts show them, are at or above the minimums (a
+// minimum or an elevation that is not a number is met by no row). An empty table gives an
+// empty chart.
 ChartData BuildChartData(const PassTable& table, double minimum1Deg = 0.0, double minimum2Deg = 0.0);
 
 // A curve as the chart draws it: points in order, x in hours from the chart's origin.

@@ -1,12 +1,9 @@
 #include "LimitMarks.h"
 
 #include "NumberPattern.h"
-#include "NumberText.h"
 
 namespace velnori {
 namespace {
-
-double Elevation(const PassRow& row, Column column) { return NumberValue(row.Field(column)); }
 
 std::string Degrees(double value) {
     std::string text = FormatFixed(value, 1);
@@ -17,8 +14,7 @@ std::string Degrees(double value) {
 }  // namespace
 
 bool AboveBothLimits(const PassRow& row, double minimumElevation1Deg, double minimumElevation2Deg) {
-    return Elevation(row, Column::Moon1Elevation) >= minimumElevation1Deg &&
-           Elevation(row, Column::Moon2Elevation) >= minimumElevation2Deg;
+    return row.values.moon1ElevationDeg >= minimumElevation1Deg && row.values.moon2ElevationDeg >= minimumElevation2Deg;
 }
 
 std::string RowLimitsText(const PassRow& row, const std::string& station1, double minimumElevation1Deg,
@@ -30,8 +26,8 @@ std::string RowLimitsText(const PassRow& row, const std::string& station1, doubl
     if (AboveBothLimits(row, minimumElevation1Deg, minimumElevation2Deg)) {
         text += "\nBoth stations see the Moon above their own limits " + limits + ".";
     } else if (row.marked) {
-        const bool first = Elevation(row, Column::Moon1Elevation) < minimumElevation1Deg;
-        const bool second = Elevation(row, Column::Moon2Elevation) < minimumElevation2Deg;
+        const bool first = row.values.moon1ElevationDeg < minimumElevation1Deg;
+        const bool second = row.values.moon2ElevationDeg < minimumElevation2Deg;
         text += "\nThe Moon is up at both stations, but below the limit of " +
                 (first && second ? station1 + " and " + station2
                  : first         ? station1

@@ -7,9 +7,9 @@
 namespace velnori {
 
 // The second kind of row beside the "*" of both Moon elevations above 0: both stations see
-// the Moon at or above their own minimum elevations (degrees, -5 to 90), read from the
-// row's elevation texts as the table shows them. The table's text does not show it; the
-// chart, the outlook and the table's tooltip do.
+// the Moon at or above their own minimum elevations (degrees, -5 to 90), the elevations as
+// the row's texts show them (RowValues: truncated or rounded to the tenth shown). The table's text does not show it;
+// the chart, the outlook and the table's tooltip do.
 bool AboveBothLimits(const PassRow& row, double minimumElevation1Deg, double minimumElevation2Deg);
 
 // The tooltip of a row of the table: its moment and, for a row above both limits, a line

@@ -1,6 +1,5 @@
 #include "PassTable.h"
 
-#include "Int16.h"
 #include "NumberText.h"
 
 namespace velnori {
@@ -27,54 +26,48 @@ std::string CaptionText(std::string_view station1Text, std::string_view station2
     return caption;
 }
 
-Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state) {
-    // Reading a box has no side effect, so both stations are read before anything moves:
-    // the first error (in the order of the boxes on the window) leaves everything as it was.
-    CalcInputs station1;
-    CalcInputs station2;
-    if (auto error = ReadInputs(boxes, InputBox::Station1, data, station1)) return *error;
-    if (auto error = ReadInputs(boxes, InputBox::Station2, data, station2)) return *error;
+namespace {
 
-    // A fixed zone's offset, and the named zone's at the start; a named zone's rows each take
-    // the offset in force at their moment.
-    double tz = OffsetAtUtc(data, station1.moment);
-    // The loop bound, RowCount - 1 as a 16-bit integer: 143.
-    const int last = ToInt16(state.RowCount - 1.0).value_or(-1);
-    PassTable table;
-
-    // Both stations' moments and steps come from the same boxes, so one run of moments
-    // serves both: the start less one step (the priming step), then 144 moments, each the
-    // one before plus the step, in the same additions as a pass of its own makes.
-    const double d = station1.step / 1440.0;
-    Moment moment = station1.moment - d;
-
-    // Station 2 on a state of its own, so that `state` only ever holds station 1.
-    EphemerisState remote = state;
-    SetObserver(remote, station2);
-    SetObserver(state, station1);
-    if (last < 0) {
-        // No rows: what is left is the two priming steps, station 2's and then station 1's.
-        EphemerisStep(remote, moment, tz);
-        state.PreviousRange = remote.PreviousRange;
-        EphemerisStep(state, moment, tz);
-        return table;
+// A refusal of the table's sky as the box it is about.
+InputError TableError(const TableSkyError& error, const TableRequest& request) {
+    switch (error.input) {
+        case TableSkyInput::Options: return InputError{InputBox::Time, error.error.message};
+        case TableSkyInput::Station1:
+        case TableSkyInput::Station2: {
+            const bool first = error.input == TableSkyInput::Station1;
+            const Station& station = first ? request.station1 : request.station2;
+            return InputError{first ? InputBox::Station1 : InputBox::Station2,
+                              "The position of \"" + station.name + "\" (" + (first ? "station 1" : "station 2") +
+                                  ") in myqth.txt cannot be computed: " + error.error.message};
+        }
+        case TableSkyInput::Moments: break;
     }
+    return InputError{InputBox::Date,
+                      "The table's rows run outside the years the precise model takes, "
+                      "1000 to 2999. Pick a start date within them."};
+}
 
-    // Priming step: only sets the previous range, station 1's one step before the start.
-    state.PreviousRange = RangeFromObserver(state, SkyAtMoment(state, moment));
-    moment = moment + d;
+}  // namespace
 
-    table.rows.resize(static_cast<std::size_t>(last + 1));
-    CalendarFields lastUtc;
+Expected<PassTable, InputError> BuildPassTable(const TableRequest& request, Sky& sky) {
+    const ZoneRule& zone = *request.zone;
+    const TableSkyRun run{request.startUtc,
+                          request.stepMinutes,
+                          request.frequencyMHz,
+                          TableSite(request.station1),
+                          TableSite(request.station2),
+                          &zone};
+    const auto skyRows = sky.TableSkyOver(run);
+    if (!skyRows) return TableError(skyRows.error(), request);
+
+    PassTable table;
+    table.rows.resize(skyRows->size());
     // Each text, written from where the one before ended, needs RowTextCapacity characters.
     char text[ColumnCount * RowTextCapacity];
-    for (PassRow& row : table.rows) {
-        const MomentSky sky = SkyAtMoment(state, moment);
-        const Horizon moon2 = MoonFromObserver(remote, sky);
-        const double moon2Azimuth = TruncatedDegrees(remote, moon2.azimuth);
-        const double moon2Elevation = TruncatedDegrees(remote, moon2.elevation);
-        ObserverStep(state, sky);
-
+    for (std::size_t i = 0; i < skyRows->size(); ++i) {
+        const TableSkyRow& s = (*skyRows)[i];
+        PassRow& row = table.rows[i];
+        RowValues& v = row.values;
         // The eleven texts in the order of the columns, each one's end the next one's start.
         char* end = text;
         std::size_t column = 0;
@@ -83,34 +76,23 @@ Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const Da
             end = textEnd;
             row.starts[++column] = static_cast<std::uint16_t>(end - text);
         };
-        if (data.Zone) tz = data.Zone->OffsetAtUtc(moment);
-        row.local = moment - tz;
+        row.utc = s.utc;
+        row.local = s.utc - zone.OffsetAtUtc(s.utc);
         put(WriteLocalText(end, row.local));
-        put(WriteUtcText(end, sky.utc));
-        put(WriteAzimuthText(end, state.SunAzimuth));
-        put(WriteElevationText(end, state.SunElevation));
-        put(WriteAzimuthText(end, state.MoonAzimuth));
-        put(WriteElevationText(end, state.MoonElevation));
-        put(WriteAzimuthText(end, moon2Azimuth));
-        put(WriteElevationText(end, moon2Elevation));
-        put(WriteRangeText(end, state.Range));
-        put(WriteFluxText(end, state.Flux));
-        put(WriteDopplerText(end, state.Doppler));
+        put(WriteUtcText(end, s.utcFields));
+        put(WriteAzimuthText(end, s.sunAzimuthDeg, v.sunAzimuthDeg));
+        put(WriteElevationText(end, s.sunElevationDeg, v.sunElevationDeg));
+        put(WriteAzimuthText(end, s.moon1AzimuthDeg, v.moon1AzimuthDeg));
+        put(WriteElevationText(end, s.moon1ElevationDeg, v.moon1ElevationDeg));
+        put(WriteAzimuthText(end, s.moon2AzimuthDeg, v.moon2AzimuthDeg));
+        put(WriteElevationText(end, s.moon2ElevationDeg, v.moon2ElevationDeg));
+        put(WriteRangeText(end, s.rangeKm, v.rangeKm));
+        put(WriteFluxText(end, s.flux, v.flux));
+        put(WriteDopplerText(end, s.dopplerKhz, v.dopplerKhz));
         row.text.assign(text, static_cast<std::size_t>(end - text));
-        row.utc = moment;
-        // The mark is BothAboveHorizon of the two elevation texts, taken from the values they
-        // were written from, which says the same: an elevation is NaN or lies within
-        // [-PI/2, PI/2], so truncated it is NaN or k / 10 for a whole k within +-900. Written
-        // as "##0.0" that gives the digits of k back, and the text reads above 0 exactly when
-        // k >= 1, that is when the value is above 0; a NaN is written "---", which reads as 0,
-        // and is not above 0 either.
-        row.marked = state.MoonElevation > 0 && moon2Elevation > 0;
+        row.marked = s.moonUpAtBoth;
         if (row.marked) row.text[0] = '*';
-        lastUtc = sky.utc;
-        moment = moment + d;
     }
-    // The texts of the last step, as a whole step would have left them.
-    BuildRowTexts(state, lastUtc, tz);
     return table;
 }
 

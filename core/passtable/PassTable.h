@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "CalcInputs.h"
-#include "DataFiles.h"
 #include "EphemerisState.h"
 #include "Expected.h"
 #include "ReadInputs.h"
+#include "Sky.h"
+#include "TableRequest.h"
 
 namespace velnori {
 
@@ -31,6 +31,21 @@ enum class Column : std::size_t {
 };
 inline constexpr std::size_t ColumnCount = 11;
 
+// A row's numbers, each the value its text shows, exactly as reading the text back would
+// give it (FixedShownValue; NaN where a text shows "---"): the angles truncated or rounded
+// to the tenth the row shows, the range to the km, the flux and the Doppler to hundredths.
+struct RowValues {
+    double sunAzimuthDeg = 0.0;  // at station 1
+    double sunElevationDeg = 0.0;
+    double moon1AzimuthDeg = 0.0;  // Moon at station 1
+    double moon1ElevationDeg = 0.0;
+    double moon2AzimuthDeg = 0.0;  // Moon at station 2
+    double moon2ElevationDeg = 0.0;
+    double rangeKm = 0.0;  // km from station 1
+    double flux = 0.0;
+    double dopplerKhz = 0.0;  // kHz, station 1's own echo
+};
+
 // One row of the pass table: 85 characters while every text has its nominal width.
 struct PassRow {
     std::string text;
@@ -38,6 +53,7 @@ struct PassRow {
     Moment local = 0.0;   // the same in local time, by the zone's offset in force then, as the row shows it
     bool marked = false;  // the Moon above the horizon at both stations
     std::array<std::uint16_t, ColumnCount + 1> starts{};  // where each text begins in `text`
+    RowValues values;                                     // the numbers of the texts
 
     // The text of one column without the blanks of its field (and, for the local time,
     // without the mark).
@@ -64,20 +80,17 @@ inline constexpr std::string_view GroupHeadingText = "--  Solar --    ----------
 inline constexpr std::string_view ColumnHeaderText =
     "      DATE Local      DATE UTC     AZ        EL       AZ        EL       AZ        EL      RANG  FLUX     DOP ";
 
-// The 144-row pass table of the two stations in the boxes, or the error of the first box
-// that cannot be read. Both stations' inputs are read first, so a box that cannot be read
-// changes nothing, not the ephemeris state either. Each row is a moment of the table: the
-// start, then the start plus one step after the other; station 1's Doppler at the first
-// row is formed against its range one step before the start (the priming step). A row holds
-// the local and UTC time, the Sun and the Moon at station 1, the Moon at station 2, and
-// station 1's range, flux and Doppler, and is marked where the two Moon elevation texts
-// both read above 0 (BothAboveHorizon). The sky of each moment is computed once for both
-// stations (SkyAtMoment), then station 2's Moon and station 1's row; the rows and the state
-// left behind are to the bit those of two passes of whole EphemerisSteps, station 2's first,
-// on the one state. The state is left as after station 1's last row: station 1 as its
-// observer, the table's step in StepMinutes, the last row's results and texts, and station
-// 1's range at the last row in PreviousRange. The state must have its constants
-// (InitConstants); RowCount sets the number of rows.
-Expected<PassTable, InputError> BuildPassTable(const InputBoxes& boxes, const DataFiles& data, EphemerisState& state);
+// The pass table of a request in a sky: one row at each moment the sky's table has (144:
+// the start, then one step after the other; TableSkyOver), each holding the local and UTC
+// time, the Sun and the Moon at station 1, the Moon at station 2, and station 1's range,
+// flux and Doppler, as texts and as the numbers they show, marked "*" where the sky says
+// the Moon is up at both stations. The local time is the row's moment in the request's
+// zone, by the offset in force at it. Each station is computed at its place on the
+// ellipsoid (height 0). What the sky leaves of the program's ephemeris state is its own
+// (the classic model's rows and state are to the bit those of two passes of whole
+// EphemerisSteps, station 2's first). Refused, naming the box, and then changing nothing:
+// options the sky refuses (the time box, whose moment UT1 - UTC shifts); a station it
+// cannot place (its box); rows outside the years it takes (the date box).
+Expected<PassTable, InputError> BuildPassTable(const TableRequest& request, Sky& sky);
 
 }  // namespace velnori

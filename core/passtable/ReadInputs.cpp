@@ -78,9 +78,8 @@ Expected<Station, InputError> StationOfBox(const DataFiles& data, int index, con
     return std::move(*station);
 }
 
-std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                                     CalcInputs& out) {
-    CalcInputs in;
+std::optional<InputError> ReadSharedInputs(const InputBoxes& boxes, const DataFiles& data, CalcInputs& out) {
+    CalcInputs in = out;
     Moment local = 0.0;
     if (auto error = ReadLocalMoment(boxes, local)) return error;
     in.moment = local + OffsetForLocal(data, local);
@@ -94,6 +93,14 @@ std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBo
     }
     in.step = *step;
     if (auto error = ReadFrequency(boxes, in)) return error;
+    out = in;
+    return std::nullopt;
+}
+
+std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                     CalcInputs& out) {
+    CalcInputs in;
+    if (auto error = ReadSharedInputs(boxes, data, in)) return error;
     if (auto error = ReadStation(boxes, stationBox, data, in)) return error;
     out = in;
     return std::nullopt;

@@ -46,6 +46,12 @@ std::optional<InputError> ReadLocalMoment(const InputBoxes& boxes, Moment& local
 std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
                                      CalcInputs& out);
 
+// What the boxes give every station of a pass: the moment (date + time + TimeZoneOffset,
+// so UTC), the step rounded half to even and the frequency as typed, read and refused as
+// ReadInputs reads them, naming the first box in the window's order that cannot be read.
+// The latitude and longitude are left as they were; on an error `out` is left as it was.
+std::optional<InputError> ReadSharedInputs(const InputBoxes& boxes, const DataFiles& data, CalcInputs& out);
+
 // The station a box picks (its list index, -1 for none; its text, for the message when it
 // picks nothing) as StationOfList gives it, with the extras kept under its name. Refused,
 // naming the box (Station1 or Station2): no station picked, a text that matches none, a

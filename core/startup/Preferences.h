@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "SkyModel.h"
+#include "SkyModels.h"
 #include "Station.h"
-#include "TableInModel.h"
 #include "TrackingSettings.h"
 #include "WindowGeometry.h"
 
@@ -25,13 +25,13 @@ struct OutlookOptions {
 // choices and places that the newer windows and tools need. "velnori.ini" holds them; the
 // window layer reads and writes it and hands these plain values down.
 struct Preferences {
-    SkyModelChoice skyModel = SkyModelChoice::Classic;
-    SkyOptions sky;                 // the precise model's UT1 - UTC
-    bool emePanelShown = false;     // the real-time window's EME figures
-    WindowGeometry chartWindow;     // the pass chart
-    WindowGeometry outlookWindow;   // the outlook
-    WindowGeometry trackingWindow;  // tracking
-    StationExtrasByName stations;   // by station name
+    SkyModelChoice skyModel = DefaultTableModel;  // the sky of the table, the chart and the real-time window
+    SkyOptions sky;                               // the precise model's UT1 - UTC
+    bool emePanelShown = false;                   // the real-time window's EME figures
+    WindowGeometry chartWindow;                   // the pass chart
+    WindowGeometry outlookWindow;                 // the outlook
+    WindowGeometry trackingWindow;                // tracking
+    StationExtrasByName stations;                 // by station name
     OutlookOptions outlook;
     TrackingSettings tracking;  // the rotator, the radio and the interval of the tracking window and velnori-track
 };

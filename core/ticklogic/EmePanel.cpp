@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "NumberPattern.h"
-#include "StationLookup.h"
 
 namespace velnori {
 namespace {
@@ -19,31 +18,6 @@ std::string Signed(double value, int decimals) {
 std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 }  // namespace
-
-Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const DataFiles& data,
-                                                  double minimumElevation1Deg, double minimumElevation2Deg,
-                                                  const SkyOptions& options, const GeocentricSky& sky) {
-    std::vector<Station> stations;
-    const std::pair<InputBox, double> boxesAndLimits[] = {{InputBox::Station1, minimumElevation1Deg},
-                                                          {InputBox::Station2, minimumElevation2Deg}};
-    double frequency = 0.0;
-    for (const auto& [box, limit] : boxesAndLimits) {
-        CalcInputs in;
-        in.step = 1;  // the step plays no part here
-        if (auto error = ReadStationInputs(boxes, box, data, in)) {
-            const ContactInput which = error->box == InputBox::Frequency ? ContactInput::Frequency
-                                       : box == InputBox::Station1       ? ContactInput::Station1
-                                                                         : ContactInput::Station2;
-            return ContactError{which, error->message};
-        }
-        const int index = box == InputBox::Station1 ? boxes.station1 : boxes.station2;
-        Station station = *StationOfList(data, index);  // ReadStationInputs found it in the list
-        station.extras.minimumElevationDeg = limit;
-        stations.push_back(std::move(station));
-        frequency = in.frequency;
-    }
-    return ContactSkyIn(sky, stations, frequency, options);
-}
 
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
                               const std::string& station2) {

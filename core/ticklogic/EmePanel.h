@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "ContactSky.h"
-#include "DataFiles.h"
 #include "Expected.h"
-#include "ReadInputs.h"
 
 namespace velnori {
 
@@ -20,15 +18,7 @@ struct EmePanelTexts {
     std::vector<std::pair<std::string, std::string>> lines;  // label, value
 };
 
-// The contact of the two stations in the main window's boxes in the precise model's sky of
-// a moment: the frequency and the stations read as the real-time window reads them
-// (ReadStationInputs; height 0), with the stations' minimum elevations (degrees). A box
-// that cannot be read is an error naming it, as ContactSkyIn's are.
-Expected<ContactSky, ContactError> ContactOfBoxes(const InputBoxes& boxes, const DataFiles& data,
-                                                  double minimumElevation1Deg, double minimumElevation2Deg,
-                                                  const SkyOptions& options, const GeocentricSky& sky);
-
-// The panel's texts from the contact's sky in the precise model (two stations), or dashes
+// The panel's texts from the contact's sky (two stations), or dashes
 // and the error's sentence when it could not be computed. Signs: a Doppler is positive
 // while the Moon approaches.
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,

@@ -1,7 +1,6 @@
 #include "RealTimeTick.h"
 
 #include "DatePattern.h"
-#include "NumberPattern.h"
 
 namespace velnori {
 namespace {
@@ -42,29 +41,12 @@ RealTimeTickResult RealTimeTicker::Tick(const Clock& clock, const std::function<
     return result;
 }
 
-StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
-                             CalcInputs& inputs, const Clock& clock) {
-    if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
-    if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
-    SetObserver(state, inputs);
-    const Moment utc = clock.UtcNow();
-    EphemerisStep(state, utc, OffsetAtUtc(data, utc));
-    return {state.Texts.MoonAzimuthText, state.Texts.MoonElevationText};
-}
-
-StationMoon RecomputeStationPrecise(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                                    EphemerisState& state, CalcInputs& inputs, const GeocentricSky& sky) {
-    if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(state.StepMinutes);
-    if (ReadStationInputs(boxes, stationBox, data, inputs)) return {"---", "---"};
-    SetObserver(state, inputs);
-    const auto site = PrepareSite({inputs.latitude, inputs.longitude, 0.0});
-    if (!site) return {"---", "---"};
-    const MoonAtSite moon = SeenFrom(sky, *site).moon;
-    StationMoon shown;
-    AssignFixedRightAligned(shown.azimuth, moon.azimuthDeg, 2, 7);
-    if (shown.azimuth == " 360.00") shown.azimuth = "   0.00";
-    AssignFixedRightAligned(shown.elevation, moon.elevationDeg, 2, 7);
-    return shown;
+std::string StationLocalTimeText(const std::string& name, const ZoneRule& zone, Moment utc) {
+    static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
+    std::string text = name + ": local ";
+    full.AppendTo(text, FieldsOf(utc - zone.OffsetAtUtc(utc)));
+    text += " (" + zone.Name() + ")";
+    return text;
 }
 
 }  // namespace velnori

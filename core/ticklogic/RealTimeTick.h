@@ -1,16 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include <functional>
-#include "CalcInputs.h"
 #include "Clock.h"
-#include "DataFiles.h"
-#include "EphemerisState.h"
-
-#include "ReadInputs.h"
-#include "SkyModel.h"
+#include "Moment.h"
+#include "ZoneRule.h"
 
 namespace velnori {
 
@@ -55,28 +51,9 @@ private:
     std::string lastStation2Name_;
 };
 
-// One station's Moon as the real-time window shows it.
-struct StationMoon {
-    std::string azimuth;    // MoonAzimuthText, or "---" when it cannot be computed
-    std::string elevation;  // MoonElevationText, or "---"
-};
-
-// Reads the station's inputs from the main window's boxes into the window's own inputs
-// (only the frequency and the station box count: a half-typed date or time does not blank
-// the window), sets the observer (which leaves the step of the step box in StepMinutes, or
-// the step it had when that box cannot be read) and steps the ephemeris at the present
-// moment in UTC. A frequency or station that cannot be read gives "---" for both texts and
-// changes nothing.
-StationMoon RecomputeStation(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data, EphemerisState& state,
-                             CalcInputs& inputs, const Clock& clock);
-
-// The same in the precise model, for the sky of the present moment (evaluated once for both
-// stations): the station's inputs read as RecomputeStation reads them (the observer set, so
-// the step buttons find the step), then the Moon seen from the station at height 0, its
-// azimuth and elevation with two decimals ("##0.00", an azimuth that would show 360.00
-// shows 0.00). A frequency or station that cannot be read, or a station the model cannot
-// take, gives "---" for both.
-StationMoon RecomputeStationPrecise(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                                    EphemerisState& state, CalcInputs& inputs, const GeocentricSky& sky);
+// The line under the real-time window's figures for a station whose time zone is known:
+// its name, its local time at the UTC moment (days since 1899-12-30) by the zone's offset in
+// force then, and the zone's name: "Remote: local 24/06/02 Sun 08:00:00 (Australia/Sydney)".
+std::string StationLocalTimeText(const std::string& name, const ZoneRule& zone, Moment utc);
 
 }  // namespace velnori

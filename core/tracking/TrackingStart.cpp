@@ -1,10 +1,11 @@
 #include "TrackingStart.h"
 
 #include <optional>
+#include <utility>
 
 #include "FrequencyText.h"
 #include "NumberText.h"
-#include "PreciseMoonSource.h"
+#include "SkyMoonSource.h"
 
 namespace velnori {
 
@@ -20,7 +21,7 @@ TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const
 }
 
 Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
-                                                      const SkyOptions& options) {
+                                                      std::shared_ptr<const Sky> sky) {
     const auto one = StationOfBox(data, boxes.station1, boxes.station1Text, InputBox::Station1);
     if (!one) return "Tracking could not start. " + one.error().message;
     std::optional<Site> station2;
@@ -31,7 +32,7 @@ Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, c
         return "Tracking could not start: the Doppler mode " + std::string(DopplerModeName(mode)) +
                " needs station 2. " + two.error().message;
     }
-    auto moon = PreciseMoonSource({one->position.latitudeDeg, one->position.longitudeDeg, 0.0}, station2, options);
+    auto moon = SkyMoonSource(std::move(sky), {one->position.latitudeDeg, one->position.longitudeDeg, 0.0}, station2);
     if (!moon) return "Tracking could not start: " + moon.error() + ".";
     return std::move(*moon);
 }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include <memory>
 #include "DataFiles.h"
 #include "Expected.h"
 #include "MoonForTracking.h"
 #include "ReadInputs.h"
-#include "SkyModel.h"
+
+#include "Sky.h"
 #include "TrackingSettings.h"
 
 namespace velnori {
@@ -19,8 +21,8 @@ namespace velnori {
 // hertz; a box that is not such a number leaves none.
 TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const InputBoxes& boxes);
 
-// The Moon of a session for the stations the boxes pick, in the precise model
-// (PreciseMoonSource) at 0 m height, as the real-time window reads them. Only the station
+// The Moon of a session for the stations the boxes pick, in the sky's observer-free sky
+// (SkyMoonSource, which keeps the sky) at 0 m height, as the real-time window reads them. Only the station
 // boxes count; the date, time, step and frequency boxes play no part. Station 1 must be
 // picked; station 2 must be when the mode needs it (DopplerModes) and joins whenever its
 // box picks one. Refused, with the message the window shows: "Tracking could not start. "
@@ -28,6 +30,6 @@ TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const
 // needs station 2. " and the box's message; "Tracking could not start: " and what the
 // model refused, with a full stop.
 Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
-                                                      const SkyOptions& options);
+                                                      std::shared_ptr<const Sky> sky);
 
 }  // namespace velnori

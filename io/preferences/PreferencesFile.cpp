@@ -264,8 +264,13 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     Reader read(settings, folder, load.problems);
     Preferences& p = load.preferences;
     read.Enter("sky");
-    p.skyModel =
-        read.Choice("model", {"classic", "precise"}, 0) == 1 ? SkyModelChoice::Precise : SkyModelChoice::Classic;
+    std::vector<std::string_view> models;
+    int defaultModel = 0;
+    for (const SkyModelEntry& entry : SkyModels) {
+        if (entry.model == p.skyModel) defaultModel = static_cast<int>(models.size());
+        models.emplace_back(entry.name);
+    }
+    p.skyModel = SkyModels[static_cast<std::size_t>(read.Choice("model", models, defaultModel))].model;
     p.sky.ut1MinusUtcSeconds = read.Number("ut1_minus_utc_s", 0.0, -0.9, 0.9);
     read.Leave();
     read.Enter("realtime");
@@ -307,7 +312,7 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
     {
         QSettings s(scratchPath, QSettings::IniFormat);
         s.beginGroup("sky");
-        s.setValue("model", p.skyModel == SkyModelChoice::Precise ? "precise" : "classic");
+        s.setValue("model", QString::fromStdString(std::string(SkyModelEntryOf(p.skyModel).name)));
         s.setValue("ut1_minus_utc_s", p.sky.ut1MinusUtcSeconds);
         s.endGroup();
         s.beginGroup("realtime");

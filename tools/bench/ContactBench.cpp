@@ -7,7 +7,9 @@
 #include "ContactSky.h"
 #include "EmeTable.h"
 #include "ExampleStations.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
+#include "TableRequest.h"
 
 using namespace velnori;
 
@@ -16,13 +18,14 @@ namespace {
 const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0});
 const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0});
 const Moment TableStart = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
+const PreciseSky Precise{SkyOptions{}};
 
 // The whole 144-row EME table of the example boxes, built and written as text.
 void BM_EmeTable(benchmark::State& state) {
     const DataFiles data = ExampleStations();
     const InputBoxes boxes = ExampleBoxes();
     for (auto _ : state) {
-        const auto table = BuildEmeTable(boxes, data, {});
+        const auto table = BuildEmeTable(*ReadTableRequest(boxes, data), Precise);
         const std::string text = EmeTableText(*table);
         benchmark::DoNotOptimize(text.data());
     }
@@ -35,7 +38,7 @@ void BM_ContactSkyAt(benchmark::State& state) {
     const Station pair[] = {Home, Remote};
     Moment utc = TableStart;
     for (auto _ : state) {
-        const auto sky = ContactSkyAt(pair, 1296.0, {}, utc);
+        const auto sky = ContactSkyAt(pair, 1296.0, Precise, utc);
         benchmark::DoNotOptimize(sky->pair->dxDopplerHz);
         utc += 1.0 / MinutesPerDay;
     }
@@ -49,7 +52,7 @@ void BM_ContactSkyOverDecades(benchmark::State& state) {
     std::vector<Moment> moments;
     for (int i = 0; i < 144; ++i) moments.push_back(TableStart + i * 50.0);
     for (auto _ : state) {
-        const auto skies = ContactSkyOver(pair, 1296.0, {}, moments);
+        const auto skies = ContactSkyOver(pair, 1296.0, Precise, moments);
         benchmark::DoNotOptimize(skies->back().utc);
     }
 }

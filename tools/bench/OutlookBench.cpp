@@ -3,6 +3,7 @@
 
 #include "Calendar.h"
 #include "Outlook.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 #include "ZoneRule.h"
 
@@ -26,10 +27,11 @@ OutlookRequest ExampleRequest(int days) {
 void RunOutlook(benchmark::State& state, int days) {
     const OutlookRequest request = ExampleRequest(days);
     const FixedZone zone(-0.375);
+    const PreciseSky sky({});
     std::size_t windows = 0;
     std::size_t evaluations = 0;
     for (auto _ : state) {
-        const auto outlook = FindOutlook(request, zone);
+        const auto outlook = FindOutlook(request, sky, zone);
         windows = outlook->windows.size();
         evaluations = outlook->skyEvaluations;
         benchmark::DoNotOptimize(outlook->windows.data());

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "Calendar.h"
+#include "ClassicSky.h"
 #include "DataFiles.h"
 #include "ExampleStations.h"
 #include "PassTable.h"
+#include "TableRequest.h"
 
 namespace velnori {
 double TranscendentalsOfOneStep(Moment moment);     // EphemerisBench.cpp
@@ -24,15 +26,17 @@ using namespace velnori;
 
 namespace {
 
-// One table computed again and again, as CAL. computes it.
+// One table computed again and again, as CAL. computes it: the boxes read, then the table
+// in the classic sky.
 struct TableRun {
     const DataFiles data = ExampleStations();
     const InputBoxes boxes = ExampleBoxes();
     EphemerisState state;
+    ClassicSky sky{state, {}};
 
     TableRun() { InitConstants(state); }
     void Build() {
-        const auto table = BuildPassTable(boxes, data, state);
+        const auto table = BuildPassTable(*ReadTableRequest(boxes, data), sky);
         benchmark::DoNotOptimize(table->rows.back().text.data());
     }
 };

@@ -5,11 +5,13 @@
 #include <chrono>
 
 #include "Calendar.h"
+#include "ClassicSky.h"
 #include "ExampleStations.h"
 #include "PassTable.h"
-#include "PreciseTable.h"
+#include "PreciseSky.h"
 #include "SkyModel.h"
 #include "SkySpan.h"
+#include "TableRequest.h"
 
 using namespace velnori;
 
@@ -17,12 +19,14 @@ namespace {
 
 const Moment TableStart = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
 
-// The whole 144-row table of the example boxes in the precise model, as CAL. computes it.
+// The whole 144-row table of the example boxes in the precise model, as CAL. computes it:
+// the boxes read, then the table in the sky.
 void BM_PrecisePassTable(benchmark::State& state) {
     const DataFiles data = ExampleStations();
     const InputBoxes boxes = ExampleBoxes();
+    PreciseSky sky({});
     for (auto _ : state) {
-        const auto table = BuildPrecisePassTable(boxes, data, {});
+        const auto table = BuildPassTable(*ReadTableRequest(boxes, data), sky);
         benchmark::DoNotOptimize(table->rows.back().text.data());
     }
 }
@@ -36,13 +40,15 @@ void BM_PreciseToClassicRatio(benchmark::State& state) {
     const InputBoxes boxes = ExampleBoxes();
     EphemerisState ephemeris;
     InitConstants(ephemeris);
+    PreciseSky preciseSky({});
+    ClassicSky classicSky(ephemeris, {});
     double bestPrecise = 1e30;
     double bestClassic = 1e30;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const auto precise = BuildPrecisePassTable(boxes, data, {});
+        const auto precise = BuildPassTable(*ReadTableRequest(boxes, data), preciseSky);
         const auto t1 = Clock::now();
-        const auto classic = BuildPassTable(boxes, data, ephemeris);
+        const auto classic = BuildPassTable(*ReadTableRequest(boxes, data), classicSky);
         const auto t2 = Clock::now();
         benchmark::DoNotOptimize(precise->rows.back().text.data());
         benchmark::DoNotOptimize(classic->rows.back().text.data());

@@ -18,7 +18,7 @@ constexpr int Db = 3;
 constexpr int Hz = 1;
 constexpr int Seconds = 6;
 
-std::string ModelName(SkyModelChoice model) { return model == SkyModelChoice::Classic ? "classic" : "precise"; }
+std::string ModelName(SkyModelChoice model) { return std::string(SkyModelEntryOf(model).name); }
 
 // The moment rounded to the whole second, as it is printed.
 std::string UtcText(Moment utc) { return IsoUtcText(utc); }
@@ -159,7 +159,7 @@ std::string SkyTextBlock(const SkyReport& report) {
     std::string out;
     out += "UTC        " + UtcText(report.utc) + "\n";
     out += "Model      " + ModelName(report.model);
-    if (report.model == SkyModelChoice::Classic)
+    if (!SkyModelEntryOf(report.model).ownFigures)
         out += " (the Moon's and the Sun's places and range; the EME figures are precise)";
     out += "\n";
     out += "Frequency  " + JsonShortestNumber(report.frequencyMHz) + " MHz\n\n";

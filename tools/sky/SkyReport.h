@@ -9,6 +9,7 @@
 #include "Expected.h"
 #include "Moment.h"
 #include "Preferences.h"
+#include "Sky.h"
 #include "SkyModel.h"
 
 namespace velnori {
@@ -37,20 +38,22 @@ struct ReportedStation {
 
 // The figures of one moment as velnori-sky prints them.
 struct SkyReport {
-    Moment utc = 0.0;  // days since 1899-12-30 00:00 UTC
-    SkyModelChoice model = SkyModelChoice::Precise;
-    double frequencyMHz = 0.0;              // MHz
-    std::vector<ReportedStation> stations;  // one or two, as given
-    std::optional<PairFigures> pair;        // with two stations
+    Moment utc = 0.0;                            // days since 1899-12-30 00:00 UTC
+    SkyModelChoice model = DefaultFiguresModel;  // the sky the places are of
+    double frequencyMHz = 0.0;                   // MHz
+    std::vector<ReportedStation> stations;       // one or two, as given
+    std::optional<PairFigures> pair;             // with two stations
 };
 
 // The figures of one or two stations at a UTC moment (days since 1899-12-30 00:00) and a
-// frequency (MHz), from ContactSkyAt, refused as it refuses. In the classic model the
-// Moon's azimuth, elevation and range and the Sun's azimuth and elevation are the classic
+// frequency (MHz) in a sky, from ContactSkyAt, refused as it refuses. The Moon's azimuth,
+// elevation, range, range rate, declination and hour angle and the Sun's azimuth and
+// elevation are the sky's own places (Sky::PlacesAt): in the classic model the classic
 // formulas' (ClassicSkyAt: truncated to a tenth of a degree, the moment taken to the
-// minute, no height), and the range rate, declination and hour angle are left out, since
-// the formulas have none; the EME figures, the pair's included, stay the precise model's.
-Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, double frequencyMHz,
-                                           const SkyOptions& options, SkyModelChoice model, Moment utc);
+// minute, the list's position, no height) without the range rate, declination and hour
+// angle, which the formulas have none of; the EME figures, the pair's included, stay
+// those of the sky's observer-free sky (the precise model's).
+Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, double frequencyMHz, const Sky& sky,
+                                           Moment utc);
 
 }  // namespace velnori

@@ -71,11 +71,8 @@ std::optional<std::string> ReadDevice(const Options& options, const DeviceOption
                names.daemon + " give " + names.address + " HOST:PORT)";
     }
     if (givenModel) {
-        const auto n = NumberOption(names.model, *givenModel);
-        if (!n || *n != std::trunc(*n) || *n < 0 || *n > HighestHamlibModel) {
-            return std::string(names.model) + " \"" + *givenModel + "\": give a Hamlib model number from 0 to " +
-                   std::to_string(HighestHamlibModel) + " (0: none)";
-        }
+        const auto n = WholeNumberOption(names.model, *givenModel, 0, HighestHamlibModel, "a Hamlib model (0: none)");
+        if (!n) return n.error();
         model = static_cast<int>(*n);
         device = givenPort.value_or("");
         if (givenPort && givenPort->empty())
@@ -84,19 +81,23 @@ std::optional<std::string> ReadDevice(const Options& options, const DeviceOption
     return std::nullopt;
 }
 
-}  // namespace
-
-const OptionTable& TrackToolOptions() {
-    // Each Doppler mode on lines of its own, within the width of the other help lines.
+// Each Doppler mode on lines of its own, within the width of the other help lines.
+std::string DopplerHelp() {
     constexpr std::size_t ModeHelpWidth = 61;
-    std::string doppler;
+    std::string help;
     const auto modes = DopplerModes();
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        if (i > 0) doppler += '\n';
-        doppler += WrapWords(
+        if (i > 0) help += '\n';
+        help += WrapWords(
             std::string(modes[i].name) + ": " + std::string(modes[i].description) + (i + 1 < modes.size() ? ";" : ""),
             ModeHelpWidth);
     }
+    return help;
+}
+
+}  // namespace
+
+const OptionTable& TrackToolOptions() {
     static const OptionTable table{
         {
             {"--folder", "DIR",
@@ -116,14 +117,13 @@ const OptionTable& TrackToolOptions() {
             {"--rig", "HOST:PORT", "a rigctld at that address (Hamlib model 2), or none"},
             {"--rig-model", "N", "a Hamlib radio model on a device of its own ..."},
             {"--rig-port", "DEV", "... on this port"},
-            {"--doppler", "MODE", doppler},
+            {"--doppler", "MODE", DopplerHelp()},
             {"--interval", "SECONDS", "between two updates, 0.1 to 86400"},
             {"--min-el", "DEG", "below this elevation the rotator is left where it is"},
             {"--once", "", "one update, then the end (status 1 when a device failed)"},
             {"--for", "SECONDS", "run this long, then end"},
             {"--json", "", "a JSON line per update instead of a line for people"},
             {"--log", "FILE", "append the log to FILE (default: velnori-track.log in the\ndata folder)"},
-            {"--help", "", "print this text", "-h"},
         },
         25};
     return table;

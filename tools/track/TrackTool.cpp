@@ -5,13 +5,15 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "EphemerisState.h"
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
 #include "LoadedProgram.h"
 #include "Options.h"
-#include "PreciseMoonSource.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
+#include "Sky.h"
+#include "SkyMoonSource.h"
 #include "StationSite.h"
 #include "TrackLines.h"
 #include "TrackOptions.h"
@@ -45,17 +47,17 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
         err << "velnori-track: " << text << "\n";
         return 2;
     };
-    const auto options = Options::Parse(args, TrackToolOptions());
-    if (!options) return fail(options.error());
-    if (options->Has("--help")) {
-        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
-        return 0;
-    }
+    const CommandLine commandLine = ReadCommandLine(
+        "velnori-track", args, TrackToolOptions(),
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
+        err);
+    if (!commandLine.options) return commandLine.status;
+    const Options& options = *commandLine.options;
 
-    const std::string folder = options->Value("--folder").value_or(programFolder);
+    const std::string folder = options.Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
-    const auto run = ReadTrackRun(*options, program.preferences.tracking, data);
+    const auto run = ReadTrackRun(options, program.preferences.tracking, data);
     if (!run) {
         // A station that cannot be found in a list that could not be read: the file's own
         // problem says why.
@@ -70,16 +72,20 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
             err << "velnori-track: warning: " << p.text << "\n";
     }
 
+    // The sky velnori.ini names; tracking takes its figures' sky. The state outlives the
+    // session.
+    EphemerisState state;
+    InitConstants(state);
     const auto moon =
-        PreciseMoonSource(SiteOf(run->station1), run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt,
-                          program.preferences.sky);
+        SkyMoonSource(MakeSky(program.preferences.skyModel, state, program.preferences.sky), SiteOf(run->station1),
+                      run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
     if (!moon) return fail(moon.error());
 
     const TrackingSettings& settings = run->settings;
     auto rotator = MakeHamlibRotator(settings);
     auto radio = MakeHamlibRadio(settings);
     FaultLines faults(rotator ? rotator->Name() : "", radio ? radio->Name() : "");
-    const std::string logPath = options->Value("--log").value_or(FilePath(folder, TrackingLogFileName));
+    const std::string logPath = options.Value("--log").value_or(FilePath(folder, TrackingLogFileName));
     // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
     const ProgramClock programClock(clock, data);
     TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, programClock, logPath);

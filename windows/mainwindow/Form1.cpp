@@ -82,6 +82,7 @@ void Form1::RunLoadSequence() {
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
     startProblems_ = std::move(loaded.folder.problems);
+    UseSkyModel(program_, program_.preferences.skyModel);
     ShowSkyModelChoice();
     PlaceMainWindow();
     FillControls(loaded.folder.boxes, loaded.folder.frequencies);
@@ -167,16 +168,17 @@ int Form1::SelectedIndex(const QComboBox* box) {
 
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
-    if (program_.preferences.skyModel == SkyModelChoice::Precise) caption += "  [precise sky]";
+    caption += program_.sky->Entry().captionMark;
     setWindowTitle(Q(caption));
 }
 
 std::optional<InputError> Form1::CalculateTable() {
-    auto table = BuildTableInModel(program_.preferences.skyModel, Boxes(), program_.data, program_.ephemeris,
-                                   program_.preferences.sky);
+    auto request = ReadTableRequest(Boxes(), program_.data);
+    if (!request) return request.error();
+    auto table = BuildPassTable(*request, *program_.sky);
     if (!table) return table.error();
     table_ = std::move(*table);
-    tableBoxes_ = Boxes();
+    tableRequest_ = std::move(*request);
     tableStation1_ = S(stationBox1_->currentText());
     tableStation2_ = S(stationBox2_->currentText());
     UpdateCaption();

@@ -18,6 +18,7 @@
 #include "ReadInputs.h"
 #include "RealTimeTick.h"
 #include "StartupBoxes.h"
+#include "TableRequest.h"
 
 class QAction;
 class QComboBox;
@@ -168,7 +169,7 @@ private:
     QTimer clockTimer_;
 
     PassTable table_;
-    InputBoxes tableBoxes_;  // the boxes the table was computed from
+    std::optional<TableRequest> tableRequest_;  // what the table was computed from
     std::vector<FileProblem> startProblems_;
     std::optional<InputError> startError_;
     QPointer<Form3> realTimeWindow_;

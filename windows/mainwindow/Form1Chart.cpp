@@ -17,8 +17,9 @@ void Form1::OpenChartWindow() {
         chartWindow_ = new PassChartWindow(notifier_);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         chartWindow_->installEventFilter(this);  // its place is kept when it closes
-        chartWindow_->SetEmeCurveSource([this](bool dx, bool offset) {
-            return EmeChartCurves(tableBoxes_, program_.data, program_.preferences.sky, table_, {dx, offset});
+        chartWindow_->SetEmeCurveSource([this](bool dx, bool offset) -> Expected<std::vector<ChartCurve>, std::string> {
+            if (!tableRequest_) return std::vector<ChartCurve>{};  // no table, nothing to draw over
+            return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset});
         });
         ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();
@@ -39,7 +40,7 @@ void Form1::ShowTableInChart() {
     } else {
         const PairStrip shown =
             PairOutlookStrip(program_.data, program_.preferences.stations, tableStation1_, tableStation2_,
-                             chartWindow_->Data().origin, ChartStripDays, program_.preferences.sky);
+                             chartWindow_->Data().origin, ChartStripDays, *program_.sky);
         chartWindow_->SetOutlookStrip(shown.strip, QString::fromStdString(shown.caption));
     }
     const Moment now = clock_.LocalNow();

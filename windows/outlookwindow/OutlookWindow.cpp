@@ -196,16 +196,15 @@ void OutlookWindow::Compute() {
     const Moment midnight = *MomentOfDate(day.year(), day.month(), day.day());
     request.startUtc = UtcOfLocal(midnight, ProgramZone(program_.data)->OffsetForLocal(midnight));
     request.days = days_->value();
-    request.sky = program_.preferences.sky;
     status_->setText("Computing the outlook of " + QString::number(request.days) + " days...");
     compute_->setEnabled(false);
     computing_ = true;
     // The worker finds the windows in UTC alone; their local times and best days are set
     // here when it is done, so the program's zone is only ever asked on this thread.
-    watcher_.setFuture(QtConcurrent::run([request] {
+    watcher_.setFuture(QtConcurrent::run([request, sky = std::shared_ptr<const Sky>(program_.sky)] {
         OutlookResult result;
         result.request = request;
-        result.outlook = FindOutlook(request, FixedZone(0.0));
+        result.outlook = FindOutlook(request, *sky, FixedZone(0.0));
         return result;
     }));
 }

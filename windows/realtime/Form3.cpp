@@ -7,9 +7,9 @@
 
 #include "AppIcon.h"
 #include "DatabaseZone.h"
-#include "DatePattern.h"
 #include "EmePanelView.h"
 #include "Int16.h"
+#include "RealTimeSky.h"
 #include "StationLookup.h"
 #include "WindowKit.h"
 
@@ -150,12 +150,7 @@ void Form3::ShowStation2LocalTime(const std::string& name) {
         adjustSize();
     }
     if (!known) return;
-    static const DatePattern full("yy/mm/dd ddd hh:nn:ss");
-    const Moment utc = clock_.UtcNow();
-    std::string text = name + ": local ";
-    full.AppendTo(text, FieldsOf(utc - station2Zone_->OffsetAtUtc(utc)));
-    text += " (" + station2Zone_->Name() + ")";
-    station2Local_->setText(QString::fromStdString(text));
+    station2Local_->setText(QString::fromStdString(StationLocalTimeText(name, *station2Zone_, clock_.UtcNow())));
 }
 
 void Form3::SkyModelChanged() {
@@ -164,46 +159,20 @@ void Form3::SkyModelChanged() {
 }
 
 void Form3::ShowSkyModel() {
-    const bool precise = program_.preferences.skyModel == SkyModelChoice::Precise;
-    setWindowTitle(precise ? "Real Time Moon (precise sky)" : "Real Time Moon");
+    const std::string_view title = program_.sky->Entry().liveTitle;
+    setWindowTitle(QString::fromUtf8(title.data(), title.size()));
 }
 
 void Form3::RecomputeStations() {
-    const InputBoxes boxes = boxes_();
-    const DataFiles& files = program_.data;
-    StationMoon one;
-    StationMoon two;
-    const bool precise = program_.preferences.skyModel == SkyModelChoice::Precise;
-    // One evaluation of the precise sky at the present moment serves both stations and the
-    // EME panel.
-    std::optional<Expected<GeocentricSky, SkyError>> sky;
-    if (precise || !emePanel_->isHidden()) sky = GeocentricAt(clock_.UtcNow(), program_.preferences.sky);
-    if (precise) {
-        one = two = StationMoon{"---", "---"};
-        if (*sky) {
-            one = RecomputeStationPrecise(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, **sky);
-            two = RecomputeStationPrecise(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, **sky);
-        }
-    } else {
-        one = RecomputeStation(boxes, InputBox::Station1, files, program_.ephemeris, inputs_, clock_);
-        two = RecomputeStation(boxes, InputBox::Station2, files, program_.ephemeris, inputs_, clock_);
-    }
-    if (!emePanel_->isHidden()) {
-        const auto limit = [&](const std::string& name) {
-            return ExtrasNamed(program_.preferences.stations, name).minimumElevationDeg;
-        };
-        const StationNames names{ticker_.labels().station1, ticker_.labels().station2};
-        const Expected<ContactSky, ContactError> contact =
-            *sky ? ContactOfBoxes(boxes, files, limit(names.station1), limit(names.station2), program_.preferences.sky,
-                                  **sky)
-                 : Expected<ContactSky, ContactError>(ContactError{ContactInput::UtcMoment, sky->error().message});
-        emePanel_->Show(EmePanelTextsOf(contact, names.station1, names.station2));
-    }
+    const StationNames names{ticker_.labels().station1, ticker_.labels().station2};
+    const RealTimeSkyTexts texts =
+        RecomputeRealTimeSky(program_, boxes_(), names, inputs_, clock_.UtcNow(), !emePanel_->isHidden());
+    if (texts.panel) emePanel_->Show(*texts.panel);
     // The texts keep their field's blanks, which right alignment leaves unseen.
-    Label(4)->setText(QString::fromStdString(one.azimuth));
-    Label(5)->setText(QString::fromStdString(one.elevation));
-    Label(6)->setText(QString::fromStdString(two.azimuth));
-    Label(7)->setText(QString::fromStdString(two.elevation));
+    Label(4)->setText(QString::fromStdString(texts.station1.azimuth));
+    Label(5)->setText(QString::fromStdString(texts.station1.elevation));
+    Label(6)->setText(QString::fromStdString(texts.station2.azimuth));
+    Label(7)->setText(QString::fromStdString(texts.station2.elevation));
 }
 
 void Form3::CloseRealTimeWindow() {

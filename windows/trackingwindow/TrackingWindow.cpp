@@ -92,7 +92,7 @@ bool TrackingWindow::StartTracking() {
     const TrackingSettings settings = program_.preferences.tracking;
     const InputBoxes boxes = boxes_();
     stations_->setText(Q(boxes.station1Text) + " / " + Q(boxes.station2Text));
-    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, settings.radio.doppler, program_.preferences.sky);
+    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, settings.radio.doppler, program_.sky);
     if (!moon) {
         Warn(Q(moon.error()));
         return false;

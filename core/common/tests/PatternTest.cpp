@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "NumberPattern.h"
+#include "NumberText.h"
 
 using namespace velnori;
 
@@ -21,6 +25,25 @@ class Fixed : public testing::TestWithParam<FixedCase> {};
 TEST_P(Fixed, Formats) {
     const FixedCase& c = GetParam();
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.value;
+}
+
+// The value a text shows is the value its text reads as, to the bit (so a negative value
+// that rounds to zero shows -0.0), and the same whether asked for alone or beside the text;
+// a text of no number ("---") shows NaN rather than the 0 it reads as.
+TEST_P(Fixed, ShowsTheValueItsTextReads) {
+    const FixedCase& c = GetParam();
+    char text[FixedTextCapacity];
+    double shown = 0.0;
+    const std::string written(text, WriteFixedRightAligned(text, c.value, c.decimals, 8, shown));
+    EXPECT_EQ(written, RightAligned(c.expected, 8));
+    if (std::string(c.expected) == "---") {
+        EXPECT_TRUE(std::isnan(shown));
+        EXPECT_TRUE(std::isnan(FixedShownValue(c.value, c.decimals)));
+        return;
+    }
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    EXPECT_EQ(bits(shown), bits(NumberValue(c.expected))) << shown;
+    EXPECT_EQ(bits(FixedShownValue(c.value, c.decimals)), bits(NumberValue(c.expected)));
 }
 
 constexpr double Inf = std::numeric_limits<double>::infinity();

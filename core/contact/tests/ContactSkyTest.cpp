@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "ClassicSky.h"
 #include "ContactSky.h"
 #include "EmeConstants.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 
 using namespace velnori;
 
 namespace {
+
+const PreciseSky Precise{SkyOptions{}};
 
 constexpr double Rad = 3.14159265358979323846 / 180.0;
 
@@ -51,7 +55,7 @@ TEST(ContactSkyAt, OneStationAgreesWithJplDe405) {
     constexpr double FrequencyMHz = 10368.0;
     for (const Reference& r : References) {
         const Station station = StationAtSite("reference", {r.latitude, r.longitude, r.heightM}, 0.0);
-        const auto sky = ContactSkyAt({&station, 1}, FrequencyMHz, {r.ut1MinusUtc}, r.moment);
+        const auto sky = ContactSkyAt({&station, 1}, FrequencyMHz, PreciseSky(SkyOptions{r.ut1MinusUtc}), r.moment);
         ASSERT_TRUE(sky) << sky.error().message;
         ASSERT_EQ(sky->stations.size(), 1u);
         EXPECT_FALSE(sky->pair);
@@ -78,10 +82,10 @@ TEST(ContactSkyAt, OneStationAgreesWithJplDe405) {
 TEST(ContactSkyAt, APairIsItsTwoStationsAndTheirFigures) {
     const Station pair[] = {Home, Remote};
     const Station swapped[] = {Remote, Home};
-    const auto both = ContactSkyAt(pair, 144.1, {}, June2);
-    const auto back = ContactSkyAt(swapped, 144.1, {}, June2);
-    const auto home = ContactSkyAt({&Home, 1}, 144.1, {}, June2);
-    const auto remote = ContactSkyAt({&Remote, 1}, 144.1, {}, June2);
+    const auto both = ContactSkyAt(pair, 144.1, Precise, June2);
+    const auto back = ContactSkyAt(swapped, 144.1, Precise, June2);
+    const auto home = ContactSkyAt({&Home, 1}, 144.1, Precise, June2);
+    const auto remote = ContactSkyAt({&Remote, 1}, 144.1, Precise, June2);
     ASSERT_TRUE(both && back && home && remote);
     ASSERT_EQ(both->stations.size(), 2u);
     ASSERT_TRUE(both->pair && back->pair);
@@ -114,7 +118,7 @@ TEST(ContactSkyAt, APairIsItsTwoStationsAndTheirFigures) {
 TEST(ContactSkyAt, TheSameStationTwice) {
     const Station twice[] = {Home, Home};
     for (const Moment utc : {June2, June2 + 0.3, June2 + 11.7}) {
-        const auto sky = ContactSkyAt(twice, 1296.0, {}, utc);
+        const auto sky = ContactSkyAt(twice, 1296.0, Precise, utc);
         ASSERT_TRUE(sky && sky->pair);
         EXPECT_EQ(sky->pair->polarisationOffsetDeg, 0.0);
         EXPECT_EQ(sky->pair->polarisationLossDb, 0.0);
@@ -128,13 +132,13 @@ TEST(ContactSkyAt, MinimumElevations) {
     Station high = Home;
     high.extras.minimumElevationDeg = 60.0;  // the Moon stands at 56.7 degrees at Home
     const Station pair[] = {high, Remote};
-    const auto sky = ContactSkyAt(pair, 144.1, {}, June2);
+    const auto sky = ContactSkyAt(pair, 144.1, Precise, June2);
     ASSERT_TRUE(sky && sky->pair);
     EXPECT_TRUE(sky->pair->moonSeenByBoth);
     EXPECT_FALSE(sky->pair->moonSeenByBothAboveMinimums);
     high.extras.minimumElevationDeg = 50.0;
     const Station lower[] = {high, Remote};
-    EXPECT_TRUE(ContactSkyAt(lower, 144.1, {}, June2)->pair->moonSeenByBothAboveMinimums);
+    EXPECT_TRUE(ContactSkyAt(lower, 144.1, Precise, June2)->pair->moonSeenByBothAboveMinimums);
 }
 
 // Over the 144 moments of a table, in any order, each moment as ContactSkyAt gives it to
@@ -148,11 +152,11 @@ TEST(ContactSkyOver, EachMomentAsContactSkyAtGivesIt) {
     const std::vector<Moment> decades = {June2 + 3650.0, June2, June2 - 7300.25, June2 + 0.5};
 
     for (const auto& moments : {table, backward, decades}) {
-        const auto over = ContactSkyOver(pair, 432.1, {}, moments);
+        const auto over = ContactSkyOver(pair, 432.1, Precise, moments);
         ASSERT_TRUE(over) << over.error().message;
         ASSERT_EQ(over->size(), moments.size());
         for (std::size_t i = 0; i < moments.size(); ++i) {
-            const auto at = ContactSkyAt(pair, 432.1, {}, moments[i]);
+            const auto at = ContactSkyAt(pair, 432.1, Precise, moments[i]);
             ASSERT_TRUE(at);
             const ContactSky& o = (*over)[i];
             EXPECT_EQ(o.utc, moments[i]);
@@ -167,7 +171,7 @@ TEST(ContactSkyOver, EachMomentAsContactSkyAtGivesIt) {
             EXPECT_NEAR(at->pair->dxDopplerHz, o.pair->dxDopplerHz, 0.01);
         }
     }
-    const auto none = ContactSkyOver(pair, 432.1, {}, std::vector<Moment>{});
+    const auto none = ContactSkyOver(pair, 432.1, Precise, std::vector<Moment>{});
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 }
@@ -178,14 +182,44 @@ TEST(ContactSkyIn, AnEvaluatedSkyGivesWhatTheMomentGives) {
     const Moment utc = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
     const auto sky = GeocentricAt(utc, SkyOptions{});
     ASSERT_TRUE(sky);
-    const auto shared = ContactSkyIn(*sky, pair, 1296.0, SkyOptions{});
-    const auto alone = ContactSkyAt(pair, 1296.0, SkyOptions{}, utc);
+    const auto shared = ContactSkyIn(*sky, pair, 1296.0, Precise);
+    const auto alone = ContactSkyAt(pair, 1296.0, Precise, utc);
     ASSERT_TRUE(shared);
     ASSERT_TRUE(alone);
     EXPECT_EQ(shared->pair->dxDopplerHz, alone->pair->dxDopplerHz);
     EXPECT_EQ(shared->pair->polarisationOffsetDeg, alone->pair->polarisationOffsetDeg);
     EXPECT_EQ(shared->stations[1].sky.moon.azimuthDeg, alone->stations[1].sky.moon.azimuthDeg);
-    EXPECT_FALSE(ContactSkyIn(*sky, pair, 0.0, SkyOptions{})) << "a frequency of 0 is refused as before";
+    EXPECT_FALSE(ContactSkyIn(*sky, pair, 0.0, Precise)) << "a frequency of 0 is refused as before";
+}
+
+// The classic formulas have no range rate, declination or hour angle: a contact in the
+// classic sky has the precise model's figures, with the sky's own UT1 - UTC, at a moment
+// and over a table's moments alike.
+TEST(ContactSky, TheClassicSkysFiguresAreThePreciseModels) {
+    const Station pair[] = {Home, Remote};
+    const SkyOptions turned{-0.4};
+    EphemerisState state;
+    InitConstants(state);
+    const ClassicSky classic(state, turned);
+    const PreciseSky precise(turned);
+    const auto inClassic = ContactSkyAt(pair, 1296.0, classic, June2);
+    const auto inPrecise = ContactSkyAt(pair, 1296.0, precise, June2);
+    const auto unturned = ContactSkyAt(pair, 1296.0, Precise, June2);
+    ASSERT_TRUE(inClassic && inPrecise && unturned);
+    EXPECT_EQ(inClassic->stations[0].sky.moon.azimuthDeg, inPrecise->stations[0].sky.moon.azimuthDeg);
+    EXPECT_EQ(inClassic->pair->dxDopplerHz, inPrecise->pair->dxDopplerHz);
+    EXPECT_NE(inClassic->stations[0].sky.moon.azimuthDeg, unturned->stations[0].sky.moon.azimuthDeg);
+
+    std::vector<Moment> moments;
+    for (int i = 0; i < 144; ++i) moments.push_back(June2 + i * 10.0 / MinutesPerDay);
+    const auto overClassic = ContactSkyOver(pair, 1296.0, classic, moments);
+    const auto overPrecise = ContactSkyOver(pair, 1296.0, precise, moments);
+    ASSERT_TRUE(overClassic && overPrecise);
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        EXPECT_EQ((*overClassic)[i].stations[1].sky.moon.elevationDeg,
+                  (*overPrecise)[i].stations[1].sky.moon.elevationDeg);
+        EXPECT_EQ((*overClassic)[i].pair->polarisationOffsetDeg, (*overPrecise)[i].pair->polarisationOffsetDeg);
+    }
 }
 
 TEST(ContactSky, RefusesNamingTheInput) {
@@ -238,13 +272,13 @@ TEST(ContactSky, RefusesNamingTheInput) {
         {"no moment", {Home}, 144.1, 0.0, std::nan(""), ContactInput::UtcMoment, "is not a time"},
     };
     for (const Case& c : cases) {
-        const auto at = ContactSkyAt(c.stations, c.frequencyMHz, {c.ut1MinusUtc}, c.utc);
+        const auto at = ContactSkyAt(c.stations, c.frequencyMHz, PreciseSky(SkyOptions{c.ut1MinusUtc}), c.utc);
         ASSERT_FALSE(at) << c.name;
         EXPECT_EQ(at.error().input, c.input) << c.name;
         EXPECT_NE(at.error().message.find(c.says), std::string::npos) << c.name << ": " << at.error().message;
 
         const Moment moments[] = {June2, c.utc};
-        const auto over = ContactSkyOver(c.stations, c.frequencyMHz, {c.ut1MinusUtc}, moments);
+        const auto over = ContactSkyOver(c.stations, c.frequencyMHz, PreciseSky(SkyOptions{c.ut1MinusUtc}), moments);
         ASSERT_FALSE(over) << c.name;
         EXPECT_EQ(over.error().message, at.error().message) << c.name;
     }

@@ -1,3 +1,4 @@
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,15 +7,20 @@
 #include <vector>
 
 #include "ContactSky.h"
+#include "EmeConstants.h"
 #include "ExampleStations.h"
-#include "NumberText.h"
-#include "PreciseTable.h"
-#include "ReadInputs.h"
+#include "PassTable.h"
+#include "PreciseSky.h"
+#include "TableRequest.h"
 #include "TrackingDecisions.h"
 
 using namespace velnori;
 
 namespace {
+
+// The precise model's light time and aberration are ERFA's, with ERFA's speed of light;
+// the Doppler's is the program's one. They are the same.
+static_assert(ERFA_CMPS == SpeedOfLightMetresPerSecond);
 
 // The Doppler is worked out in one place (Doppler.h) for three callers that each bring
 // their own units and rounding: the precise table's column (kHz, two decimals), the EME
@@ -37,31 +43,28 @@ TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
         InputBoxes boxes = ExampleBoxes();
         boxes.step = " 10";
         boxes.frequency = band.box;
-        const auto table = BuildPrecisePassTable(boxes, data, {});
+        const auto request = ReadTableRequest(boxes, data);
+        ASSERT_TRUE(request) << request.error().message;
+        PreciseSky sky({});
+        const auto table = BuildPassTable(*request, sky);
         ASSERT_TRUE(table) << table.error().message;
 
-        const auto one = StationOfBox(data, boxes.station1, "", InputBox::Station1);
-        const auto two = StationOfBox(data, boxes.station2, "", InputBox::Station2);
-        ASSERT_TRUE(one && two);
-        const std::vector<Station> stations{*one, *two};
+        const std::vector<Station> stations{request->station1, request->station2};
         std::vector<Moment> utcs;
         for (const PassRow& row : table->rows) utcs.push_back(row.utc);
-        const auto contact = ContactSkyOver(stations, band.mhz, {}, utcs);
+        const auto contact = ContactSkyOver(stations, band.mhz, sky, utcs);
         ASSERT_TRUE(contact) << contact.error().message;
 
         const double f = static_cast<double>(band.hz);
         for (std::size_t i = 0; i < utcs.size(); ++i) {
-            const ContactSky& sky = (*contact)[i];
-            const double r1 = sky.stations[0].sky.moon.rangeRateMps;
-            const double r2 = sky.stations[1].sky.moon.rangeRateMps;
-            const double echoHz = sky.stations[0].figures.echoDopplerHz;
+            const ContactSky& figures = (*contact)[i];
+            const double r1 = figures.stations[0].sky.moon.rangeRateMps;
+            const double r2 = figures.stations[1].sky.moon.rangeRateMps;
+            const double echoHz = figures.stations[0].figures.echoDopplerHz;
             const std::string at = std::string(band.box) + " MHz, row " + std::to_string(i);
 
             // The table shows the echo's shift in kHz to two decimals.
-            const std::string_view shown = table->rows[i].Field(Column::Doppler);
-            const NumberReading khz = ReadNumberText(shown);
-            ASSERT_TRUE(khz.isNumber) << at << ": " << shown;
-            EXPECT_NEAR(khz.value, echoHz / 1000.0, 0.005 + 1e-9) << at;
+            EXPECT_NEAR(table->rows[i].values.dopplerKhz, echoHz / 1000.0, 0.005 + 1e-9) << at;
 
             // Tracking puts the radio on the shifted frequencies, to the nearest hertz.
             const auto echo = DopplerFrequenciesFor(DopplerMode::Echo, band.hz, r1, r2);
@@ -69,7 +72,7 @@ TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
             const auto moon = DopplerFrequenciesFor(DopplerMode::Moon, band.hz, r1, r2);
             ASSERT_TRUE(echo && dx && moon) << at;
             EXPECT_NEAR(static_cast<double>(echo->rxHz) - f, echoHz, 0.5 + 1e-6) << at;
-            EXPECT_NEAR(static_cast<double>(dx->rxHz) - f, sky.pair->dxDopplerHz, 0.5 + 1e-6) << at;
+            EXPECT_NEAR(static_cast<double>(dx->rxHz) - f, figures.pair->dxDopplerHz, 0.5 + 1e-6) << at;
             // The Moon mode corrects station 1's one way: half the echo's path, both ways.
             EXPECT_NEAR(static_cast<double>(moon->rxHz) - f, echoHz / 2.0, 0.5 + 1e-6) << at;
             EXPECT_NEAR(f - static_cast<double>(moon->txHz), echoHz / 2.0, 0.5 + 1e-6) << at;

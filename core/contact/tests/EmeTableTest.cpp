@@ -11,15 +11,33 @@
 #include "NumberPattern.h"
 #include "NumberText.h"
 #include "PassTable.h"
-#include "PreciseTable.h"
+#include "PreciseSky.h"
+#include "TableRequest.h"
 
 using namespace velnori;
 
 namespace {
 
+// The EME table of the boxes, read once, in the precise sky.
+Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const DataFiles& data,
+                                               const SkyOptions& options,
+                                               const std::array<EmeTableStation, 2>& stations) {
+    const auto request = ReadTableRequest(boxes, data);
+    if (!request) return request.error();
+    return BuildEmeTable(*request, PreciseSky(options), stations);
+}
+
+// The precise pass table of the boxes.
+Expected<PassTable, InputError> PreciseTableOfBoxes(const InputBoxes& boxes, const DataFiles& data) {
+    const auto request = ReadTableRequest(boxes, data);
+    if (!request) return request.error();
+    PreciseSky sky({});
+    return BuildPassTable(*request, sky);
+}
+
 EmeTable Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations(),
                const std::array<EmeTableStation, 2>& stations = {}) {
-    auto table = BuildEmeTable(boxes, data, {}, stations);
+    auto table = EmeTableOfBoxes(boxes, data, {}, stations);
     EXPECT_TRUE(table) << (table ? "" : table.error().message);
     return table ? std::move(*table) : EmeTable{};
 }
@@ -73,7 +91,7 @@ TEST(BuildEmeTable, TheMomentsAndElevationsOfThePrecisePassTable) {
         InputBoxes boxes = ExampleBoxes();
         boxes.step = step;
         const EmeTable eme = Build(boxes);
-        const auto pass = BuildPrecisePassTable(boxes, ExampleStations(), {});
+        const auto pass = PreciseTableOfBoxes(boxes, ExampleStations());
         ASSERT_TRUE(pass);
         ASSERT_EQ(eme.rows.size(), 144u);
         const std::vector<std::string> lines = Lines(EmeTableText(eme));
@@ -212,7 +230,7 @@ TEST(BuildEmeTable, RefusalsNameTheBox) {
     for (const Case& c : cases) {
         DataFiles data = ExampleStations();
         data.StationTable[1] = {"Remote", FormatFixed(c.latitude2, 2), data.StationTable[1].LongitudeText()};
-        const auto table = BuildEmeTable(c.boxes, data, {c.ut1MinusUtc}, {c.station1, EmeTableStation{}});
+        const auto table = EmeTableOfBoxes(c.boxes, data, {c.ut1MinusUtc}, {c.station1, EmeTableStation{}});
         ASSERT_FALSE(table) << c.name;
         EXPECT_EQ(table.error().box, c.box) << c.name;
         EXPECT_NE(table.error().message.find(c.says), std::string::npos) << c.name << ": " << table.error().message;

@@ -9,12 +9,15 @@
 #include "Calendar.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
+#include "PreciseSky.h"
 #include "SkySpan.h"
 #include "StationAtSite.h"
 
 using namespace velnori;
 
 namespace {
+
+const PreciseSky Precise{SkyOptions{}};
 
 constexpr double TenSeconds = 10.0 / SecondsPerDay;
 constexpr double OneSecond = 1.0 / SecondsPerDay;
@@ -50,10 +53,10 @@ public:
     BruteSky(const OutlookRequest& r, bool fullModel) : r_(r), full_(fullModel) {
         site1_ = *PrepareSite(SiteOf(r.station1));
         site2_ = *PrepareSite(SiteOf(r.station2));
-        if (!full_) span_.emplace(*SkySpan::Over(r.startUtc, r.startUtc + r.days, r.sky));
+        if (!full_) span_.emplace(*SkySpan::Over(r.startUtc, r.startUtc + r.days, SkyOptions{}));
     }
     std::pair<double, double> Elevations(Moment utc) const {
-        const GeocentricSky sky = full_ ? *GeocentricAt(utc, r_.sky) : *span_->At(utc);
+        const GeocentricSky sky = full_ ? *GeocentricAt(utc, SkyOptions{}) : *span_->At(utc);
         return {SeenFrom(sky, site1_).moon.elevationDeg, SeenFrom(sky, site2_).moon.elevationDeg};
     }
 
@@ -103,7 +106,7 @@ std::pair<double, double> BruteHighest(const OutlookRequest& r, const BruteSky& 
 }
 
 void ExpectAsBruteForce(const OutlookRequest& r, bool fullModel) {
-    const auto outlook = FindOutlook(r, FixedZone(0.0));
+    const auto outlook = FindOutlook(r, Precise, FixedZone(0.0));
     ASSERT_TRUE(outlook) << outlook.error().message;
     const BruteSky sky(r, fullModel);
     const std::vector<BruteWindow> brute = BruteWindows(r, sky);
@@ -170,7 +173,7 @@ TEST(Outlook, FindsTheWindowsOfTheFullModel) {
 // one window, begun before the span and ending after it; a span over the month has a
 // window of days.
 TEST(Outlook, APolarStationWhereTheMoonStaysUp) {
-    const auto month = FindOutlook(Request(Alert, Alert, Utc(2025, 3, 1), 30), FixedZone(0.0));
+    const auto month = FindOutlook(Request(Alert, Alert, Utc(2025, 3, 1), 30), Precise, FixedZone(0.0));
     ASSERT_TRUE(month);
     const auto longest = std::max_element(month->windows.begin(), month->windows.end(),
                                           [](const auto& a, const auto& b) { return a.minutes < b.minutes; });
@@ -179,7 +182,7 @@ TEST(Outlook, APolarStationWhereTheMoonStaysUp) {
     EXPECT_FALSE(longest->clippedAtStart || longest->clippedAtEnd);
 
     const Moment inside = longest->startUtc + 1.0;
-    const auto within = FindOutlook(Request(Alert, Alert, inside, 2), FixedZone(0.0));
+    const auto within = FindOutlook(Request(Alert, Alert, inside, 2), Precise, FixedZone(0.0));
     ASSERT_TRUE(within);
     ASSERT_EQ(within->windows.size(), 1u);
     const MutualWindow& w = within->windows[0];
@@ -207,7 +210,7 @@ TEST(Outlook, AWindowShorterThanTheCoarseStep) {
         }
     }
     r.station2.extras.minimumElevationDeg = highest - 0.0005;
-    const auto outlook = FindOutlook(r, FixedZone(0.0));
+    const auto outlook = FindOutlook(r, Precise, FixedZone(0.0));
     ASSERT_TRUE(outlook);
     ASSERT_EQ(outlook->windows.size(), 1u);
     const MutualWindow& w = outlook->windows[0];
@@ -218,7 +221,7 @@ TEST(Outlook, AWindowShorterThanTheCoarseStep) {
     EXPECT_NEAR(w.maxElevation2Deg, highest, 1e-5);
     // Raised above the top, the window is gone and the top is told.
     r.station2.extras.minimumElevationDeg = highest + 0.0005;
-    const auto none = FindOutlook(r, FixedZone(0.0));
+    const auto none = FindOutlook(r, Precise, FixedZone(0.0));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->windows.empty());
     EXPECT_NEAR(none->highestElevation2Deg, highest, 1e-5);
@@ -246,7 +249,7 @@ TEST(Outlook, ATwoMinuteWindowBetweenFastElevations) {
     }
     ASSERT_NE(crossing, 0.0) << "no moment where the Moon sets at Home and climbs at Dortmund";
     ExpectAsBruteForce(r, false);
-    const auto outlook = FindOutlook(r, FixedZone(0.0));
+    const auto outlook = FindOutlook(r, Precise, FixedZone(0.0));
     ASSERT_TRUE(outlook);
     const auto w = std::find_if(outlook->windows.begin(), outlook->windows.end(),
                                 [&](const MutualWindow& x) { return x.startUtc < crossing && x.endUtc > crossing; });
@@ -291,7 +294,7 @@ TEST(Outlook, NoWindowIsSaidSo) {
     // Reykjavik's Moon stands at most about 54 degrees high (90 - 64.15 + 28.6 of the
     // standstill of 2025); Home's antipode shares no Moon with Home.
     const OutlookRequest high = Request(WithMinimum(Reykjavik, 70.0), Dortmund, Utc(2025, 1, 1), 30);
-    const auto none = FindOutlook(high, FixedZone(0.0));
+    const auto none = FindOutlook(high, Precise, FixedZone(0.0));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->windows.empty());
     EXPECT_GT(none->highestElevation1Deg, 50.0);
@@ -302,7 +305,7 @@ TEST(Outlook, NoWindowIsSaidSo) {
     EXPECT_EQ(text.find("Dortmund"), std::string::npos) << text;
 
     const OutlookRequest both = Request(WithMinimum(Reykjavik, 70.0), WithMinimum(Home, 90.0), Utc(2025, 1, 1), 3);
-    const auto neither = FindOutlook(both, FixedZone(0.0));
+    const auto neither = FindOutlook(both, Precise, FixedZone(0.0));
     ASSERT_TRUE(neither);
     const std::string text2 = NoWindowText(both, *neither);
     EXPECT_NE(text2.find("Reykjavik"), std::string::npos) << text2;
@@ -311,18 +314,18 @@ TEST(Outlook, NoWindowIsSaidSo) {
     const Station antipode =
         StationAtSite("Antipode", {-Home.position.latitudeDeg, Home.position.longitudeDeg - 180.0, 0.0}, 1.0);
     const OutlookRequest apart = Request(WithMinimum(Home, 1.0), antipode, Utc(2025, 1, 1), 30);
-    const auto never = FindOutlook(apart, FixedZone(0.0));
+    const auto never = FindOutlook(apart, Precise, FixedZone(0.0));
     ASSERT_TRUE(never);
     EXPECT_TRUE(never->windows.empty());
     EXPECT_NE(NoWindowText(apart, *never).find("but never at both at once"), std::string::npos);
 
-    const auto some = FindOutlook(Request(Home, Remote, Utc(2024, 6, 1), 2), FixedZone(0.0));
+    const auto some = FindOutlook(Request(Home, Remote, Utc(2024, 6, 1), 2), Precise, FixedZone(0.0));
     ASSERT_TRUE(some);
     EXPECT_EQ(NoWindowText(Request(Home, Remote, Utc(2024, 6, 1), 2), *some), "");
 }
 
 TEST(Outlook, WindowFiguresAndLocalTimes) {
-    const auto outlook = FindOutlook(Request(Home, Remote, Utc(2024, 6, 1), 30), FixedZone(-0.375));
+    const auto outlook = FindOutlook(Request(Home, Remote, Utc(2024, 6, 1), 30), Precise, FixedZone(-0.375));
     ASSERT_TRUE(outlook);
     ASSERT_FALSE(outlook->windows.empty());
     EXPECT_DOUBLE_EQ(outlook->startLocal, Utc(2024, 6, 1, 9.0));
@@ -366,7 +369,7 @@ private:
 TEST(Outlook, LocalTimesTakeTheOffsetInForceAtTheirMoments) {
     const OutlookRequest r = Request(Home, Remote, Utc(2024, 6, 1), 10);
     const Moment change = Utc(2024, 6, 5, 12.0);
-    auto outlook = FindOutlook(r, ChangingZone(change));
+    auto outlook = FindOutlook(r, Precise, ChangingZone(change));
     ASSERT_TRUE(outlook);
     EXPECT_DOUBLE_EQ(outlook->startLocal, r.startUtc + 1.0 / 24);
     EXPECT_DOUBLE_EQ(outlook->endLocal, r.startUtc + r.days + 2.0 / 24);
@@ -401,19 +404,18 @@ TEST(Outlook, RefusesWhatItCannotTake) {
         {"no moment", Request(Home, Remote, NAN, 3), OutlookInput::Start, "1000 to 2999"},
     };
     for (const auto& c : cases) {
-        const auto outlook = FindOutlook(c.request, FixedZone(0.0));
+        const auto outlook = FindOutlook(c.request, Precise, FixedZone(0.0));
         ASSERT_FALSE(outlook) << c.name;
         EXPECT_EQ(outlook.error().input, c.input) << c.name;
         EXPECT_NE(outlook.error().message.find(c.says), std::string::npos) << c.name << ": " << outlook.error().message;
     }
-    OutlookRequest badSky = Request(Home, Remote, start, 3);
-    badSky.sky.ut1MinusUtcSeconds = 4000.0;
-    const auto refused = FindOutlook(badSky, FixedZone(0.0));
+    const auto refused = FindOutlook(Request(Home, Remote, start, 3), PreciseSky(SkyOptions{4000.0}), FixedZone(0.0));
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().input, OutlookInput::Sky);
     // The edges are taken.
-    EXPECT_TRUE(FindOutlook(Request(WithMinimum(Home, -5.0), WithMinimum(Remote, 90.0), start, 1), FixedZone(0.0)));
-    EXPECT_TRUE(FindOutlook(Request(Home, Remote, start, 366), FixedZone(0.0)));
+    EXPECT_TRUE(
+        FindOutlook(Request(WithMinimum(Home, -5.0), WithMinimum(Remote, 90.0), start, 1), Precise, FixedZone(0.0)));
+    EXPECT_TRUE(FindOutlook(Request(Home, Remote, start, 366), Precise, FixedZone(0.0)));
 }
 
 // The score's parts, worked by hand from its definition.

@@ -10,6 +10,7 @@
 #include "ExampleStations.h"
 #include "OutlookStrip.h"
 #include "OutlookText.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 #include "StationLookup.h"
 
@@ -185,7 +186,7 @@ TEST(PairOutlookStrip, TheStripAndItsCaption) {
     extras["Home"].minimumElevationDeg = 10.0;
     extras["Remote"].minimumElevationDeg = 5.0;
     const Moment from = *MomentOfDate(2024, 6, 2);
-    const PairStrip shown = PairOutlookStrip(data, extras, "Home", "Remote", from, ChartStripDays, {});
+    const PairStrip shown = PairOutlookStrip(data, extras, "Home", "Remote", from, ChartStripDays, PreciseSky({}));
     EXPECT_EQ(shown.caption,
               "Home / Remote: both at or above their minimums, 14 days from 2024/06/02 (\u25B2 the best days)");
     EXPECT_EQ(shown.strip.originLocal, from);
@@ -200,7 +201,7 @@ TEST(PairOutlookStrip, TheStripAndItsCaption) {
     request.station2 = *StationNamed(data, "Remote", extras);
     request.startUtc = from - 0.375;
     request.days = ChartStripDays;
-    const auto outlook = FindOutlook(request, FixedZone(-0.375));
+    const auto outlook = FindOutlook(request, PreciseSky({}), FixedZone(-0.375));
     ASSERT_TRUE(outlook);
     ASSERT_EQ(outlook->windows.size(), shown.strip.windows.size());
     for (std::size_t i = 0; i < outlook->windows.size(); ++i) {
@@ -227,8 +228,8 @@ TEST(PairOutlookStrip, WithoutAStripTheCaptionSaysWhy) {
         {"past the model's years", "Home", "Remote", nullptr, *MomentOfDate(2999, 12, 25), "1000 to 2999", false},
     };
     for (const auto& c : cases) {
-        const PairStrip shown =
-            PairOutlookStrip(data, c.extras ? *c.extras : StationExtrasByName{}, c.name1, c.name2, c.from, 14, {});
+        const PairStrip shown = PairOutlookStrip(data, c.extras ? *c.extras : StationExtrasByName{}, c.name1, c.name2,
+                                                 c.from, 14, PreciseSky({}));
         EXPECT_NE(shown.caption.find(c.says), std::string::npos) << c.name << ": " << shown.caption;
         EXPECT_TRUE(shown.strip.windows.empty()) << c.name;
         EXPECT_EQ(shown.strip.days.empty(), !c.days) << c.name;

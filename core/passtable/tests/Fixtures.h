@@ -5,8 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "ClassicSky.h"
 #include "ExampleStations.h"
 #include "PassTable.h"
+#include "TableRequest.h"
+
+// The table of boxes in a sky, as CAL. computes it: the boxes read once into a request,
+// then the table of the request.
+inline velnori::Expected<velnori::PassTable, velnori::InputError> TableOfBoxes(const velnori::InputBoxes& boxes,
+                                                                               const velnori::DataFiles& data,
+                                                                               velnori::Sky& sky) {
+    const auto request = velnori::ReadTableRequest(boxes, data);
+    if (!request) return request.error();
+    return velnori::BuildPassTable(*request, sky);
+}
 
 // The table of the example stations from a fresh ephemeris state, with the date, time and
 // step boxes as given.
@@ -18,7 +30,8 @@ inline velnori::PassTable ExampleTable(const std::string& date, const std::strin
     boxes.step = step;
     velnori::EphemerisState state;
     velnori::InitConstants(state);
-    auto table = velnori::BuildPassTable(boxes, ExampleStations(), state);
+    velnori::ClassicSky sky(state, {});
+    auto table = TableOfBoxes(boxes, ExampleStations(), sky);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : velnori::PassTable{};
 }

@@ -1,10 +1,12 @@
-// The table computed per moment (the sky once, then each station's view of it) against
-// the table computed station by station with whole ephemeris steps, on random inputs: the
-// rows, the marks, the moments and the ephemeris state left behind must agree to the bit.
+// The table computed per moment in the classic sky (the sky once, then each station's view
+// of it) against the table computed station by station with whole ephemeris steps, on
+// random inputs: the rows, the marks, the moments and the ephemeris state left behind must
+// agree to the bit.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -13,7 +15,9 @@
 
 #include "Calendar.h"
 #include "ExampleStations.h"
+#include "Fixtures.h"
 #include "Int16.h"
+#include "NumberText.h"
 #include "PassTable.h"
 
 using namespace velnori;
@@ -96,6 +100,29 @@ Expected<PassTable, InputError> StationByStationTable(const InputBoxes& boxes, c
         }
     }
     return table;
+}
+
+// The first number of a row that is not to the bit what the reference row's text reads
+// as (NaN where the text shows "---"), empty when all are.
+std::string NumbersNotShown(const PassRow& row, const PassRow& reference) {
+    const RowValues& v = row.values;
+    const std::pair<Column, double> numbers[] = {{Column::SunAzimuth, v.sunAzimuthDeg},
+                                                 {Column::SunElevation, v.sunElevationDeg},
+                                                 {Column::Moon1Azimuth, v.moon1AzimuthDeg},
+                                                 {Column::Moon1Elevation, v.moon1ElevationDeg},
+                                                 {Column::Moon2Azimuth, v.moon2AzimuthDeg},
+                                                 {Column::Moon2Elevation, v.moon2ElevationDeg},
+                                                 {Column::Range, v.rangeKm},
+                                                 {Column::Flux, v.flux},
+                                                 {Column::Doppler, v.dopplerKhz}};
+    for (const auto& [column, value] : numbers) {
+        const std::string_view text = reference.Field(column);
+        const bool same = text == "---"
+                              ? std::isnan(value)
+                              : std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(NumberValue(text));
+        if (!same) return "column " + std::to_string(static_cast<int>(column)) + " \"" + std::string(text) + "\"";
+    }
+    return {};
 }
 
 std::string Bits(double x) {
@@ -289,7 +316,8 @@ TEST(BuildPassTable, GivesToTheBitWhatStationByStationStepsGive) {
         inputs.Next();
         EphemerisState perMoment = inputs.State();
         EphemerisState byStation = perMoment;
-        const auto table = BuildPassTable(inputs.boxes(), inputs.data(), perMoment);
+        ClassicSky sky(perMoment, {});
+        const auto table = TableOfBoxes(inputs.boxes(), inputs.data(), sky);
         const auto reference = StationByStationTable(inputs.boxes(), inputs.data(), byStation);
         ASSERT_TRUE(table && reference) << inputs.Describe();
         ASSERT_EQ(table->rows.size(), reference->rows.size());
@@ -301,6 +329,7 @@ TEST(BuildPassTable, GivesToTheBitWhatStationByStationStepsGive) {
             ASSERT_EQ(row.starts, expected.starts) << "row " << i << " of " << inputs.Describe();
             ASSERT_EQ(std::bit_cast<std::uint64_t>(row.utc), std::bit_cast<std::uint64_t>(expected.utc))
                 << "row " << i << " of " << inputs.Describe();
+            ASSERT_EQ(NumbersNotShown(row, expected), "") << "row " << i << " of " << inputs.Describe();
         }
         const std::string difference = FirstDifference(perMoment, byStation);
         ASSERT_EQ(difference, "") << inputs.Describe();
@@ -315,7 +344,8 @@ TEST(BuildPassTable, GivesToTheBitWhatStationByStationStepsGiveForAnyRowCount) {
         perMoment.RowCount = rowCount;
         perMoment.PreviousRange = 390000.0;
         EphemerisState byStation = perMoment;
-        const auto table = BuildPassTable(ExampleBoxes(), ExampleStations(), perMoment);
+        ClassicSky sky(perMoment, {});
+        const auto table = TableOfBoxes(ExampleBoxes(), ExampleStations(), sky);
         const auto reference = StationByStationTable(ExampleBoxes(), ExampleStations(), byStation);
         ASSERT_TRUE(table && reference);
         ASSERT_EQ(table->rows.size(), reference->rows.size()) << rowCount;

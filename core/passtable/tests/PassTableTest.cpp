@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,7 +11,8 @@
 #include "Fixtures.h"
 #include "NumberText.h"
 #include "PassTable.h"
-#include "PreciseTable.h"
+#include "PreciseSky.h"
+#include "SkyModels.h"
 #include "TableText.h"
 
 using namespace velnori;
@@ -18,11 +21,12 @@ namespace {
 
 struct Computed {
     EphemerisState state;
+    ClassicSky sky{state, {}};
     PassTable table;
     std::optional<InputError> error;
 
     void BuildWith(const InputBoxes& boxes, const DataFiles& data = ExampleStations()) {
-        auto built = BuildPassTable(boxes, data, state);
+        auto built = TableOfBoxes(boxes, data, sky);
         if (built) {
             table = std::move(*built);
             error.reset();
@@ -32,10 +36,10 @@ struct Computed {
     }
 };
 
-Computed Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations()) {
-    Computed c;
-    InitConstants(c.state);
-    c.BuildWith(boxes, data);
+std::unique_ptr<Computed> Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations()) {
+    auto c = std::make_unique<Computed>();
+    InitConstants(c->state);
+    c->BuildWith(boxes, data);
     return c;
 }
 
@@ -49,31 +53,31 @@ TEST(BuildPassTable, MatchesTheGoldenTableToTheCharacter) {
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line[0] != '#') golden.push_back(line);
     }
-    const Computed c = Build(ExampleBoxes());
-    ASSERT_FALSE(c.error);
-    ASSERT_EQ(c.table.rows.size(), golden.size());
-    for (std::size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(c.table.rows[i].text, golden[i]) << "row " << i;
+    const auto c = Build(ExampleBoxes());
+    ASSERT_FALSE(c->error);
+    ASSERT_EQ(c->table.rows.size(), golden.size());
+    for (std::size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(c->table.rows[i].text, golden[i]) << "row " << i;
 }
 
 TEST(BuildPassTable, RowsRunByTheStepAcrossMidnight) {
     InputBoxes boxes = ExampleBoxes();
     boxes.date = "1997/11/27";
     boxes.time = "21:00";
-    const Computed c = Build(boxes);
-    ASSERT_FALSE(c.error);
-    ASSERT_EQ(c.table.rows.size(), 144u);
-    EXPECT_EQ(Local(c.table.rows[0]), "1127 Thu 21:00");
-    EXPECT_EQ(Utc(c.table.rows[0]), "1127 12:00");
-    EXPECT_EQ(Local(c.table.rows[1]), "1127 Thu 21:10");
-    EXPECT_EQ(Utc(c.table.rows[1]), "1127 12:10");
-    EXPECT_EQ(Local(c.table.rows[143]), "1128 Fri 20:50");
-    EXPECT_EQ(Utc(c.table.rows[143]), "1128 11:50");
+    const auto c = Build(boxes);
+    ASSERT_FALSE(c->error);
+    ASSERT_EQ(c->table.rows.size(), 144u);
+    EXPECT_EQ(Local(c->table.rows[0]), "1127 Thu 21:00");
+    EXPECT_EQ(Utc(c->table.rows[0]), "1127 12:00");
+    EXPECT_EQ(Local(c->table.rows[1]), "1127 Thu 21:10");
+    EXPECT_EQ(Utc(c->table.rows[1]), "1127 12:10");
+    EXPECT_EQ(Local(c->table.rows[143]), "1128 Fri 20:50");
+    EXPECT_EQ(Utc(c->table.rows[143]), "1128 11:50");
 }
 
 TEST(BuildPassTable, RowsAre85CharactersAndMarkedWhereBothSeeTheMoon) {
-    const Computed c = Build(ExampleBoxes());
+    const auto c = Build(ExampleBoxes());
     int marked = 0;
-    for (const PassRow& row : c.table.rows) {
+    for (const PassRow& row : c->table.rows) {
         ASSERT_EQ(row.text.size(), 85u);
         const bool both =
             NumberValue(row.Field(Column::Moon1Elevation)) > 0 && NumberValue(row.Field(Column::Moon2Elevation)) > 0;
@@ -96,8 +100,8 @@ TEST(BuildPassTable, TheMarkingTestReadsTruncatedTexts) {
 TEST(BuildPassTable, TheSameStationTwiceRepeatsItsMoon) {
     InputBoxes boxes = ExampleBoxes();
     boxes.station2 = 0;
-    const Computed c = Build(boxes);
-    for (const PassRow& row : c.table.rows) EXPECT_EQ(row.text.substr(52, 13), row.text.substr(39, 13)) << row.text;
+    const auto c = Build(boxes);
+    for (const PassRow& row : c->table.rows) EXPECT_EQ(row.text.substr(52, 13), row.text.substr(39, 13)) << row.text;
 }
 
 TEST(BuildPassTable, TheStepBoxIsRoundedHalfToEven) {
@@ -108,51 +112,51 @@ TEST(BuildPassTable, TheStepBoxIsRoundedHalfToEven) {
     for (const auto& k : cases) {
         InputBoxes boxes = ExampleBoxes();
         boxes.step = k.step;
-        EXPECT_EQ(Local(Build(boxes).table.rows[1]), k.row1) << k.step;
+        EXPECT_EQ(Local(Build(boxes)->table.rows[1]), k.row1) << k.step;
     }
 }
 
 TEST(BuildPassTable, ANegativeStepRunsBackward) {
     InputBoxes boxes = ExampleBoxes();
     boxes.step = "-10";
-    const Computed c = Build(boxes);
-    ASSERT_FALSE(c.error);
-    EXPECT_EQ(Local(c.table.rows[0]), "0602 Sun 07:00");
-    EXPECT_EQ(Local(c.table.rows[1]), "0602 Sun 06:50");
-    EXPECT_EQ(Local(c.table.rows[143]), "0601 Sat 07:10");
+    const auto c = Build(boxes);
+    ASSERT_FALSE(c->error);
+    EXPECT_EQ(Local(c->table.rows[0]), "0602 Sun 07:00");
+    EXPECT_EQ(Local(c->table.rows[1]), "0602 Sun 06:50");
+    EXPECT_EQ(Local(c->table.rows[143]), "0601 Sat 07:10");
 }
 
 TEST(BuildPassTable, TheFirstRowsDopplerIsComputedAtProgramStart) {
-    const Computed c = Build(ExampleBoxes());
-    EXPECT_EQ(std::string(c.table.rows[0].Field(Column::Doppler)), "0.66");
+    const auto c = Build(ExampleBoxes());
+    EXPECT_EQ(std::string(c->table.rows[0].Field(Column::Doppler)), "0.66");
 }
 
 TEST(BuildPassTable, LeavesStationOneInTheState) {
-    const Computed c = Build(ExampleBoxes());
-    EXPECT_NEAR(c.state.CurrentMoment, c.table.rows[143].utc, 1e-9);
-    EXPECT_EQ(c.state.StepMinutes, 10.0);
-    EXPECT_EQ(c.state.LatitudeDeg, 35.0 + 40.0 / 60.0);
+    const auto c = Build(ExampleBoxes());
+    EXPECT_NEAR(c->state.CurrentMoment, c->table.rows[143].utc, 1e-9);
+    EXPECT_EQ(c->state.StepMinutes, 10.0);
+    EXPECT_EQ(c->state.LatitudeDeg, 35.0 + 40.0 / 60.0);
 }
 
 TEST(BuildPassTable, ABadBoxChangesNothing) {
-    Computed c = Build(ExampleBoxes());
-    const std::string firstRow = c.table.rows[0].text;
-    const double previousRange = c.state.PreviousRange;
+    auto c = Build(ExampleBoxes());
+    const std::string firstRow = c->table.rows[0].text;
+    const double previousRange = c->state.PreviousRange;
     InputBoxes boxes = ExampleBoxes();
     boxes.station2 = -1;
-    c.BuildWith(boxes);
-    ASSERT_TRUE(c.error);
-    EXPECT_EQ(c.error->box, InputBox::Station2);
-    EXPECT_EQ(c.state.PreviousRange, previousRange);
-    EXPECT_EQ(c.table.rows.size(), 144u);
-    EXPECT_EQ(c.table.rows[0].text, firstRow);
+    c->BuildWith(boxes);
+    ASSERT_TRUE(c->error);
+    EXPECT_EQ(c->error->box, InputBox::Station2);
+    EXPECT_EQ(c->state.PreviousRange, previousRange);
+    EXPECT_EQ(c->table.rows.size(), 144u);
+    EXPECT_EQ(c->table.rows[0].text, firstRow);
 
     boxes = ExampleBoxes();
     boxes.date = "2024/02/30";
     boxes.station1 = -1;  // the date box comes first
-    c.BuildWith(boxes);
-    ASSERT_TRUE(c.error);
-    EXPECT_EQ(c.error->box, InputBox::Date);
+    c->BuildWith(boxes);
+    ASSERT_TRUE(c->error);
+    EXPECT_EQ(c->error->box, InputBox::Date);
 }
 
 TEST(TableText, CaptionHeaderAndCsv) {
@@ -161,8 +165,8 @@ TEST(TableText, CaptionHeaderAndCsv) {
     EXPECT_EQ(ColumnHeaderText.substr(6, 4), "DATE");
     EXPECT_EQ(ColumnHeaderText.substr(106, 3), "DOP");
 
-    const Computed c = Build(ExampleBoxes());
-    const std::string csv = TableCsv(c.table, "Home", "Sydney, NSW");
+    const auto c = Build(ExampleBoxes());
+    const std::string csv = TableCsv(c->table, "Home", "Sydney, NSW");
     const std::string firstLines = csv.substr(0, csv.find('\n', csv.find('\n') + 1));
     EXPECT_EQ(firstLines,
               "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
@@ -173,9 +177,47 @@ TEST(TableText, CaptionHeaderAndCsv) {
     EXPECT_EQ(CsvField("Old\rName"), "\"Old\rName\"");
     EXPECT_EQ(CsvField("The \"Hill\""), "\"The \"\"Hill\"\"\"");
     EXPECT_EQ(CsvField("Hill 2"), "Hill 2");
-    const std::string text = TableWithHeaderText(c.table, CaptionText("Home", "Remote"));
+    const std::string text = TableWithHeaderText(c->table, CaptionText("Home", "Remote"));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Velnori Ver.2 For Win95  Home / Remote");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 147);
+}
+
+// Each row carries the numbers of its texts, to the bit the values reading the texts back
+// gives (-0.0 for a "-0.0" included): truncated in the classic model, rounded in the
+// precise one, an azimuth the precise model rounds to 360.0 as the 0.0 its text shows.
+TEST(BuildPassTable, RowsCarryTheNumbersTheirTextsShow) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (const SkyModelEntry& model : SkyModels) {
+        for (const auto& [date, time, step] :
+             {std::tuple{"2024/06/02", "07:00", " 10"}, std::tuple{"2024/06/04", "23:00", "-7"},
+              std::tuple{"2031/12/31", "12:00", "60"}}) {
+            SCOPED_TRACE(std::string(model.name) + " " + date + " " + time + " " + step);
+            InputBoxes boxes = ExampleBoxes();
+            boxes.date = date;
+            boxes.time = time;
+            boxes.step = step;
+            EphemerisState state;
+            InitConstants(state);
+            const auto table = TableOfBoxes(boxes, ExampleStations(), *MakeSky(model.model, state, {}));
+            ASSERT_TRUE(table);
+            for (const PassRow& row : table->rows) {
+                const RowValues& v = row.values;
+                const std::pair<Column, double> numbers[] = {{Column::SunAzimuth, v.sunAzimuthDeg},
+                                                             {Column::SunElevation, v.sunElevationDeg},
+                                                             {Column::Moon1Azimuth, v.moon1AzimuthDeg},
+                                                             {Column::Moon1Elevation, v.moon1ElevationDeg},
+                                                             {Column::Moon2Azimuth, v.moon2AzimuthDeg},
+                                                             {Column::Moon2Elevation, v.moon2ElevationDeg},
+                                                             {Column::Range, v.rangeKm},
+                                                             {Column::Flux, v.flux},
+                                                             {Column::Doppler, v.dopplerKhz}};
+                for (const auto& [column, value] : numbers) {
+                    ASSERT_EQ(bits(value), bits(NumberValue(row.Field(column))))
+                        << row.text << ", column " << static_cast<int>(column) << ": " << value;
+                }
+            }
+        }
+    }
 }
 
 // A zone that moves its clocks an hour forward at one UTC moment, as Europe/London does on
@@ -204,8 +246,9 @@ TEST(BuildPassTable, ANamedZoneShowsItsChangeInTheRows) {
         SCOPED_TRACE(precise ? "precise" : "classic");
         EphemerisState state;
         InitConstants(state);
-        const auto table =
-            precise ? BuildPrecisePassTable(boxes, data, SkyOptions{}) : BuildPassTable(boxes, data, state);
+        const std::shared_ptr<Sky> sky =
+            MakeSky(precise ? SkyModelChoice::Precise : SkyModelChoice::Classic, state, {});
+        const auto table = TableOfBoxes(boxes, data, *sky);
         ASSERT_TRUE(table);
         EXPECT_EQ(Local(table->rows[5]), "0328 Sun 00:50");
         EXPECT_EQ(Utc(table->rows[5]), "0328 00:50");

@@ -5,15 +5,22 @@
 
 #include "Fixtures.h"
 #include "NumberText.h"
-#include "PreciseTable.h"
+#include "PreciseSky.h"
 #include "SkyModel.h"
 
 using namespace velnori;
 
 namespace {
 
+// The table of the boxes in the precise sky.
+Expected<PassTable, InputError> PreciseTableOf(const InputBoxes& boxes, const DataFiles& data,
+                                               const SkyOptions& options) {
+    PreciseSky sky(options);
+    return TableOfBoxes(boxes, data, sky);
+}
+
 PassTable Precise(const InputBoxes& boxes, const DataFiles& data = ExampleStations(), const SkyOptions& options = {}) {
-    auto table = BuildPrecisePassTable(boxes, data, options);
+    auto table = PreciseTableOf(boxes, data, options);
     EXPECT_TRUE(table) << (table ? "" : table.error().message);
     return table ? std::move(*table) : PassTable{};
 }
@@ -36,7 +43,7 @@ DirectRow Direct(Moment utc, const SkyOptions& options = {}) {
 
 // The layout of the classic table: the same moments and date texts, 85 characters, the
 // columns where the classic table has them.
-TEST(BuildPrecisePassTable, RowsAndTextsOfTheClassicTable) {
+TEST(PreciseTable, RowsAndTextsOfTheClassicTable) {
     for (const char* step : {" 10", "-10", "1"}) {
         InputBoxes boxes = ExampleBoxes();
         boxes.step = step;
@@ -59,7 +66,7 @@ TEST(BuildPrecisePassTable, RowsAndTextsOfTheClassicTable) {
 // Every value is the model's at the row's moment rounded to the digits shown: within half
 // a unit of the last digit of the full evaluation (truncation would miss by up to a whole
 // unit), the Doppler -2 f rangeRate / c, the mark where both elevations are above 0.
-TEST(BuildPrecisePassTable, ValuesAreTheModelsRoundedToTheDigitsShown) {
+TEST(PreciseTable, ValuesAreTheModelsRoundedToTheDigitsShown) {
     const PassTable table = Precise(ExampleBoxes());
     ASSERT_EQ(table.rows.size(), 144u);
     double largestAngleMiss = 0.0;
@@ -98,7 +105,7 @@ TEST(BuildPrecisePassTable, ValuesAreTheModelsRoundedToTheDigitsShown) {
 
 // The precise table stays within the classic model's own errors of the classic table; the
 // Doppler within what the classic difference over a step lags the rate at the row.
-TEST(BuildPrecisePassTable, CloseToTheClassicTable) {
+TEST(PreciseTable, CloseToTheClassicTable) {
     const PassTable precise = Precise(ExampleBoxes());
     const PassTable classic = ExampleTable(ExampleBoxes().date, ExampleBoxes().time);
     for (std::size_t i = 0; i < 144; ++i) {
@@ -115,7 +122,7 @@ TEST(BuildPrecisePassTable, CloseToTheClassicTable) {
 }
 
 // UT1 - UTC reaches the table: a second turns the Earth by 15 arcseconds.
-TEST(BuildPrecisePassTable, TakesTheModelsOptions) {
+TEST(PreciseTable, TakesTheModelsOptions) {
     const PassTable plain = Precise(ExampleBoxes());
     const PassTable turned = Precise(ExampleBoxes(), ExampleStations(), SkyOptions{-900.0});
     EXPECT_NE(plain.rows[0].text.substr(26, 40), turned.rows[0].text.substr(26, 40));
@@ -124,7 +131,7 @@ TEST(BuildPrecisePassTable, TakesTheModelsOptions) {
 
 // An azimuth just short of a whole turn shows as 0.0, never 360.0: the Sun due north at
 // Home on 2024-06-02 at 23:39 local (14:39 UTC), 359.97 degrees.
-TEST(BuildPrecisePassTable, AnAzimuthRoundingToAWholeTurnShowsNorth) {
+TEST(PreciseTable, AnAzimuthRoundingToAWholeTurnShowsNorth) {
     InputBoxes boxes = ExampleBoxes();
     boxes.time = "23:00";
     boxes.step = "1";
@@ -137,7 +144,7 @@ TEST(BuildPrecisePassTable, AnAzimuthRoundingToAWholeTurnShowsNorth) {
     for (const PassRow& r : table.rows) EXPECT_EQ(r.text.find("360.0"), std::string::npos) << r.text;
 }
 
-TEST(BuildPrecisePassTable, RefusesNamingTheBox) {
+TEST(PreciseTable, RefusesNamingTheBox) {
     DataFiles data = ExampleStations();
     data.StationTable[3] = {"Beyond", "95.00", "10.00"};
     data.StationCount = 4;
@@ -179,7 +186,7 @@ TEST(BuildPrecisePassTable, RefusesNamingTheBox) {
         boxes.time = c.time;
         boxes.station1 = c.station1;
         boxes.station2 = c.station2;
-        const auto table = BuildPrecisePassTable(boxes, data, c.options);
+        const auto table = PreciseTableOf(boxes, data, c.options);
         ASSERT_FALSE(table) << c.name;
         EXPECT_EQ(table.error().box, c.box) << c.name;
         EXPECT_NE(table.error().message.find(c.says), std::string::npos) << c.name << ": " << table.error().message;
@@ -189,7 +196,7 @@ TEST(BuildPrecisePassTable, RefusesNamingTheBox) {
     boxes.date = "3000/01/01";
     boxes.time = "08:50";
     boxes.step = "-10";
-    EXPECT_TRUE(BuildPrecisePassTable(boxes, data, {}));
+    EXPECT_TRUE(PreciseTableOf(boxes, data, {}));
 }
 
 }  // namespace

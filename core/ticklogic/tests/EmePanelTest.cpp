@@ -5,6 +5,7 @@
 #include "Calendar.h"
 #include "EmePanel.h"
 #include "NumberPattern.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 
 using namespace velnori;
@@ -15,7 +16,7 @@ const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.
 const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 
 Expected<ContactSky, ContactError> Sky(const std::vector<Station>& stations) {
-    return ContactSkyAt(stations, 1296.0, SkyOptions{}, *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
+    return ContactSkyAt(stations, 1296.0, PreciseSky(SkyOptions{}), *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
 }
 
 TEST(EmePanel, TheFiguresOfThePairAsTheOperatorReadsThem) {

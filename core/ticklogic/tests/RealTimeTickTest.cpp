@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Calendar.h"
+#include "ContactSky.h"
 #include "ExampleStations.h"
+#include "NumberPattern.h"
+#include "PreciseSky.h"
 #include "ProgramClock.h"
+#include "RealTimeSky.h"
 #include "RealTimeTick.h"
+#include "StationAtSite.h"
 
 using namespace velnori;
 
@@ -11,27 +18,36 @@ namespace {
 
 Moment Local(int h, int mi, double s) { return *MomentOfDate(2024, 6, 2) + (h * 3600 + mi * 60 + s) / 86400.0; }
 
-// The window around the ticker: the tick's decisions and the recompute that follows.
+// The window around the ticker: the tick's decisions and, when it asks, the recompute in
+// the program's sky.
 struct Window {
     RealTimeTicker ticker;
-    DataFiles data = ExampleStations();
+    ProgramState program;
     InputBoxes boxes = ExampleBoxes();
     std::string name1 = "Home", name2 = "Remote";
-    EphemerisState state;
     CalcInputs inputs;
-    StationMoon moon1{"123.1", "88.1"}, moon2{"123.1", "88.1"};
+    MoonTexts moon1{"123.1", "88.1"}, moon2{"123.1", "88.1"};
+    std::optional<EmePanelTexts> panel;
+    bool panelShown = false;
     int recomputes = 0;
     SetClock system;
-    ProgramClock clock{system, data};  // local time and UTC by the file's -9 hours
+    ProgramClock clock{system, program.data};  // local time and UTC by the file's -9 hours
 
-    Window() { InitConstants(state); }
+    explicit Window(SkyModelChoice model = SkyModelChoice::Classic) {
+        program.data = ExampleStations();
+        InitConstants(program.ephemeris);
+        UseSkyModel(program, model);
+    }
 
     RealTimeTickResult TickAt(Moment now) {
         system.Set(now);
         const RealTimeTickResult r = ticker.Tick(clock, [this] { return StationNames{name1, name2}; });
         if (r.recompute) {
-            moon1 = RecomputeStation(boxes, InputBox::Station1, data, state, inputs, clock);
-            moon2 = RecomputeStation(boxes, InputBox::Station2, data, state, inputs, clock);
+            const StationNames shown{ticker.labels().station1, ticker.labels().station2};
+            RealTimeSkyTexts texts = RecomputeRealTimeSky(program, boxes, shown, inputs, clock.UtcNow(), panelShown);
+            moon1 = texts.station1;
+            moon2 = texts.station2;
+            panel = std::move(texts.panel);
             ++recomputes;
         }
         return r;
@@ -133,8 +149,80 @@ TEST(RealTimeTick, RecomputeLeavesTheStepOfTheStepBox) {
     Window w;
     w.boxes.step = "30";
     w.TickAt(Local(12, 0, 0));
-    EXPECT_EQ(w.state.StepMinutes, 30);
-    EXPECT_DOUBLE_EQ(w.state.LatitudeDeg, -(33.0 + 52.0 / 60.0)) << "station 2 is the observer after a recompute";
+    EXPECT_EQ(w.program.ephemeris.StepMinutes, 30);
+    EXPECT_DOUBLE_EQ(w.program.ephemeris.LatitudeDeg, -(33.0 + 52.0 / 60.0))
+        << "station 2 is the observer after a recompute";
+}
+
+// The precise sky's Moon, to hundredths, from the present's sky of the recompute; the
+// observer is set as in the classic sky, so the step buttons find the step box's step.
+TEST(RealTimeSky, ThePreciseSkysMoonAtThePresent) {
+    Window w(SkyModelChoice::Precise);
+    w.boxes.step = "30";
+    w.TickAt(Local(7, 0, 0));
+    const Moment utc = Local(7, 0, 0) - 0.375;
+    const auto present = GeocentricAt(utc, {});
+    const auto home = PrepareSite({35.0 + 40.0 / 60.0, 139.75, 0.0});
+    const auto remote = PrepareSite({-(33.0 + 52.0 / 60.0), 151.2, 0.0});
+    ASSERT_TRUE(present && home && remote);
+    EXPECT_EQ(w.moon1.azimuth, RightAligned(FormatFixed(SeenFrom(*present, *home).moon.azimuthDeg, 2), 7));
+    EXPECT_EQ(w.moon2.elevation, RightAligned(FormatFixed(SeenFrom(*present, *remote).moon.elevationDeg, 2), 7));
+    EXPECT_EQ(w.program.ephemeris.StepMinutes, 30);
+    EXPECT_FALSE(w.panel) << "no panel asked for";
+}
+
+// The EME panel is the contact of the boxes' stations at the same present, each station's
+// minimum elevation kept under the name the window shows.
+TEST(RealTimeSky, ThePanelIsTheContactOfThePresent) {
+    for (const SkyModelChoice model : {SkyModelChoice::Classic, SkyModelChoice::Precise}) {
+        Window w(model);
+        w.panelShown = true;
+        w.program.preferences.stations["Remote"].minimumElevationDeg = 60.0;
+        w.TickAt(Local(7, 0, 0));
+        ASSERT_TRUE(w.panel);
+        const Station stations[] = {StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}),
+                                    StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 60.0)};
+        const EmePanelTexts expected =
+            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, PreciseSky({}), Local(7, 0, 0) - 0.375), "Home", "Remote");
+        EXPECT_EQ(w.panel->dxDoppler, expected.dxDoppler);
+        EXPECT_EQ(w.panel->lines, expected.lines);
+        EXPECT_EQ(w.panel->lines.back().second, "yes (below a station's own limit)") << "Remote's 51.3 is below 60";
+    }
+}
+
+// What the panel cannot be computed from it says in place of the figures: the present the
+// model does not take first, then the first box that cannot be read. The labels are
+// computed where they can be.
+TEST(RealTimeSky, ThePanelSaysWhatItCouldNotHave) {
+    const struct {
+        const char* name;
+        SkyModelChoice model;
+        void (*spoil)(Window&);
+        Moment local;
+        const char* says;
+        bool station1Shown;
+    } cases[] = {
+        {"no frequency", SkyModelChoice::Classic, [](Window& w) { w.boxes.frequency = "0"; }, Local(7, 0, 0),
+         "The frequency", false},
+        {"no station 2", SkyModelChoice::Classic, [](Window& w) { w.boxes.station2 = -1; }, Local(7, 0, 0), "station 2",
+         true},
+        {"a present past 2999", SkyModelChoice::Classic, [](Window& w) { w.boxes.station2 = -1; },
+         *MomentOfDate(3000, 1, 2), "3000", true},
+        {"a present past 2999, precise", SkyModelChoice::Precise, [](Window&) {}, *MomentOfDate(3000, 1, 2), "3000",
+         false},
+    };
+    for (const auto& c : cases) {
+        Window w(c.model);
+        w.panelShown = true;
+        c.spoil(w);
+        w.TickAt(c.local);
+        ASSERT_TRUE(w.panel) << c.name;
+        EXPECT_EQ(w.panel->dxDoppler, "---") << c.name;
+        ASSERT_EQ(w.panel->lines.size(), 1u) << c.name;
+        EXPECT_NE(w.panel->lines[0].second.find(c.says), std::string::npos)
+            << c.name << ": " << w.panel->lines[0].second;
+        EXPECT_EQ(w.moon1.azimuth != "---", c.station1Shown) << c.name;
+    }
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include "Calendar.h"
 #include "ExampleStations.h"
+#include "PreciseSky.h"
 #include "TrackingStart.h"
 
 using namespace velnori;
 
 namespace {
+
+std::shared_ptr<const Sky> Precise() { return std::make_shared<PreciseSky>(SkyOptions{}); }
 
 // The window starts from the main window's MHz only while the settings keep no frequency.
 TEST(TrackingSettingsShownFirst, TakesTheBoxFrequencyOnlyWhenNoneIsKept) {
@@ -55,7 +58,7 @@ TEST(TrackingMoonOfBoxes, ReadsTheStationsAlone) {
     boxes.step = "0";
     const Moment utc = *MomentOfDate(2024, 6, 2);
 
-    const auto both = TrackingMoonOfBoxes(boxes, data, DopplerMode::Dx, {});
+    const auto both = TrackingMoonOfBoxes(boxes, data, DopplerMode::Dx, Precise());
     ASSERT_TRUE(both) << both.error();
     const MoonForTracking pair = (*both)(utc);
     EXPECT_TRUE(std::isfinite(pair.rangeRate1) && std::isfinite(pair.rangeRate2));
@@ -63,7 +66,7 @@ TEST(TrackingMoonOfBoxes, ReadsTheStationsAlone) {
 
     // Without station 2 a mode that does not need it tracks from station 1 alone.
     boxes.station2 = -1;
-    const auto alone = TrackingMoonOfBoxes(boxes, data, DopplerMode::Echo, {});
+    const auto alone = TrackingMoonOfBoxes(boxes, data, DopplerMode::Echo, Precise());
     ASSERT_TRUE(alone) << alone.error();
     const MoonForTracking one = (*alone)(utc);
     EXPECT_EQ(one.rangeRate1, pair.rangeRate1);
@@ -91,7 +94,7 @@ TEST(TrackingMoonOfBoxes, WhatKeepsASessionFromStartingIsNamed) {
         InputBoxes boxes = ExampleBoxes();
         boxes.station1 = c.station1;
         boxes.station2 = c.station2;
-        const auto moon = TrackingMoonOfBoxes(boxes, data, c.mode, {});
+        const auto moon = TrackingMoonOfBoxes(boxes, data, c.mode, Precise());
         ASSERT_FALSE(moon) << c.name;
         EXPECT_EQ(moon.error().rfind(c.says, 0), 0u) << c.name << ": " << moon.error();
         EXPECT_EQ(moon.error().back(), '.') << c.name << ": " << moon.error();

@@ -15,6 +15,7 @@
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "OutlookTool.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 #include "TempFolder.h"
 
@@ -56,7 +57,7 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
     return r;
 }
 
-Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, FixedZone(-0.375)); }
+Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375)); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -167,13 +168,13 @@ TEST(OutlookTool, BadInputIsOneLineAndStatus2) {
         {{"--days", "0", "--station1", "Home", "--station2", "Remote"}, "from 1 to 366"},
         {{"--days", "367", "--station1", "Home", "--station2", "Remote"}, "from 1 to 366"},
         {{"--days", "2.5", "--station1", "Home", "--station2", "Remote"}, "a whole number"},
-        {{"--days", "many", "--station1", "Home", "--station2", "Remote"}, "not a number"},
+        {{"--days", "many", "--station1", "Home", "--station2", "Remote"}, "a whole number from 1 to 366"},
         {{"--from", "2024/06/01", "--station1", "Home", "--station2", "Remote"}, "--from"},
         {{"--from", "2024-02-30", "--station1", "Home", "--station2", "Remote"}, "--from"},
         {{"--from", "2999-12-25", "--station1", "Home", "--station2", "Remote"}, "1000 to 2999"},
         {{"--min-el1", "-6", "--station1", "Home", "--station2", "Remote"}, "--min-el1 \"-6\""},
         {{"--min-el2", "91", "--station1", "Home", "--station2", "Remote"}, "from -5 to 90 degrees"},
-        {{"--min-el2", "ten", "--station1", "Home", "--station2", "Remote"}, "not a number"},
+        {{"--min-el2", "ten", "--station1", "Home", "--station2", "Remote"}, "not a plain decimal number"},
     };
     for (const auto& c : cases) {
         const ToolRun r = Tool(c.args, f.path());

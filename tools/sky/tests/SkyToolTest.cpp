@@ -21,6 +21,7 @@
 #include "ContactSky.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
+#include "PreciseSky.h"
 #include "Preferences.h"
 #include "PreferencesFile.h"
 #include "SkyTool.h"
@@ -260,7 +261,7 @@ const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.
 const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 
 ContactSky Core(const std::vector<Station>& stations, double mhz, Moment utc) {
-    auto sky = ContactSkyAt(stations, mhz, {}, utc);
+    auto sky = ContactSkyAt(stations, mhz, PreciseSky({}), utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
 }
@@ -567,15 +568,15 @@ TEST(SkyTool, BadInputIsOneLineAndStatus2) {
     } cases[] = {
         {{"--colour"}, "unknown option"},
         {{"--model", "exact"}, "give precise or classic"},
-        {{"--utc", "2024-06-01 22:00"}, "not a UTC time"},
-        {{"--utc", "2024-06-01T22:00:00+09:00"}, "not a UTC time"},
+        {{"--utc", "2024-06-01 22:00"}, "not a time of RFC 3339"},
+        {{"--utc", "2024-06-01T22:00:00+24:00"}, "not a time of RFC 3339"},
         {{"--utc", "2024-06-01", "--now"}, "do not go together"},
         {{"--utc", "3500-01-01"}, "3500-01-01T00:00:00Z"},
         {{"--follow", "0"}, "1 to 86400"},
-        {{"--follow", "2.5"}, "whole seconds"},
+        {{"--follow", "2.5"}, "a whole number from 1 to 86400"},
         {{"--follow", "x"}, "--follow"},
         {{"--follow", "10", "--utc", "2024-06-01"}, "follows the clock"},
-        {{"--freq", "x"}, "not a number"},
+        {{"--freq", "x"}, "not a plain decimal number"},
         {{"--freq", "0"}, "The frequency 0 MHz"},
         {{"--freq", "-144"}, "-144 MHz"},
         {{"--freq", "2000000"}, "at most 1000000 MHz"},

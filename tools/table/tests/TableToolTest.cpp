@@ -8,11 +8,13 @@
 #include <string>
 
 #include "Calendar.h"
+#include "ClassicSky.h"
 #include "Clock.h"
 #include "EmeTable.h"
 #include "PassTable.h"
-#include "PreciseTable.h"
+#include "PreciseSky.h"
 #include "PreferencesFile.h"
+#include "TableRequest.h"
 #include "TableText.h"
 #include "TableTool.h"
 #include "TempFolder.h"
@@ -61,19 +63,21 @@ InputBoxes ExampleBoxes(const std::string& date = "2024/06/02", const std::strin
 std::string Expected(const std::string& date, const std::string& time) {
     EphemerisState state;
     InitConstants(state);
-    const auto table = BuildPassTable(ExampleBoxes(date, time), ExampleData(), state);
+    ClassicSky sky(state, {});
+    const auto table = BuildPassTable(*ReadTableRequest(ExampleBoxes(date, time), ExampleData()), sky);
     EXPECT_TRUE(table);
     return table ? TableRowsText(*table) : std::string();
 }
 
 PassTable PreciseExpected(const SkyOptions& options = {}) {
-    auto table = BuildPrecisePassTable(ExampleBoxes(), ExampleData(), options);
+    PreciseSky sky(options);
+    auto table = BuildPassTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), sky);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : PassTable{};
 }
 
 EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
-    auto table = BuildEmeTable(ExampleBoxes(), ExampleData(), {}, stations);
+    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky({}), stations);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }

@@ -16,9 +16,10 @@
 #include "HamlibReadBack.h"
 #include "HostilePeer.h"
 #include "IsoTime.h"
-#include "PreciseMoonSource.h"
+#include "PreciseSky.h"
 #include "Preferences.h"
 #include "SampleFolder.h"
+#include "SkyMoonSource.h"
 #include "TrackTool.h"
 #include "TrackingDecisions.h"
 #include "WaitFor.h"
@@ -88,7 +89,8 @@ protected:
 TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
     ASSERT_TRUE(rotctld.running());
-    const auto source = PreciseMoonSource({69.65, 18.96, 0.0}, Site{-33.0 - 52.0 / 60.0, 151.2, 0.0}, {});
+    const auto source = SkyMoonSource(std::make_shared<PreciseSky>(SkyOptions{}), {69.65, 18.96, 0.0},
+                                      Site{-33.0 - 52.0 / 60.0, 151.2, 0.0});
     ASSERT_TRUE(source);
     const MoonForTracking moon = (*source)(Utc);
     for (const char* mode : {"none", "echo", "dx", "moon"}) {
@@ -239,13 +241,14 @@ TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
         {{"--station1", "Home", "--doppler", "both"}, "--doppler \"both\": give none, echo, dx or moon"},
         {{"--station1", "Home", "--doppler", "echo"}, "--doppler echo needs the frequency: give --freq MHZ"},
         {{"--station1", "Home", "--freq", "0"}, "--freq \"0\""},
-        {{"--station1", "Home", "--freq", "ten"}, "--freq \"ten\": not a number"},
+        {{"--station1", "Home", "--freq", "ten"}, "--freq \"ten\": not a plain decimal number"},
         {{"--station1", "Home", "--rotator", "localhost"}, "--rotator \"localhost\": give the HOST:PORT of a rotctld"},
         {{"--station1", "Home", "--rig", "127.0.0.1:70000"}, "--rig \"127.0.0.1:70000\""},
         {{"--station1", "Home", "--rotator", "127.0.0.1:4533", "--rotator-model", "1"},
          "--rotator and --rotator-model do not go together"},
         {{"--station1", "Home", "--rig-port", "/dev/ttyUSB0"}, "--rig-port needs --rig-model N"},
-        {{"--station1", "Home", "--rig-model", "1.5"}, "--rig-model \"1.5\": give a Hamlib model number"},
+        {{"--station1", "Home", "--rig-model", "1.5"},
+         "--rig-model \"1.5\": give a Hamlib model (0: none), a whole number from 0 to"},
         {{"--station1", "Home", "--interval", "0"}, "--interval \"0\": give the seconds between two updates"},
         {{"--station1", "Home", "--min-el", "95"}, "--min-el \"95\""},
         {{"--station1", "Home", "--once", "--for", "5"}, "--once and --for do not go together"},

@@ -16,11 +16,13 @@
 
 #include "Calendar.h"
 #include "ChartData.h"
+#include "ClassicSky.h"
 #include "ExampleStations.h"
 #include "OutlookStripView.h"
 #include "PassChartWindow.h"
 #include "PassTable.h"
 #include "RecordingNotifier.h"
+#include "TableRequest.h"
 #include "TempFolder.h"
 
 using namespace velnori;
@@ -33,7 +35,8 @@ PassTable Table(const std::string& date, const std::string& time) {
     boxes.time = time;
     EphemerisState state;
     InitConstants(state);
-    return *BuildPassTable(boxes, ExampleStations(), state);
+    ClassicSky sky(state, {});
+    return *BuildPassTable(*ReadTableRequest(boxes, ExampleStations()), sky);
 }
 
 class PassChart : public testing::Test {

@@ -20,13 +20,15 @@
 #include <memory>
 
 #include "Calendar.h"
+#include "ClassicSky.h"
 #include "FailingWrites.h"
 #include "Form1.h"
 #include "Form3.h"
-#include "PreciseTable.h"
+#include "PreciseSky.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
 #include "StartedMainWindow.h"
+#include "TableRequest.h"
 #include "TableText.h"
 
 using namespace velnori;
@@ -76,7 +78,8 @@ protected:
     std::vector<std::string> Expected(const InputBoxes& boxes) const {
         EphemerisState state;
         InitConstants(state);
-        const auto table = BuildPassTable(boxes, program->data, state);
+        ClassicSky sky(state, {});
+        const auto table = BuildPassTable(*ReadTableRequest(boxes, program->data), sky);
         EXPECT_TRUE(table);
         std::vector<std::string> rows;
         if (table)
@@ -552,7 +555,8 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     EXPECT_TRUE(Action("SkyPrecise")->isChecked());
     EXPECT_FALSE(Action("SkyClassic")->isChecked());
     const InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
-    const auto precise = BuildPrecisePassTable(boxes, program->data, SkyOptions{});
+    PreciseSky sky({});
+    const auto precise = BuildPassTable(*ReadTableRequest(boxes, program->data), sky);
     ASSERT_TRUE(precise);
     std::vector<std::string> expected;
     for (const PassRow& r : precise->rows) expected.push_back(r.text);

@@ -18,6 +18,7 @@
 #include "OutlookScore.h"
 #include "OutlookText.h"
 #include "OutlookWindow.h"
+#include "PreciseSky.h"
 #include "StationAtSite.h"
 #include "WindowKit.h"
 
@@ -71,7 +72,7 @@ protected:
         r.station2 = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2);
         r.startUtc = *MomentOfDate(2024, 6, 2) - 0.375;
         r.days = days;
-        return *FindOutlook(r, FixedZone(-0.375));
+        return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375));
     }
 };
 

@@ -12,6 +12,8 @@
 #include "EmePanel.h"
 #include "EmePanelView.h"
 #include "Form3.h"
+#include "PreciseSky.h"
+#include "StationLookup.h"
 
 using namespace velnori;
 
@@ -131,9 +133,8 @@ TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
     eme->trigger();
     EXPECT_TRUE(f.program.preferences.emePanelShown);
     EXPECT_TRUE(w->EmePanel()->isVisibleTo(w.get()));
-    const auto sky = GeocentricAt(f.clock.UtcNow(), SkyOptions{});
-    ASSERT_TRUE(sky);
-    const auto contact = ContactOfBoxes(f.boxes, f.program.data, 0.0, 0.0, SkyOptions{}, *sky);
+    const Station stations[] = {*StationOfList(f.program.data, 0), *StationOfList(f.program.data, 1)};
+    const auto contact = ContactSkyAt(stations, 1296.0, PreciseSky(SkyOptions{}), f.clock.UtcNow());
     ASSERT_TRUE(contact);
     const EmePanelTexts expected = EmePanelTextsOf(contact, "Home", "Remote");
     EXPECT_EQ(w->EmePanel()->DxDoppler()->text().toStdString(), expected.dxDoppler);

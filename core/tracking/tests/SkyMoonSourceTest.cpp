@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Calendar.h"
-#include "PreciseMoonSource.h"
+#include "ClassicSky.h"
+#include "PreciseSky.h"
 #include "ReferenceCases.h"
+#include "SkyMoonSource.h"
 
 using namespace velnori;
 
@@ -14,14 +16,18 @@ namespace {
 
 double AzimuthApart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
 
+std::shared_ptr<const Sky> Precise(double ut1MinusUtc = 0.0) {
+    return std::make_shared<PreciseSky>(SkyOptions{ut1MinusUtc});
+}
+
 // The Moon at station 1 against JPL DE405 (testdata/sky/reference.csv): the direction to
 // within 0.01 degree and the range rate to within 0.07 m/s, the model's own bounds there.
-TEST(PreciseMoonSource, StationOneAgreesWithJplDe405) {
+TEST(SkyMoonSource, StationOneAgreesWithJplDe405) {
     const std::vector<ReferenceCase> cases = LoadReferenceCases();
     ASSERT_GE(cases.size(), 40u);
     for (std::size_t i = 0; i < 40; ++i) {
         const ReferenceCase& c = cases[i];
-        const auto source = PreciseMoonSource({c.latitude, c.longitude, c.heightM}, std::nullopt, {c.ut1MinusUtc});
+        const auto source = SkyMoonSource(Precise(c.ut1MinusUtc), {c.latitude, c.longitude, c.heightM}, std::nullopt);
         ASSERT_TRUE(source) << source.error();
         const MoonForTracking moon = (*source)(c.moment);
         const std::string where = "case " + std::to_string(i);
@@ -33,13 +39,13 @@ TEST(PreciseMoonSource, StationOneAgreesWithJplDe405) {
     }
 }
 
-TEST(PreciseMoonSource, StationTwoGivesItsOwnRangeRate) {
+TEST(SkyMoonSource, StationTwoGivesItsOwnRangeRate) {
     const Site tokyo{35.6667, 139.75, 40.0};
     const Site sydney{-33.8667, 151.2, 0.0};
     const Moment utc = *MomentOfDate(2027, 1, 5) + 0.25;
-    const auto pair = PreciseMoonSource(tokyo, sydney, {});
-    const auto alone = PreciseMoonSource(tokyo, std::nullopt, {});
-    const auto swapped = PreciseMoonSource(sydney, tokyo, {});
+    const auto pair = SkyMoonSource(Precise(), tokyo, sydney);
+    const auto alone = SkyMoonSource(Precise(), tokyo, std::nullopt);
+    const auto swapped = SkyMoonSource(Precise(), sydney, tokyo);
     ASSERT_TRUE(pair && alone && swapped);
     const MoonForTracking a = (*pair)(utc);
     const MoonForTracking b = (*swapped)(utc);
@@ -50,26 +56,47 @@ TEST(PreciseMoonSource, StationTwoGivesItsOwnRangeRate) {
     EXPECT_GT(std::fabs(a.rangeRate1 - a.rangeRate2), 10.0);
 }
 
-TEST(PreciseMoonSource, WhatTheModelRefuses) {
+TEST(SkyMoonSource, WhatTheModelRefuses) {
     const Site home{35.6667, 139.75, 0.0};
-    auto source = PreciseMoonSource(home, Site{95.0, 0.0, 0.0}, {});
+    auto source = SkyMoonSource(Precise(), home, Site{95.0, 0.0, 0.0});
     ASSERT_FALSE(source);
     EXPECT_EQ(source.error().rfind("station 2: The latitude holds 95", 0), 0u) << source.error();
-    source = PreciseMoonSource(Site{0.0, INFINITY, 0.0}, std::nullopt, {});
+    source = SkyMoonSource(Precise(), Site{0.0, INFINITY, 0.0}, std::nullopt);
     ASSERT_FALSE(source);
     EXPECT_EQ(source.error().rfind("station 1: ", 0), 0u) << source.error();
-    source = PreciseMoonSource(home, std::nullopt, {4000.0});
+    source = SkyMoonSource(Precise(4000.0), home, std::nullopt);
     ASSERT_FALSE(source);
     EXPECT_NE(source.error().find("UT1-UTC"), std::string::npos) << source.error();
 
     // A moment outside the model's years: nothing known, so tracking sends nothing.
-    source = PreciseMoonSource(home, home, {});
+    source = SkyMoonSource(Precise(), home, home);
     ASSERT_TRUE(source);
     for (const Moment utc : {EndSkyMoment + 1.0, static_cast<double>(NAN)}) {
         const MoonForTracking moon = (*source)(utc);
         EXPECT_TRUE(std::isnan(moon.azimuthDeg) && std::isnan(moon.elevationDeg));
         EXPECT_TRUE(std::isnan(moon.rangeRate1) && std::isnan(moon.rangeRate2));
     }
+}
+
+// The classic formulas have no range rate: in the classic sky tracking follows the precise
+// model's Moon, and the source keeps its sky after the program has let it go.
+TEST(SkyMoonSource, TheClassicSkyTracksThePreciseModelsMoon) {
+    const Site tokyo{35.6667, 139.75, 40.0};
+    const Site sydney{-33.8667, 151.2, 0.0};
+    const Moment utc = *MomentOfDate(2027, 1, 5) + 0.25;
+    auto state = std::make_unique<EphemerisState>();
+    InitConstants(*state);
+    std::shared_ptr<const Sky> classic = std::make_shared<ClassicSky>(*state, SkyOptions{0.3});
+    const auto inClassic = SkyMoonSource(classic, tokyo, sydney);
+    const auto inPrecise = SkyMoonSource(Precise(0.3), tokyo, sydney);
+    ASSERT_TRUE(inClassic && inPrecise);
+    classic.reset();
+    const MoonForTracking a = (*inClassic)(utc);
+    const MoonForTracking b = (*inPrecise)(utc);
+    EXPECT_EQ(a.azimuthDeg, b.azimuthDeg);
+    EXPECT_EQ(a.elevationDeg, b.elevationDeg);
+    EXPECT_EQ(a.rangeRate1, b.rangeRate1);
+    EXPECT_EQ(a.rangeRate2, b.rangeRate2);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-#include "PreciseMoonSource.h"
+#include "SkyMoonSource.h"
 
 #include <limits>
+#include <utility>
 
 namespace velnori {
 
-Expected<MoonSource, std::string> PreciseMoonSource(const Site& station1, const std::optional<Site>& station2,
-                                                    const SkyOptions& options) {
-    if (auto problem = CheckSkyOptions(options)) return problem->message;
+Expected<MoonSource, std::string> SkyMoonSource(std::shared_ptr<const Sky> sky, const Site& station1,
+                                                const std::optional<Site>& station2) {
+    if (auto problem = CheckSkyOptions(sky->Options())) return problem->message;
     const auto site1 = PrepareSite(station1);
     if (!site1) return "station 1: " + site1.error().message;
     std::optional<PreparedSite> site2;
@@ -15,14 +16,14 @@ Expected<MoonSource, std::string> PreciseMoonSource(const Site& station1, const 
         if (!prepared) return "station 2: " + prepared.error().message;
         site2 = *prepared;
     }
-    return MoonSource([one = *site1, two = site2, options](Moment utc) {
-        const auto sky = GeocentricAt(utc, options);
-        if (!sky) {
+    return MoonSource([one = *site1, two = site2, sky = std::move(sky)](Moment utc) {
+        const auto geocentric = sky->GeocentricAt(utc);
+        if (!geocentric) {
             constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
             return MoonForTracking{unknown, unknown, unknown, unknown};
         }
-        const MoonAtSite moon1 = SeenFrom(*sky, one).moon;
-        const double rangeRate2 = two ? SeenFrom(*sky, *two).moon.rangeRateMps : moon1.rangeRateMps;
+        const MoonAtSite moon1 = SeenFrom(*geocentric, one).moon;
+        const double rangeRate2 = two ? SeenFrom(*geocentric, *two).moon.rangeRateMps : moon1.rangeRateMps;
         return MoonForTracking{moon1.azimuthDeg, moon1.elevationDeg, moon1.rangeRateMps, rangeRate2};
     });
 }
