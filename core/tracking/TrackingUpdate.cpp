@@ -109,12 +109,13 @@ RadioStatus TrackingUpdater::UpdateRadio(Moment utc, const MoonForTracking& moon
     }
     st.transmitting = ptt && *ptt;
 
-    if (!std::isfinite(moon.rangeRate1) || !std::isfinite(moon.rangeRate2)) {
+    const TrackedPaths& paths = moon.paths;
+    if (!std::isfinite(paths.echo) || !std::isfinite(paths.dx) || !std::isfinite(paths.up) ||
+        !std::isfinite(paths.down)) {
         st.error = "the Moon's range rates are not known at " + UtcText(utc) + "; " + radio_->Name() + " not changed";
         return st;
     }
-    st.doppler =
-        DopplerFrequenciesFor(settings_.radio.doppler, settings_.radio.frequencyHz, moon.rangeRate1, moon.rangeRate2);
+    st.doppler = DopplerFrequenciesFor(settings_.radio.doppler, settings_.radio.frequencyHz, paths);
     const RadioCommand command = DecideRadio(*st.doppler, memory_.radio, st.transmitting);
     RadioMemory& memory = memory_.radio;
 

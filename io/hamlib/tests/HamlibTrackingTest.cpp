@@ -39,7 +39,7 @@ TrackingSettings EchoOn3cm() {
 const Moment Utc = *MomentOfDate(2027, 1, 5) + 0.25;
 
 // The Moon low in the north-east, so that the dummy rotator gets there in about a second.
-const MoonForTracking LowMoon{3.0, 1.5, 100.0, -40.0};
+const MoonForTracking LowMoon{3.0, 1.5, PathsAtOneMoment(100.0, -40.0)};
 
 TEST(HamlibTracking, AnUpdateTurnsTheRotatorAndTunesTheRadio) {
     HamlibDaemon rotctld = Rotctld();
@@ -128,7 +128,7 @@ TEST(HamlibTracking, APositionOutOfTheRotatorsRangeGetsHamlibsMessage) {
     HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
     TrackingUpdater updater(settings, &rotator, nullptr);
 
-    TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, 100.0, -40.0});
+    TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, PathsAtOneMoment(100.0, -40.0)});
     EXPECT_EQ(r.rotator.error, "rotator at " + rotctld.address() +
                                    " refused azimuth 3.000, elevation -5.000 degrees: Invalid parameter");
     EXPECT_TRUE(r.rotator.connected);
@@ -303,7 +303,7 @@ TEST(HamlibTracking, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) 
         settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings),
         [&](Moment) {
             ++asked;
-            return MoonForTracking{3.0, 1.5, 100.0 + 0.1 * asked, -40.0};
+            return MoonForTracking{3.0, 1.5, PathsAtOneMoment(100.0 + 0.1 * asked, -40.0)};
         },
         clock, folder.path() + "/track.log");
     session.SetReportListener([&](const TrackingReport& r) {
