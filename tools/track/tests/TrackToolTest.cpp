@@ -111,8 +111,7 @@ TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
         EXPECT_EQ(Field(line, "rotator"), "\"ok\"") << line;
 
         ReadBackRig rig(rigctld.address());
-        const auto expected =
-            DopplerFrequenciesFor(*ReadDopplerMode(mode), 10'368'100'000, moon.rangeRate1, moon.rangeRate2);
+        const auto expected = DopplerFrequenciesFor(*ReadDopplerMode(mode), 10'368'100'000, moon.paths);
         if (!expected) {
             EXPECT_EQ(Field(line, "rig"), "\"not used\"") << line;
             EXPECT_EQ(Field(line, "rx_hz"), "null") << line;
