@@ -26,20 +26,10 @@ std::string Heard(double dopplerHz, double uncertaintyHz) {
     return text;
 }
 
-}  // namespace
-
-EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
-                              const std::string& station2) {
+// The figures of a computed contact.
+EmePanelTexts Filled(const PairFigures& p, const StationFigures& one, const StationFigures& two,
+                     const std::string& station1, const std::string& station2) {
     EmePanelTexts t;
-    if (!sky || !sky->pair || sky->stations.size() != 2) {
-        t.dxDoppler = "---";
-        t.polarisationOffset = "---";
-        t.lines.push_back({"Not computed", sky ? "two stations are needed" : sky.error().message});
-        return t;
-    }
-    const PairFigures& p = *sky->pair;
-    const StationFigures& one = sky->stations[0].figures;
-    const StationFigures& two = sky->stations[1].figures;
     t.dxDoppler = Heard(p.doppler2To1Hz, p.doppler2To1UncertaintyHz);
     t.polarisationOffset = Signed(p.polarisationOffsetDeg, 1) + Degree;
     t.lines = {
@@ -62,6 +52,33 @@ EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, con
          YesNo(p.moonSeenByBoth) +
              (p.moonSeenByBoth && !p.moonSeenByBothAboveMinimums ? " (below a station's own limit)" : "")},
     };
+    return t;
+}
+
+}  // namespace
+
+std::string FrequencyText(double frequencyMHz) {
+    if (!(frequencyMHz > 0.0) || !std::isfinite(frequencyMHz)) return "---";
+    std::string number = FormatFixed(frequencyMHz, 6);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+    return number + " MHz";
+}
+
+EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
+                              const std::string& station2, double frequencyMHz) {
+    EmePanelTexts t;
+    if (!sky || !sky->pair || sky->stations.size() != 2) {
+        // The lines of a computed panel, every value a dash.
+        t = Filled(PairFigures{}, StationFigures{}, StationFigures{}, station1, station2);
+        t.dxDoppler = "---";
+        t.polarisationOffset = "---";
+        for (auto& line : t.lines) line.second = "---";
+        t.problem = sky ? "two stations are needed" : sky.error().message;
+    } else {
+        t = Filled(*sky->pair, sky->stations[0].figures, sky->stations[1].figures, station1, station2);
+    }
+    t.frequency = FrequencyText(frequencyMHz);
     return t;
 }
 

@@ -203,9 +203,10 @@ TEST(RealTimeSky, ThePanelIsTheContactOfThePresent) {
         ASSERT_TRUE(w.panel);
         const Station stations[] = {StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}),
                                     StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 60.0)};
-        const EmePanelTexts expected =
-            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, PreciseSky({}), Local(7, 0, 0) - 0.375), "Home", "Remote");
+        const EmePanelTexts expected = EmePanelTextsOf(
+            ContactSkyAt(stations, 1296.0, PreciseSky({}), Local(7, 0, 0) - 0.375), "Home", "Remote", 1296.0);
         EXPECT_EQ(w.panel->dxDoppler, expected.dxDoppler);
+        EXPECT_EQ(w.panel->frequency, "1296 MHz") << "the frequency box's";
         EXPECT_EQ(w.panel->lines, expected.lines);
         EXPECT_EQ(w.panel->lines.back().second, "yes (below a station's own limit)") << "Remote's 51.3 is below 60";
     }
@@ -239,9 +240,7 @@ TEST(RealTimeSky, ThePanelSaysWhatItCouldNotHave) {
         w.TickAt(c.local);
         ASSERT_TRUE(w.panel) << c.name;
         EXPECT_EQ(w.panel->dxDoppler, "---") << c.name;
-        ASSERT_EQ(w.panel->lines.size(), 1u) << c.name;
-        EXPECT_NE(w.panel->lines[0].second.find(c.says), std::string::npos)
-            << c.name << ": " << w.panel->lines[0].second;
+        EXPECT_NE(w.panel->problem.find(c.says), std::string::npos) << c.name << ": " << w.panel->problem;
         EXPECT_EQ(w.moon1.azimuth != "---", c.station1Shown) << c.name;
     }
 }
