@@ -123,7 +123,7 @@ StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz
     const StationSky& sky = station.sky;
     StationFigures figures;
     figures.echoDopplerHz = EchoDopplerHz(frequencyHz, sky.moonRangeRateMps);
-    figures.echoDelaySeconds = EchoDelaySeconds(sky.moonRangeKm);
+    figures.echoDelaySeconds = EchoDelaySeconds(sky.moonRangeKm, sky.moonRangeRateMps);
     figures.parallacticAngleDeg =
         ParallacticAngleDeg(station.latitudeDeg, sky.moonHourAngleDeg, sky.moonDeclinationDeg);
     figures.sunDistanceDeg =

@@ -20,7 +20,8 @@ struct LoadedProgram {
 // problem, and -9 hours stand in); then "velnori.ini" (LoadPreferences: a missing file
 // gives the defaults without a word, since a program folder from before the file was known
 // starts as it always did). The boxes of the start show the program's present local time
-// (ProgramClock: the named zone's, else the computer's).
+// (ProgramClock: the named zone's, else the computer's). The preferences' sky options get
+// the folder's sky sources (DE405 and the Earth orientation file).
 LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock);
 
 }  // namespace velnori

@@ -63,8 +63,10 @@ TEST(EmeFiguresOfPair, WorkedContact) {
     EXPECT_NEAR(f.station1.echoDopplerHz, -240.1661485427, 1e-9);
     EXPECT_NEAR(f.station2.echoDopplerHz, 124.8863972422, 1e-9);
     EXPECT_NEAR(f.dxDopplerHz, -57.6398756502, 1e-9);
-    EXPECT_NEAR(f.station1.echoDelaySeconds, 2.5644407639, 1e-10);
-    EXPECT_NEAR(f.station2.echoDelaySeconds, 2.3776448706, 1e-10);
+    // Along the light paths, 2 R / c (1 - rate / c): 2.5644407639 s less 250 m/s of it,
+    // 2.3776448706 s with 130 m/s more.
+    EXPECT_NEAR(f.station1.echoDelaySeconds, 2.5644386254, 1e-10);
+    EXPECT_NEAR(f.station2.echoDelaySeconds, 2.3776459016, 1e-10);
     EXPECT_NEAR(f.station1.parallacticAngleDeg, 46.5953971965, 1e-9);
     EXPECT_NEAR(f.station2.parallacticAngleDeg, 90.0, 1e-12);
     EXPECT_NEAR(f.polarisationOffsetDeg, -43.4046028035, 1e-9);

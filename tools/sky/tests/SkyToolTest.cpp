@@ -19,6 +19,7 @@
 #include "ClassicSky.h"
 #include "Clock.h"
 #include "ContactSky.h"
+#include "De405.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
 #include "PreciseSky.h"
@@ -261,7 +262,7 @@ const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.
 const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 
 ContactSky Core(const std::vector<Station>& stations, double mhz, Moment utc) {
-    auto sky = ContactSkyAt(stations, mhz, PreciseSky({}), utc);
+    auto sky = ContactSkyAt(stations, mhz, PreciseSky(WithDe405()), utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
 }
