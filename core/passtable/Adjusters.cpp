@@ -11,12 +11,12 @@ std::string StepText(double stepMinutes) { return BlankAndTwo(FormatFixed(stepMi
 }  // namespace
 
 std::string StepUp(double& stepMinutes) {
-    if (stepMinutes < 60) stepMinutes = stepMinutes + 1;
+    if (stepMinutes < MostStepMinutes) stepMinutes = stepMinutes + 1;
     return StepText(stepMinutes);
 }
 
 std::string StepDown(double& stepMinutes) {
-    if (stepMinutes > 1) stepMinutes = stepMinutes - 1;
+    if (stepMinutes > LeastStepMinutes) stepMinutes = stepMinutes - 1;
     return StepText(stepMinutes);
 }
 

@@ -7,6 +7,10 @@
 
 namespace velnori {
 
+// The steps the step buttons move within, minutes.
+inline constexpr int LeastStepMinutes = 1;
+inline constexpr int MostStepMinutes = 60;
+
 // The step buttons on StepMinutes: up adds 1 below 60, down takes 1 above 1; a step
 // already outside 1 to 60 is not brought into it. Gives the step box's new text, the
 // step as a whole number through " @@".

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,16 +21,22 @@ struct ToolOption {
     std::string alias = {};  // another name the command line takes for it, not shown: "-h"
 };
 
-// A tool's options in the order its usage text lists them, the one list its usage text
-// and its command line are made from.
+// A tool's own options in the order its usage text lists them, the one list its usage text
+// and its command line are made from. Every tool also takes the options of CommonOptions(),
+// which follow its own.
 struct OptionTable {
     std::vector<ToolOption> options;
     std::size_t helpColumn = 0;  // where the help begins on each line of the usage text
+    std::string operand = {};    // what the tool's operands are, "FILE"; empty: it takes none
 };
 
-// The options' part of a usage text: a line "  NAME VALUE" with the first line of the help
-// at the help column (after one blank at least), then the help's further lines at that
-// column, each line ending in '\n'.
+// The options every tool takes: --help (also -h), which prints the usage text, and
+// --version, which prints the program's name and version.
+const std::vector<ToolOption>& CommonOptions();
+
+// The options' part of a usage text, the table's options and then the common ones: a line
+// "  NAME VALUE" with the first line of the help at the help column (after one blank at
+// least), then the help's further lines at that column, each line ending in '\n'.
 std::string UsageLines(const OptionTable& table);
 
 // The text as lines of at most `width` characters, broken at blanks, apart by '\n'; a word
@@ -36,29 +44,57 @@ std::string UsageLines(const OptionTable& table);
 std::string WrapWords(std::string_view text, std::size_t width);
 
 // The options of a command line: flags ("--csv") and options with one value, given as
-// "--step 10" or "--step=10". Anything else is refused.
+// "--step 10" or "--step=10", in any order; "--" ends them, and every argument after it is
+// an operand, also one that begins with "-". Anything else is refused.
 class Options {
 public:
-    // Reads the arguments (without the program's name) against a tool's table: its flags,
-    // its options with a value, and an alias read as its option's own name. Gives the
-    // options, or the line for stderr: an unknown option, a flag given a value, an option
-    // without its value, or an option given twice.
+    // Reads the arguments (without the program's name) against a tool's table and the
+    // common options: flags, options with a value (the next argument is the value,
+    // whatever it is), and an alias read as its option's own name. Gives the options, or
+    // the line for stderr: an unknown option, a flag given a value, an option without its
+    // value, an option given twice, or an operand ("-", a word not beginning with "-", or
+    // anything after "--") to a tool that takes none.
     static Expected<Options, std::string> Parse(const std::vector<std::string>& args, const OptionTable& table);
 
     bool Has(std::string_view name) const;
     std::optional<std::string> Value(std::string_view name) const;
+    const std::vector<std::string>& Operands() const { return operands_; }
 
 private:
-    static Expected<Options, std::string> Parse(const std::vector<std::string>& args,
-                                                const std::set<std::string, std::less<>>& flags,
-                                                const std::set<std::string, std::less<>>& valued,
-                                                const std::map<std::string, std::string, std::less<>>& aliases);
-
     std::set<std::string, std::less<>> flags_;
     std::map<std::string, std::string, std::less<>> values_;
+    std::vector<std::string> operands_;
 };
 
-// A number given as an option's value: the whole text must be a finite decimal number.
+// What reading a tool's command line came to: the options to run with, or, when the tool
+// is to end at once, the status to end with (0 after --help or --version, 2 after a line
+// on stderr).
+struct CommandLine {
+    std::optional<Options> options;
+    int status = 0;
+};
+
+// Reads a tool's command line the way every tool reads it (Options::Parse): a refusal is
+// one line on `err`, "PROGRAM: " and what was wrong; then --help prints `help` of the
+// options read (the usage text and what depends on the options, as the data folder) on
+// `out`, and else --version prints VersionLine(program).
+CommandLine ReadCommandLine(std::string_view program, const std::vector<std::string>& args, const OptionTable& table,
+                            const std::function<std::string(const Options&)>& help, std::ostream& out,
+                            std::ostream& err);
+
+// "velnori-table 2.0" and a line end: the program's name and the version of the build.
+std::string VersionLine(std::string_view program);
+
+// A number given as an option's value. The whole text must be one plain decimal number:
+// an optional sign, digits and at most one decimal point ("1296", "-2.5", ".5"); no
+// blanks, no exponent, no comma, no hexadecimal, nan or inf. Gives the number, or the
+// line for stderr naming the option, the text and the form expected.
 Expected<double, std::string> NumberOption(std::string_view option, std::string_view text);
+
+// A whole number given as an option's value, from `least` to `most`: a plain decimal
+// number without a decimal point. Gives it, or the line for stderr naming the option, the
+// text and the range, with `what` the number is ("the minutes between rows").
+Expected<long long, std::string> WholeNumberOption(std::string_view option, std::string_view text, long long least,
+                                                   long long most, std::string_view what);
 
 }  // namespace velnori

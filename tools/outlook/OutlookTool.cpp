@@ -32,14 +32,15 @@ const OptionTable& OutlookToolOptions() {
              "the folder of myqth.txt, time-zone.txt and velnori.ini\n"
              "(default: see below)"},
             {"--from", "DATE",
-             "the first day, YYYY-MM-DD, UTC (default: today); a UTC time\n"
-             "as 2027-01-05T06:00Z starts the span there"},
+             "the first day, YYYY-MM-DD, UTC (default: today); a time as\n"
+             "RFC 3339 writes it, 2027-01-05T06:00:00Z or with an offset\n"
+             "2027-01-05T07:00:00+01:00, or 2027-01-05T06:00Z, starts the\n"
+             "span there"},
             {"--days", "N", "how many days, 1 to 366 (default: 30)"},
             {"--min-el1", "DEG", "station 1's minimum elevation, -5 to 90 degrees"},
             {"--min-el2", "DEG", "station 2's (defaults: the stations' own in velnori.ini, else 0)"},
             {"--csv", "", "print CSV with a header row"},
             {"--json", "", "print a JSON list"},
-            {"--help", "", "print this text", "-h"},
         },
         20};
     return table;
@@ -54,15 +55,6 @@ std::string Usage() {
            UsageLines(OutlookToolOptions()) +
            "\n"
            "In the table, * marks the best window of the best fifth of the days.\n";
-}
-
-Expected<int, std::string> DaysOption(const std::string& text) {
-    const auto number = NumberOption("--days", text);
-    if (!number) return number.error();
-    if (*number != std::floor(*number) || *number < LeastOutlookDays || *number > MostOutlookDays) {
-        return "--days \"" + text + "\": a whole number of days from 1 to 366";
-    }
-    return static_cast<int>(*number);
 }
 
 Expected<double, std::string> MinimumOption(const std::string& option, const std::string& text) {
@@ -84,20 +76,20 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
         err << "velnori-outlook: " << text << "\n";
         return 2;
     };
-    const auto options = Options::Parse(args, OutlookToolOptions());
-    if (!options) return fail(options.error());
-    if (options->Has("--help")) {
-        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
-        return 0;
-    }
-    const bool csv = options->Has("--csv");
-    const bool json = options->Has("--json");
+    const CommandLine commandLine = ReadCommandLine(
+        "velnori-outlook", args, OutlookToolOptions(),
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
+        err);
+    if (!commandLine.options) return commandLine.status;
+    const Options& options = *commandLine.options;
+    const bool csv = options.Has("--csv");
+    const bool json = options.Has("--json");
     if (csv && json) return fail("--csv and --json do not go together: pick one");
-    const auto given1 = options->Value("--station1");
-    const auto given2 = options->Value("--station2");
+    const auto given1 = options.Value("--station1");
+    const auto given2 = options.Value("--station2");
     if (!given1 || !given2) return fail(std::string(given1 ? "--station2" : "--station1") + " is needed; see --help");
 
-    const std::string folder = options->Value("--folder").value_or(programFolder);
+    const std::string folder = options.Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
     for (const FileProblem& p : program.folder.problems) {
@@ -108,27 +100,27 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     OutlookRequest request;
     // Today: the UTC date of the present moment, by the program's clock.
     request.startUtc = std::floor(ProgramClock(clock, data).UtcNow());
-    if (const auto from = options->Value("--from")) {
+    if (const auto from = options.Value("--from")) {
         const auto moment = ReadIsoUtc(*from);
         if (!moment) return fail("--from: " + moment.error());
         request.startUtc = *moment;
     }
-    if (const auto days = options->Value("--days")) {
-        const auto n = DaysOption(*days);
+    if (const auto days = options.Value("--days")) {
+        const auto n = WholeNumberOption("--days", *days, LeastOutlookDays, MostOutlookDays, "the number of days");
         if (!n) return fail(n.error());
-        request.days = *n;
+        request.days = static_cast<int>(*n);
     }
     const std::pair<const char*, Station*> stations[] = {{"--station1", &request.station1},
                                                          {"--station2", &request.station2}};
     for (const auto& [option, station] : stations) {
-        auto given = ResolveStation(option, *options->Value(option), data, program.preferences.stations);
+        auto given = ResolveStation(option, *options.Value(option), data, program.preferences.stations);
         if (!given) return fail(given.error());
         *station = std::move(*given);
     }
     const std::pair<const char*, Station*> minimums[] = {{"--min-el1", &request.station1},
                                                          {"--min-el2", &request.station2}};
     for (const auto& [option, station] : minimums) {
-        const auto text = options->Value(option);
+        const auto text = options.Value(option);
         if (!text) continue;
         const auto minimum = MinimumOption(option, *text);
         if (!minimum) return fail(minimum.error());

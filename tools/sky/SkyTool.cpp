@@ -33,8 +33,10 @@ const OptionTable& SkyToolOptions() {
                                         "without range rate, declination and hour angle; the EME figures\n"
                                         "stay the precise model's"},
                                        {"--utc", "TIME",
-                                        "the moment in UTC: 2027-01-05T06:00:00Z, 2027-01-05T06:00Z or\n"
-                                        "2027-01-05 (default: now)"},
+                                        "the moment as RFC 3339 writes it: 2027-01-05T06:00:00Z, with\n"
+                                        "an offset 2027-01-05T07:00:00+01:00, with a fraction\n"
+                                        "2027-01-05T06:00:00.5Z; also 2027-01-05T06:00Z or 2027-01-05\n"
+                                        "(its 00:00 UTC) (default: now)"},
                                        {"--now", "", "the present moment, to the second"},
                                        {"--station1", "S",
                                         "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
@@ -47,7 +49,6 @@ const OptionTable& SkyToolOptions() {
                                        {"--follow", "SECONDS",
                                         "a moment every SECONDS (1 to 86400) on the clock until\n"
                                         "interrupted (Ctrl+C or SIGTERM)"},
-                                       {"--help", "", "print this text", "-h"},
                                    },
                                    21};
     return table;
@@ -73,15 +74,6 @@ bool IsDataFile(std::string_view file) {
     return file == StationFileName || file == TimeZoneFileName || file == FrequencyFileName;
 }
 
-// The whole seconds of --follow.
-Expected<int, std::string> FollowSeconds(std::string_view text) {
-    const auto n = NumberOption("--follow", text);
-    if (!n || *n != std::floor(*n) || *n < 1.0 || *n > 86400.0) {
-        return "--follow \"" + std::string(text) + "\": give the whole seconds between two moments, 1 to 86400";
-    }
-    return static_cast<int>(*n);
-}
-
 }  // namespace
 
 int RunSkyTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
@@ -91,19 +83,19 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         return 2;
     };
 
-    const auto options = Options::Parse(args, SkyToolOptions());
-    if (!options) return fail(options.error());
-    if (options->Has("--help")) {
-        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
-        return 0;
-    }
+    const CommandLine commandLine = ReadCommandLine(
+        "velnori-sky", args, SkyToolOptions(),
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
+        err);
+    if (!commandLine.options) return commandLine.status;
+    const Options& options = *commandLine.options;
     const std::string modelName =
-        options->Value("--model").value_or(std::string(SkyModelEntryOf(DefaultFiguresModel).name));
+        options.Value("--model").value_or(std::string(SkyModelEntryOf(DefaultFiguresModel).name));
     const auto model = SkyModelNamed(modelName);
     if (!model) return fail("--model \"" + modelName + "\": give precise or classic");
-    const bool json = options->Has("--json");
-    const auto utcText = options->Value("--utc");
-    if (utcText && options->Has("--now")) return fail("--utc and --now do not go together: give one moment");
+    const bool json = options.Has("--json");
+    const auto utcText = options.Value("--utc");
+    if (utcText && options.Has("--now")) return fail("--utc and --now do not go together: give one moment");
     std::optional<Moment> givenUtc;
     if (utcText) {
         const auto utc = ReadIsoUtc(*utcText);
@@ -111,18 +103,18 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         givenUtc = *utc;
     }
     std::optional<int> followSeconds;
-    if (const auto text = options->Value("--follow")) {
+    if (const auto text = options.Value("--follow")) {
         if (givenUtc) return fail("--follow and --utc do not go together: --follow follows the clock");
-        const auto seconds = FollowSeconds(*text);
+        const auto seconds = WholeNumberOption("--follow", *text, 1, 86400, "the seconds between two moments");
         if (!seconds) return fail(seconds.error());
-        followSeconds = *seconds;
+        followSeconds = static_cast<int>(*seconds);
     }
-    const bool alone = options->Has("--alone");
-    if (alone && options->Has("--station2")) {
+    const bool alone = options.Has("--alone");
+    if (alone && options.Has("--station2")) {
         return fail("--alone and --station2 do not go together: --alone leaves station 2 out");
     }
 
-    const std::string folder = options->Value("--folder").value_or(programFolder);
+    const std::string folder = options.Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     const DataFiles& data = loaded.data;
@@ -135,7 +127,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     const int saved[] = {loaded.boxes.station1Index, loaded.boxes.station2Index};
     for (int i = 0; i < (alone ? 1 : 2); ++i) {
         const std::string option = i == 0 ? "--station1" : "--station2";
-        auto text = options->Value(option);
+        auto text = options.Value(option);
         if (!text) {
             if (saved[i] >= 0) {
                 text = "#" + std::to_string(saved[i]);
@@ -160,7 +152,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     // The frequency: as given, else the saved entry of freq.txt, read as the frequency box
     // reads it.
     double frequencyMHz = 0.0;
-    if (const auto text = options->Value("--freq")) {
+    if (const auto text = options.Value("--freq")) {
         const auto mhz = NumberOption("--freq", *text);
         if (!mhz) return fail(mhz.error());
         frequencyMHz = *mhz;

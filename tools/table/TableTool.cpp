@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include "Adjusters.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
 #include "EmeTable.h"
@@ -31,7 +32,7 @@ const OptionTable& TableToolOptions() {
                                         "(default: see below)"},
                                        {"--date", "DATE", "start date, yyyy/mm/dd (default: today)"},
                                        {"--time", "TIME", "start time, hh:nn or hh:nn:ss (default: now)"},
-                                       {"--step", "MINUTES", "minutes between rows (default: the saved step)"},
+                                       {"--step", "MINUTES", "minutes between rows, 1 to 60 (default: the saved step)"},
                                        {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt)"},
                                        {"--station1", "S",
                                         "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
@@ -46,7 +47,6 @@ const OptionTable& TableToolOptions() {
                                         "above perigee and the Sun's distance from the Moon (precise model)"},
                                        {"--header", "", "print the title line and the column header first"},
                                        {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},
-                                       {"--help", "", "print this text", "-h"},
                                    },
                                    20};
     return table;
@@ -98,17 +98,17 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return 2;
     };
 
-    const auto options = Options::Parse(args, TableToolOptions());
-    if (!options) return fail(options.error());
-    if (options->Has("--help")) {
-        out << Usage() << DataFolderHelp(options->Value("--folder").value_or(programFolder));
-        return 0;
-    }
-    const bool header = options->Has("--header");
-    const bool csv = options->Has("--csv");
+    const CommandLine commandLine = ReadCommandLine(
+        "velnori-table", args, TableToolOptions(),
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
+        err);
+    if (!commandLine.options) return commandLine.status;
+    const Options& options = *commandLine.options;
+    const bool header = options.Has("--header");
+    const bool csv = options.Has("--csv");
     if (header && csv) return fail("--header and --csv do not go together: the CSV has its own header row");
-    const bool eme = options->Has("--eme");
-    const std::string modelName = options->Value("--model").value_or(
+    const bool eme = options.Has("--eme");
+    const std::string modelName = options.Value("--model").value_or(
         std::string(SkyModelEntryOf(eme ? DefaultFiguresModel : DefaultTableModel).name));
     const auto model = SkyModelNamed(modelName);
     if (!model) return fail("--model \"" + modelName + "\": give classic or precise");
@@ -116,7 +116,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return fail("--eme and --model " + modelName + " do not go together: the EME table is the precise model's");
     }
 
-    const std::string folder = options->Value("--folder").value_or(programFolder);
+    const std::string folder = options.Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     DataFiles data = loaded.data;
@@ -129,14 +129,25 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     // The boxes as the main window fills them at start-up, then what the options say.
     InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies);
 
-    for (const auto& [option, box] : {std::pair{"--date", &boxes.date}, std::pair{"--time", &boxes.time},
-                                      std::pair{"--step", &boxes.step}, std::pair{"--freq", &boxes.frequency}}) {
-        if (const auto value = options->Value(option)) *box = *value;
+    // The boxes read numbers leniently, as typed; the options' numbers are read strictly
+    // before they go into them.
+    for (const auto& [option, box] : {std::pair{"--date", &boxes.date}, std::pair{"--time", &boxes.time}}) {
+        if (const auto value = options.Value(option)) *box = *value;
+    }
+    if (const auto text = options.Value("--step")) {
+        const auto minutes =
+            WholeNumberOption("--step", *text, LeastStepMinutes, MostStepMinutes, "the minutes between rows");
+        if (!minutes) return fail(minutes.error());
+        boxes.step = std::to_string(*minutes);
+    }
+    if (const auto text = options.Value("--freq")) {
+        if (const auto mhz = NumberOption("--freq", *text); !mhz) return fail(mhz.error());
+        boxes.frequency = *text;
     }
     std::optional<Station> given[2];
     for (const auto& [option, index, slot] :
          {std::tuple{"--station1", &boxes.station1, &given[0]}, std::tuple{"--station2", &boxes.station2, &given[1]}}) {
-        const auto text = options->Value(option);
+        const auto text = options.Value(option);
         if (!text) continue;
         auto station = ResolveStation(option, *text, data);
         if (!station) return fail(station.error());

@@ -169,6 +169,7 @@ int Form1::SelectedIndex(const QComboBox* box) {
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
     caption += program_.sky->Entry().captionMark;
+    if (program_.readOnly) caption += "  [read-only]";
     setWindowTitle(Q(caption));
 }
 
@@ -179,8 +180,8 @@ std::optional<InputError> Form1::CalculateTable() {
     if (!table) return table.error();
     table_ = std::move(*table);
     tableRequest_ = std::move(*request);
-    tableStation1_ = S(stationBox1_->currentText());
-    tableStation2_ = S(stationBox2_->currentText());
+    tableStation1_ = tableRequest_->station1.name;
+    tableStation2_ = tableRequest_->station2.name;
     UpdateCaption();
     ShowTable();
     ShowTableInChart();

@@ -37,29 +37,103 @@ TEST(Options, WhatIsRefused) {
         std::vector<std::string> args;
         const char* says;
     };
-    for (const Case& c : {Case{{"--jsn"}, "unknown option \"--jsn\""}, Case{{"json"}, "unknown option \"json\""},
-                          Case{{"--json=1"}, "--json takes no value"}, Case{{"--utc"}, "--utc needs a value"},
-                          Case{{"--utc", "a", "--utc=b"}, "--utc is given twice"},
-                          Case{{"-n=1"}, "unknown option \"-n=1\""}, Case{{"--n"}, "unknown option \"--n\""}}) {
+    for (const Case& c :
+         {Case{{"--jsn"}, "unknown option \"--jsn\""}, Case{{"--json=1"}, "--json takes no value"},
+          Case{{"--utc"}, "--utc needs a value"}, Case{{"--utc", "a", "--utc=b"}, "--utc is given twice"},
+          Case{{"-n=1"}, "unknown option \"-n=1\""}, Case{{"--n"}, "unknown option \"--n\""},
+          Case{{"--version=2"}, "--version takes no value"}}) {
         const auto o = Options::Parse(c.args, Table);
         ASSERT_FALSE(o) << c.says;
         EXPECT_NE(o.error().find(c.says), std::string::npos) << o.error();
     }
-    EXPECT_TRUE(NumberOption("--freq", " 1296.5"));
-    for (const char* bad : {"", "12x", "x", "1e999", "1 2"}) EXPECT_FALSE(NumberOption("--freq", bad)) << bad;
 }
 
-// The usage text's lines: the help at its column, its further lines under it, a name too
-// long for the column one blank before its help; the alias is not shown.
+// "--" ends the options: what follows is an operand, also "--json". A table without
+// operands refuses every operand, before "--" or after it, and says which.
+TEST(Options, TheEndOfTheOptionsAndOperands) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;  // nothing: read
+    };
+    for (const Case& c : {Case{{"json"}, "\"json\" is not an option, and no operand is taken; see --help"},
+                          Case{{"-"}, "\"-\" is not an option"}, Case{{""}, "\"\" is not an option"},
+                          Case{{"--json", "--", "--now"}, "\"--now\" is not an option, and no operand is taken after"},
+                          Case{{"--", "--"}, "\"--\" is not an option"}, Case{{"--json", "--"}, nullptr},
+                          Case{{"--utc", "--", "--now"}, nullptr}}) {
+        const auto o = Options::Parse(c.args, Table);
+        EXPECT_EQ(bool(o), c.says == nullptr) << c.args.back();
+        if (!o && c.says) {
+            EXPECT_NE(o.error().find(c.says), std::string::npos) << o.error();
+        }
+    }
+    EXPECT_EQ(Options::Parse({"--utc", "--", "--now"}, Table)->Value("--utc"), "--") << "a value, whatever it is";
+
+    OptionTable withOperands = Table;
+    withOperands.operand = "FILE";
+    const auto o = Options::Parse({"a", "--json", "--", "--now", "-", "--"}, withOperands);
+    ASSERT_TRUE(o) << o.error();
+    EXPECT_EQ(o->Operands(), (std::vector<std::string>{"a", "--now", "-", "--"}));
+    EXPECT_TRUE(o->Has("--json"));
+    EXPECT_FALSE(o->Has("--now"));
+}
+
+// A number option takes one plain decimal number, the whole text; the window's boxes read
+// more leniently, the options do not.
+TEST(NumberOption, OnePlainDecimalNumber) {
+    const struct {
+        const char* text;
+        double value;
+    } good[] = {{"1296", 1296}, {"144.1", 144.1}, {"-2.5", -2.5}, {"+3", 3}, {".5", 0.5}, {"5.", 5}, {"0144", 144}};
+    for (const auto& c : good) {
+        const auto n = NumberOption("--freq", c.text);
+        ASSERT_TRUE(n) << c.text << ": " << n.error();
+        EXPECT_EQ(*n, c.value) << c.text;
+    }
+    for (const char* bad :
+         {"144,1", "144x", "1e3", "1E3", " 144",  "144 ", "\t144", "nan", "inf",   "-inf",        "0x10",
+          "",      "-",    "+",   ".",   "1.2.3", "+-1",  "--1",   "1 2", "1_000", "\xef\xbc\x91"}) {
+        const auto n = NumberOption("--freq", bad);
+        ASSERT_FALSE(n) << bad;
+        EXPECT_EQ(n.error(), "--freq \"" + std::string(bad) +
+                                 "\": not a plain decimal number (write digits with at most one \".\" and an "
+                                 "optional sign, as 1296.5)");
+    }
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_EQ(NumberOption("--freq", huge).error(), "--freq \"" + huge + "\": too large a number");
+}
+
+TEST(NumberOption, AWholeNumberWithinItsRange) {
+    const struct {
+        const char* text;
+        long long value;
+    } good[] = {{"1", 1}, {"60", 60}, {"+10", 10}, {"010", 10}};
+    for (const auto& c : good) {
+        const auto n = WholeNumberOption("--step", c.text, 1, 60, "the minutes between rows");
+        ASSERT_TRUE(n) << c.text << ": " << n.error();
+        EXPECT_EQ(*n, c.value);
+    }
+    for (const char* bad : {"0", "61", "-1", "10.0", "10.", "10.5", "1e1", "ten", " 10", "99999999999999999999999"}) {
+        const auto n = WholeNumberOption("--step", bad, 1, 60, "the minutes between rows");
+        ASSERT_FALSE(n) << bad;
+        EXPECT_EQ(n.error(),
+                  "--step \"" + std::string(bad) + "\": give the minutes between rows, a whole number from 1 to 60");
+    }
+}
+
+// The usage text's lines, the common options last: the help at its column, its further
+// lines under it, a name too long for the column one blank before its help; the alias is
+// not shown.
 TEST(UsageLines, TheHelpStandsAtItsColumn) {
     EXPECT_EQ(UsageLines(Table),
               "  --json        one JSON line\n"
               "  --utc TIME    the moment in UTC:\n"
               "                2027-01-05T06:00Z\n"
               "  --station1 S  station 1\n"
-              "  --now         the present moment\n");
+              "  --now         the present moment\n"
+              "  --help        print this text\n"
+              "  --version     print the program's name and version\n");
     const OptionTable narrow{{{"--rotator-model", "N", "a model"}}, 8};
-    EXPECT_EQ(UsageLines(narrow), "  --rotator-model N a model\n");
+    EXPECT_EQ(UsageLines(narrow).rfind("  --rotator-model N a model\n", 0), 0u);
 }
 
 TEST(WrapWords, BreaksAtBlanksWithinTheWidth) {

@@ -168,13 +168,13 @@ TEST(OutlookTool, BadInputIsOneLineAndStatus2) {
         {{"--days", "0", "--station1", "Home", "--station2", "Remote"}, "from 1 to 366"},
         {{"--days", "367", "--station1", "Home", "--station2", "Remote"}, "from 1 to 366"},
         {{"--days", "2.5", "--station1", "Home", "--station2", "Remote"}, "a whole number"},
-        {{"--days", "many", "--station1", "Home", "--station2", "Remote"}, "not a number"},
+        {{"--days", "many", "--station1", "Home", "--station2", "Remote"}, "a whole number from 1 to 366"},
         {{"--from", "2024/06/01", "--station1", "Home", "--station2", "Remote"}, "--from"},
         {{"--from", "2024-02-30", "--station1", "Home", "--station2", "Remote"}, "--from"},
         {{"--from", "2999-12-25", "--station1", "Home", "--station2", "Remote"}, "1000 to 2999"},
         {{"--min-el1", "-6", "--station1", "Home", "--station2", "Remote"}, "--min-el1 \"-6\""},
         {{"--min-el2", "91", "--station1", "Home", "--station2", "Remote"}, "from -5 to 90 degrees"},
-        {{"--min-el2", "ten", "--station1", "Home", "--station2", "Remote"}, "not a number"},
+        {{"--min-el2", "ten", "--station1", "Home", "--station2", "Remote"}, "not a plain decimal number"},
     };
     for (const auto& c : cases) {
         const ToolRun r = Tool(c.args, f.path());

@@ -161,8 +161,8 @@ TEST_F(TrackTool, LinesForPeopleAndAFaultOnStderr) {
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 2u) << r.out;
     EXPECT_EQ(lines[0], "Tracking the Moon at geo:69.65,18.96 (69.6500, 18.9600); rotator at " + nobody +
-                            ", minimum elevation 0.0 deg, step 0.10 deg; radio at " + rigctld.address() +
-                            ", Doppler echo on 1296.000000 MHz; every 10.0 s; log " + folder.path() +
+                            ", minimum elevation 0.0 deg, deadband 1.00 deg; radio at " + rigctld.address() +
+                            ", Doppler echo on 1296.000000 MHz, split; every 10.0 s; log " + folder.path() +
                             "/velnori-track.log");
     EXPECT_EQ(lines[1].rfind("2027-02-14T04:36:00Z  Moon az 2.12 el 2.45 | rotator not connected | radio rx 1296.", 0),
               0u)
@@ -220,7 +220,8 @@ TEST_F(TrackTool, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(Field(lines.front(), "rotator"), "\"ok\"");
     EXPECT_EQ(Field(lines.back(), "rotator"), "\"ok\"");
-    EXPECT_EQ(Count(r.out, lost), logged("not reachable"));
+    EXPECT_EQ(Count(r.out, "\"rotator\": \"" + lost), logged("not reachable"));
+    EXPECT_EQ(Count(r.out, "\"rotator_state\": \"fault\""), logged("not reachable"));
     EXPECT_EQ(Count(r.out, "\"rig\": \"ok\""), static_cast<int>(lines.size())) << "the radio was tuned throughout";
     // The restarted dummy rotator began at 0, 0: it turns only because it was sent again.
     ReadBackRotator rot(rotctld.address());
@@ -241,13 +242,14 @@ TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
         {{"--station1", "Home", "--doppler", "both"}, "--doppler \"both\": give none, echo, dx or moon"},
         {{"--station1", "Home", "--doppler", "echo"}, "--doppler echo needs the frequency: give --freq MHZ"},
         {{"--station1", "Home", "--freq", "0"}, "--freq \"0\""},
-        {{"--station1", "Home", "--freq", "ten"}, "--freq \"ten\": not a number"},
+        {{"--station1", "Home", "--freq", "ten"}, "--freq \"ten\": not a plain decimal number"},
         {{"--station1", "Home", "--rotator", "localhost"}, "--rotator \"localhost\": give the HOST:PORT of a rotctld"},
         {{"--station1", "Home", "--rig", "127.0.0.1:70000"}, "--rig \"127.0.0.1:70000\""},
         {{"--station1", "Home", "--rotator", "127.0.0.1:4533", "--rotator-model", "1"},
          "--rotator and --rotator-model do not go together"},
         {{"--station1", "Home", "--rig-port", "/dev/ttyUSB0"}, "--rig-port needs --rig-model N"},
-        {{"--station1", "Home", "--rig-model", "1.5"}, "--rig-model \"1.5\": give a Hamlib model number"},
+        {{"--station1", "Home", "--rig-model", "1.5"},
+         "--rig-model \"1.5\": give a Hamlib model (0: none), a whole number from 0 to"},
         {{"--station1", "Home", "--interval", "0"}, "--interval \"0\": give the seconds between two updates"},
         {{"--station1", "Home", "--min-el", "95"}, "--min-el \"95\""},
         {{"--station1", "Home", "--once", "--for", "5"}, "--once and --for do not go together"},
