@@ -6,7 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "Degradation.h"
 #include "IsoTime.h"
+#include "MoonDirection.h"
+#include "PathLoss.h"
 
 namespace velnori {
 namespace {
@@ -30,15 +33,19 @@ std::string StationLabel(std::size_t index, const Station& station) {
 
 ContactInput StationInput(std::size_t index) { return index == 0 ? ContactInput::Station1 : ContactInput::Station2; }
 
-// The stations prepared for SeenFrom, with their inputs checked.
+// The stations prepared for SeenFrom, with their inputs checked, and the sky noise model
+// at the frequency.
 struct PreparedContact {
     std::array<PreparedSite, 2> sites{};
     std::size_t count = 0;
     double frequencyHz = 0.0;
+    std::optional<SkyNoiseBand> noise;
+    std::string noiseMissing;  // why there is none
 };
 
 Expected<PreparedContact, ContactError> Prepare(std::span<const Station> stations, double frequencyMHz,
-                                                const SkyOptions& options) {
+                                                const Sky& sky) {
+    const SkyOptions& options = sky.Options();
     if (stations.empty() || stations.size() > 2) {
         return ContactError{ContactInput::Stations,
                             "A contact has one or two stations, not " + std::to_string(stations.size()) + "."};
@@ -64,6 +71,16 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
         prepared.sites[i] = *site;
     }
     if (auto error = CheckSkyOptions(options)) return ContactError{ContactInput::Ut1MinusUtc, error->message};
+    if (const SkyNoiseModel* model = sky.Background().model.get()) {
+        auto band = model->At(frequencyMHz);
+        if (band) {
+            prepared.noise = *band;
+        } else {
+            prepared.noiseMissing = band.error();
+        }
+    } else {
+        prepared.noiseMissing = sky.Background().missing;
+    }
     return prepared;
 }
 
@@ -83,9 +100,34 @@ EmeStation EmeStationOf(const Station& station, const SkyAtSite& seen) {
     EmeStation eme;
     eme.latitudeDeg = PrecisePosition(station).latitudeDeg;
     eme.minimumElevationDeg = station.extras.minimumElevationDeg;
+    eme.beamwidthDeg = station.extras.beamwidthDeg;
     eme.sky = {seen.moon.azimuthDeg,     seen.moon.elevationDeg, seen.moon.rangeKm,   seen.moon.rangeRateMps,
                seen.moon.declinationDeg, seen.moon.hourAngleDeg, seen.sun.azimuthDeg, seen.sun.elevationDeg};
     return eme;
+}
+
+// The sky behind the Moon at a station and what it costs the station's own echo.
+StationNoise NoiseAt(const GeocentricSky& geocentric, const PreparedSite& site, const Station& station,
+                     const SkyAtSite& seen, const PreparedContact& prepared) {
+    StationNoise noise;
+    noise.receiverTemperatureK = station.extras.receiverTemperatureK;
+    noise.pathLossOverPerigeeDb = PathLossOverPerigeeDb(seen.moon.rangeKm, seen.moon.rangeKm);
+    if (!prepared.noise) {
+        noise.missing = prepared.noiseMissing;
+        return noise;
+    }
+    const SkyNoiseBand& band = *prepared.noise;
+    const double sky = band.BeamTemperatureK(MoonDirectionFrom(geocentric, site), station.extras.beamwidthDeg);
+    noise.skyTemperatureK = sky;
+    noise.coldestSkyK = band.ColdestK();
+    const double rise = NoiseRiseDb(sky, band.ColdestK(), noise.receiverTemperatureK);
+    if (std::isnan(rise)) {
+        noise.missing = "the receiver temperature " + NumberText(noise.receiverTemperatureK) + " K is not one";
+        return noise;
+    }
+    noise.noiseRiseDb = rise;
+    noise.degradationDb = noise.pathLossOverPerigeeDb + rise;
+    return noise;
 }
 
 // The stations' skies and figures from the observer-free sky of the moment.
@@ -102,6 +144,8 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
     for (std::size_t i = 0; i < prepared.count; ++i) {
         contact.stations[i].sky = SeenFrom(geocentric, prepared.sites[i]);
         eme[i] = EmeStationOf(stations[i], contact.stations[i].sky);
+        contact.stations[i].noise =
+            NoiseAt(geocentric, prepared.sites[i], stations[i], contact.stations[i].sky, prepared);
     }
     const EmeStation& second = prepared.count == 2 ? eme[1] : eme[0];
     auto figures = EmeFiguresOfPair(eme[0], second, moment, prepared.frequencyHz);
@@ -112,6 +156,9 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
     contact.stations[0].figures = figures->station1;
     if (prepared.count == 2) {
         contact.stations[1].figures = figures->station2;
+        const auto& rise1 = contact.stations[0].noise.noiseRiseDb;
+        const auto& rise2 = contact.stations[1].noise.noiseRiseDb;
+        if (rise1 && rise2) contact.degradationDb = figures->pathLossOverPerigeeDb + *rise1 + *rise2;
         contact.pair = std::move(*figures);
     }
     return contact;
@@ -126,7 +173,7 @@ ContactError SkyFailure(const SkyError& error) {
 
 Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz, const Sky& sky,
                                                 Moment utc) {
-    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
+    const auto prepared = Prepare(stations, frequencyMHz, sky);
     if (!prepared) return prepared.error();
     if (auto error = CheckMoment(utc)) return std::move(*error);
     const auto geocentric = sky.GeocentricAt(utc);
@@ -136,14 +183,14 @@ Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> station
 
 Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric, std::span<const Station> stations,
                                                 double frequencyMHz, const Sky& sky) {
-    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
+    const auto prepared = Prepare(stations, frequencyMHz, sky);
     if (!prepared) return prepared.error();
     return Assemble(geocentric, stations, *prepared);
 }
 
 Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const Station> stations, double frequencyMHz,
                                                                const Sky& sky, std::span<const Moment> utcs) {
-    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
+    const auto prepared = Prepare(stations, frequencyMHz, sky);
     if (!prepared) return prepared.error();
     for (const Moment utc : utcs) {
         if (auto error = CheckMoment(utc)) return std::move(*error);

@@ -336,4 +336,10 @@ Expected<SkyNoiseModel, std::string> LoadSkyNoiseModel(const std::string& path) 
     return SkyNoiseModel::Read(file.bytes, path);
 }
 
+SkyBackground SkyBackgroundOf(const std::string& path) {
+    auto model = LoadSkyNoiseModel(path);
+    if (!model) return {nullptr, model.error()};
+    return {std::make_shared<const SkyNoiseModel>(std::move(*model)), {}};
+}
+
 }  // namespace velnori

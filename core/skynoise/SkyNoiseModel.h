@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,5 +128,16 @@ private:
 // Reads and checks the model's file at `path` (SkyNoiseModel::Read), or says why it could
 // not be read, naming the file.
 Expected<SkyNoiseModel, std::string> LoadSkyNoiseModel(const std::string& path);
+
+// The sky noise model as the program has it: loaded once where it starts and shared by
+// every sky it computes in, or none and the sentence saying why (which the figures that
+// need it show in its place).
+struct SkyBackground {
+    std::shared_ptr<const SkyNoiseModel> model;
+    std::string missing;  // why there is no model; empty when there is one
+};
+
+// The background of the file at `path`: the model, or none and LoadSkyNoiseModel's sentence.
+SkyBackground SkyBackgroundOf(const std::string& path);
 
 }  // namespace velnori
