@@ -111,7 +111,7 @@ StationNoise NoiseAt(const GeocentricSky& geocentric, const PreparedSite& site, 
                      const SkyAtSite& seen, const PreparedContact& prepared) {
     StationNoise noise;
     noise.receiverTemperatureK = station.extras.receiverTemperatureK;
-    noise.pathLossOverPerigeeDb = PathLossOverPerigeeDb(seen.moon.rangeKm, seen.moon.rangeKm);
+    noise.pathLossOverPerigeeDb = OwnEchoLossOverPerigeeDb(seen.moon.rangeKm);
     if (!prepared.noise) {
         noise.missing = prepared.noiseMissing;
         return noise;

@@ -12,9 +12,9 @@ Vector3 MoonDirectionFrom(const GeocentricSky& sky, const PreparedSite& site) {
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) celestial[j] += sky.celestialToTerrestrial[i][j] * terrestrial[i];
     }
-    const double length =
-        std::sqrt(celestial[0] * celestial[0] + celestial[1] * celestial[1] + celestial[2] * celestial[2]);
-    for (double& c : celestial) c /= length;
+    const double inverse =
+        1.0 / std::sqrt(celestial[0] * celestial[0] + celestial[1] * celestial[1] + celestial[2] * celestial[2]);
+    for (double& c : celestial) c *= inverse;
     return celestial;
 }
 

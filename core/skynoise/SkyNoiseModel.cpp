@@ -288,7 +288,15 @@ double SkyNoiseBand::TemperatureK(double rightAscensionDeg, double declinationDe
 }
 
 double SkyNoiseBand::TemperatureK(const SkyDirection& direction) const {
-    return TemperatureK(RightAscensionDeg(direction), DeclinationDeg(direction));
+    // The place to a millionth of a degree is more than the grid needs: single precision.
+    constexpr float DegPerRadF = static_cast<float>(DegPerRad);
+    const auto x = static_cast<float>(direction[0]);
+    const auto y = static_cast<float>(direction[1]);
+    const auto z = static_cast<float>(direction[2]);
+    float ra = std::atan2(y, x) * DegPerRadF;
+    if (ra < 0.0f) ra += 360.0f;
+    const float dec = std::asin(std::clamp(z, -1.0f, 1.0f)) * DegPerRadF;
+    return TemperatureK(static_cast<double>(ra), static_cast<double>(dec));
 }
 
 double SkyNoiseBand::BeamTemperatureK(const SkyDirection& d, double beamwidthDeg) const {

@@ -157,7 +157,7 @@ TEST(SkyNoiseModel, TheGridHasNoSeams) {
     const SkyDirection d = DirectionOf(123.4, -56.7);
     EXPECT_NEAR(RightAscensionDeg(d), 123.4, 1e-12);
     EXPECT_NEAR(DeclinationDeg(d), -56.7, 1e-12);
-    EXPECT_NEAR(band.TemperatureK(d), band.TemperatureK(123.4, -56.7), 1e-9);
+    EXPECT_NEAR(band.TemperatureK(d) / band.TemperatureK(123.4, -56.7), 1.0, 1e-5);
 }
 
 // A beam of width 0 is none; a narrow one hardly changes the sky; a wide one on the
