@@ -51,7 +51,7 @@ Expected<std::pair<double, double>, std::string> NumberPair(const Options& optio
 
 // Where a setting the options did not give came from, for a message.
 std::string FromIni(const Options& options, const char* option, const char* key) {
-    if (options.Value(option)) return "";
+    if (options.Has(option)) return "";
     return std::string(" (from velnori.ini's [tracking] ") + key + ")";
 }
 

@@ -56,6 +56,8 @@ TEST(Preferences, EveryChoiceComesBack) {
     p.stations["\xE5\xA4\xA7\xE9\x98\xAA"] = {"PM74", 3.0, ""};
     p.stations["Home"].receiverTemperatureK = 35.5;
     p.stations["Home"].beamwidthDeg = 7.5;
+    p.typedFrequency = "1296,05";  // as typed, a comma too
+    p.keptZoneHours = {true, -1.0, 0.0};
     ASSERT_EQ(SavePreferences(f.path(), p), "");
     const PreferencesLoad l = LoadPreferences(f.path());
     ASSERT_TRUE(l.problems.empty()) << l.problems[0].text;
@@ -76,6 +78,17 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_EQ(q.stations.at("Sydney, NSW / 2").receiverTemperatureK, 50.0) << "the default";
     EXPECT_EQ(q.stations.at("Sydney, NSW / 2").beamwidthDeg, 0.0) << "no beam";
     EXPECT_EQ(q.stations.count("Nowhere"), 0u);
+    EXPECT_EQ(q.typedFrequency, "1296,05");
+    EXPECT_TRUE(q.keptZoneHours.kept);
+    EXPECT_EQ(q.keptZoneHours.fileHours, -1.0);
+    EXPECT_EQ(q.keptZoneHours.computerHours, 0.0);
+
+    // Nothing typed and nothing kept: the file holds neither.
+    ASSERT_EQ(SavePreferences(f.path(), Preferences{}), "");
+    const Preferences none = LoadPreferences(f.path()).preferences;
+    EXPECT_EQ(none.typedFrequency, "");
+    EXPECT_FALSE(none.keptZoneHours.kept);
+    EXPECT_EQ(f.Read("velnori.ini").find("typed_frequency"), std::string::npos);
 }
 
 TEST(Preferences, AValueThatCannotBeUsedIsNamedAndTheDefaultStands) {
