@@ -39,12 +39,15 @@ struct ValueColumn {
     std::size_t width;
     int decimals;
 };
-constexpr std::size_t ValueCount = 7;
-constexpr std::array<ValueColumn, ValueCount> ValueColumns{{{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}}};
+constexpr std::size_t ValueCount = 9;
+constexpr std::size_t FirstSpreadColumn = 7;
+constexpr std::array<ValueColumn, ValueCount> ValueColumns{
+    {{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}, {10, 1}, {10, 1}}};
 
 std::array<double, ValueCount> ValuesOf(const EmeTableRow& row) {
-    return {row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
-            row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+    return {row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
+            row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
+            row.sunDistanceDeg,    row.echoSpreadHz,          row.dxSpreadHz};
 }
 
 const DatePattern& LocalPattern() {
@@ -83,10 +86,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const 
         row.moon1ElevationDeg = at.stations[0].sky.moon.elevationDeg;
         row.moon2ElevationDeg = at.stations[1].sky.moon.elevationDeg;
         row.echoDopplerHz = pair.station1.echoDopplerHz;
-        row.dxDopplerHz = pair.dxDopplerHz;
+        row.dxDopplerHz = pair.doppler2To1Hz;
         row.polarisationOffsetDeg = pair.polarisationOffsetDeg;
         row.pathLossOverPerigeeDb = pair.pathLossOverPerigeeDb;
         row.sunDistanceDeg = pair.station1.sunDistanceDeg;
+        row.echoSpreadHz = pair.station1.echoSpreadHz;
+        row.dxSpreadHz = pair.spread2To1Hz;
         row.marked = pair.moonSeenByBothAboveMinimums;
         table.rows.push_back(row);
     }
@@ -114,21 +119,26 @@ std::string EmeTableText(const EmeTable& table) {
 
 std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name) {
     const auto [one, two] = CsvStationLabels(station1Name, station2Name);
-    std::string out = CsvHeaderRow({"Mark", "Local", "UTC", "Moon EL at " + one, "Moon EL at " + two,
-                                    "Echo Doppler Hz at " + one, "DX Doppler Hz", "Polarisation offset deg",
-                                    "Path loss above perigee dB", "Sun distance deg at " + one, "UTC ISO 8601"});
+    std::string out =
+        CsvHeaderRow({"Mark", "Local", "UTC", "Moon EL at " + one, "Moon EL at " + two, "Echo Doppler Hz at " + one,
+                      "DX Doppler Hz", "Polarisation offset deg", "Path loss above perigee dB",
+                      "Sun distance deg at " + one, "UTC ISO 8601", "Echo spread Hz at " + one, "DX spread Hz"});
     for (const EmeTableRow& row : table.rows) {
         out += row.marked ? "*," : ",";
         out += FormatMoment(row.local, "mmdd ddd hh:nn");
         out += ',';
         out += FormatMoment(row.utc, "mmdd hh:nn");
+        // The moment in ISO form stands after the first seven values, as it did before the
+        // spreads joined them at the right.
         const auto values = ValuesOf(row);
         for (std::size_t c = 0; c < ValueCount; ++c) {
+            if (c == FirstSpreadColumn) {
+                out += ',';
+                out += IsoUtcText(row.utc);
+            }
             out += ',';
             out += FormatFixed(values[c], ValueColumns[c].decimals);
         }
-        out += ',';
-        out += IsoUtcText(row.utc);
         out += '\n';
     }
     return out;

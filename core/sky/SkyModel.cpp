@@ -118,17 +118,21 @@ Expected<PreparedSite, SkyError> PrepareSite(const Site& site) {
     return prepared;
 }
 
-SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site) {
-    SkyAtSite seen;
-    const Vector3& p = site.positionKm;
-    // The station's velocity: the Earth turns about the Celestial Intermediate Pole, the
-    // intermediate frame's z axis, written in terrestrial axes.
-    const Matrix3& toIntermediate = sky.terrestrialToIntermediate;
-    const Vector3& pole = toIntermediate[2];
+Vector3 StationVelocityKmps(const GeocentricSky& sky, const PreparedSite& site) {
+    // The Earth turns about the Celestial Intermediate Pole, the intermediate frame's z
+    // axis, written in terrestrial axes; the pole itself turns slowly.
+    const Vector3& pole = sky.terrestrialToIntermediate[2];
     const Vector3& q = sky.poleTurningRadps;
     const Vector3 spin{EarthRotationRadPerSecond * pole[0] + q[0], EarthRotationRadPerSecond * pole[1] + q[1],
                        EarthRotationRadPerSecond * pole[2] + q[2]};
-    const Vector3 w = Cross(spin, p);
+    return Cross(spin, site.positionKm);
+}
+
+SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site) {
+    SkyAtSite seen;
+    const Vector3& p = site.positionKm;
+    const Matrix3& toIntermediate = sky.terrestrialToIntermediate;
+    const Vector3 w = StationVelocityKmps(sky, site);
     const Vector3 b{w[0] / LightKmps, w[1] / LightKmps, w[2] / LightKmps};
 
     // The Moon from the station, both at the moment, and its rate of change.

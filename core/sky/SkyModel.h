@@ -176,6 +176,11 @@ Expected<GeocentricSky, SkyError> GeocentricAt(Moment utc, const SkyOptions& opt
 // not finite, a height outside -12000 to 100000 m.
 Expected<PreparedSite, SkyError> PrepareSite(const Site& site);
 
+// A prepared station's velocity at the sky's moment, km/s, in the celestial frame written in
+// terrestrial axes: the Earth's rotation about the Celestial Intermediate Pole at the rate
+// of the Earth rotation angle (7.292115e-5 rad/s) and the pole's own turning.
+Vector3 StationVelocityKmps(const GeocentricSky& sky, const PreparedSite& site);
+
 // The Sun and the Moon seen from a prepared station, as MoonAtSite defines them. The
 // station moves with the Earth's rotation about the Celestial Intermediate Pole at the
 // rate of the Earth rotation angle (7.292115e-5 rad/s) and with the pole's own turning. The Moon: rho from the Moon's

@@ -81,7 +81,7 @@ struct ColumnEnd {
     std::size_t end;
     int decimals;
 };
-constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}};
+constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}, {91, 1}, {101, 1}};
 
 // The rows stand at the precise pass table's moments, with its date texts, its Moon
 // elevations to the tenth, its marks and station 1's echo and Sun, for steps forward,
@@ -105,8 +105,10 @@ TEST(BuildEmeTable, TheMomentsAndElevationsOfThePrecisePassTable) {
             EXPECT_EQ(FormatFixed(row.moon2ElevationDeg, 1), p.Field(Column::Moon2Elevation));
             EXPECT_EQ(row.marked, p.marked);
             // Station 1's echo and Sun: the pass table's Doppler in kHz, and the angle between
-            // its Sun and Moon, both to the digits it shows.
-            EXPECT_NEAR(row.echoDopplerHz / 1000.0, NumberValue(p.Field(Column::Doppler)), 0.0051);
+            // its Sun and Moon, both to the digits it shows. The table's Doppler is that of the
+            // range rate at the row's moment, the EME table's as heard, from the bounce 1.3 s
+            // before: at most 0.045 m/s apart, 0.4 Hz at this frequency.
+            EXPECT_NEAR(row.echoDopplerHz / 1000.0, NumberValue(p.Field(Column::Doppler)), 0.0051 + 0.0004);
             const double sunToMoon =
                 Separation(NumberValue(p.Field(Column::SunAzimuth)), NumberValue(p.Field(Column::SunElevation)),
                            NumberValue(p.Field(Column::Moon1Azimuth)), NumberValue(p.Field(Column::Moon1Elevation)));
@@ -127,9 +129,10 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
         ASSERT_EQ(lines.size(), 145u);
         EXPECT_EQ(lines[0], EmeTableColumnLine);
         double largestDoppler = 0.0;
+        double largestSpread = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            ASSERT_EQ(line.size(), 81u) << line;
+            ASSERT_EQ(line.size(), 101u) << line;
             std::size_t start = 26;
             for (std::size_t c = 0; c < std::size(ValueEnds); ++c) {
                 const std::size_t end = ValueEnds[c].end;
@@ -138,25 +141,30 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
                 if (i > 0) {
                     const EmeTableRow& row = table.rows[i - 1];
                     const double values[] = {
-                        row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
-                        row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+                        row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
+                        row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
+                        row.sunDistanceDeg,    row.echoSpreadHz,          row.dxSpreadHz};
                     const double shown = NumberValue(line.substr(start, end - start));
                     EXPECT_LE(std::fabs(shown - values[c]), 0.5 * std::pow(10.0, -ValueEnds[c].decimals) + 1e-9)
                         << line;
                 }
                 start = end;
             }
-            if (i > 0) largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
+            if (i > 0) {
+                largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
+                largestSpread = std::fmax(largestSpread, table.rows[i - 1].echoSpreadHz);
+            }
         }
         if (std::string(frequency) == "1000000") {
             EXPECT_GT(largestDoppler, 1e6) << "the widest Dopplers are tried";
+            EXPECT_GT(largestSpread, 1e4) << "and the widest spreads";
         }
     }
 }
 
 // The CSV: the stations named in the header (told apart when the same, quoted when they
 // hold a comma), and each row's texts of the fixed-pitch table without their blanks, the
-// mark first and the ISO moment last.
+// mark first and the ISO moment after the first seven values, the spreads after it.
 TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     DataFiles data = ExampleStations();
     data.StationTable[2] = {"Sydney, NSW", "-33.52", "151.12"};
@@ -168,19 +176,22 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     ASSERT_EQ(csv.size(), 145u);
     EXPECT_EQ(csv[0],
               "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
-              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601");
+              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601,"
+              "Echo spread Hz at Home,DX spread Hz");
     for (std::size_t i = 1; i < csv.size(); ++i) {
         const std::vector<std::string> fields = CsvFields(csv[i]);
-        ASSERT_EQ(fields.size(), 11u) << csv[i];
+        ASSERT_EQ(fields.size(), 13u) << csv[i];
         std::vector<std::string> words;
         std::istringstream in(text[i].substr(1));
         for (std::string w; in >> w;) words.push_back(w);
-        ASSERT_EQ(words.size(), 12u) << text[i];
+        ASSERT_EQ(words.size(), 14u) << text[i];
         EXPECT_EQ(fields[0], text[i][0] == '*' ? "*" : "");
         EXPECT_EQ(fields[1], words[0] + " " + words[1] + " " + words[2]);
         EXPECT_EQ(fields[2], words[3] + " " + words[4]);
         for (std::size_t c = 3; c < 10; ++c) EXPECT_EQ(fields[c], words[c + 2]) << csv[i];
         EXPECT_EQ(fields[10], IsoUtcText(table.rows[i - 1].utc));
+        EXPECT_EQ(fields[11], words[12]);
+        EXPECT_EQ(fields[12], words[13]);
     }
     EXPECT_NE(EmeTableCsv(table, "Home", "Home").find("Moon EL at Home (station 1),Moon EL at Home (station 2)"),
               std::string::npos);

@@ -173,7 +173,8 @@ TEST(TableTool, TheEmeTable) {
     r = with({"--csv", "--station2", "Sydney, NSW"});
     EXPECT_EQ(FirstLine(r.out),
               "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
-              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601");
+              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601,"
+              "Echo spread Hz at Home,DX spread Hz");
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
 
     Preferences preferences;
