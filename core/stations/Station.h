@@ -19,6 +19,11 @@ struct StationExtras {
     std::optional<double> heightM = std::nullopt;
 };
 
+// The heights a station may keep, m above the WGS84 ellipsoid: from below the Dead Sea's
+// shore to above the highest summit.
+inline constexpr double LowestStationHeightM = -1000.0;
+inline constexpr double HighestStationHeightM = 10000.0;
+
 inline constexpr double LeastMinimumElevationDeg = -5.0;
 inline constexpr double MostMinimumElevationDeg = 90.0;
 

@@ -42,7 +42,7 @@ RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& b
         }
         side.moon = sky.RealTimeMoon(inputs, utc, zoneOffset, present);
         Station station = *StationOfList(data, side.index);  // ReadStationInputs found it in the list
-        station.extras.minimumElevationDeg = ExtrasNamed(program.preferences.stations, side.name).minimumElevationDeg;
+        station.extras = ExtrasNamed(program.preferences.stations, side.name);
         stations.push_back(std::move(station));
         frequency = inputs.frequency;
     }

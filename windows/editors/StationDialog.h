@@ -54,6 +54,7 @@ private:
     QLabel* longitudeLabel_ = nullptr;
     QDoubleSpinBox* elevation_ = nullptr;
     QComboBox* zone_ = nullptr;
+    QLineEdit* height_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 
