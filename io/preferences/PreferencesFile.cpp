@@ -390,6 +390,16 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     read.Enter("outlook");
     p.outlook.days = read.Integer("days", 30, 1, 366);
     read.Leave();
+    read.Enter("main");
+    p.typedFrequency = read.Words("typed_frequency");
+    read.Leave();
+    read.Enter("time_zone");
+    if (read.Has("kept_file_hours") || read.Has("kept_computer_hours")) {
+        p.keptZoneHours.fileHours = read.Number("kept_file_hours", 0.0, -24.0, 24.0);
+        p.keptZoneHours.computerHours = read.Number("kept_computer_hours", 0.0, -24.0, 24.0);
+        p.keptZoneHours.kept = true;
+    }
+    read.Leave();
     p.chartWindow = read.Geometry("chart");
     p.outlookWindow = read.Geometry("outlook_window");
     p.trackingWindow = read.Geometry("tracking_window");
@@ -433,6 +443,17 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
         s.beginGroup("outlook");
         s.setValue("days", p.outlook.days);
         s.endGroup();
+        if (!p.typedFrequency.empty()) {
+            s.beginGroup("main");
+            s.setValue("typed_frequency", Q(p.typedFrequency));
+            s.endGroup();
+        }
+        if (p.keptZoneHours.kept) {
+            s.beginGroup("time_zone");
+            s.setValue("kept_file_hours", p.keptZoneHours.fileHours);
+            s.setValue("kept_computer_hours", p.keptZoneHours.computerHours);
+            s.endGroup();
+        }
         WriteGeometry(s, "chart", p.chartWindow);
         WriteGeometry(s, "outlook_window", p.outlookWindow);
         WriteGeometry(s, "tracking_window", p.trackingWindow);

@@ -54,6 +54,8 @@ TEST(Preferences, EveryChoiceComesBack) {
     p.stations["Home"] = {"PM95vq", 12.5, "Asia/Tokyo"};
     p.stations["Sydney, NSW / 2"] = {"", -5.0, ""};  // any name, commas and slashes included
     p.stations["\xE5\xA4\xA7\xE9\x98\xAA"] = {"PM74", 3.0, ""};
+    p.typedFrequency = "1296,05";  // as typed, a comma too
+    p.keptZoneHours = {true, -1.0, 0.0};
     ASSERT_EQ(SavePreferences(f.path(), p), "");
     const PreferencesLoad l = LoadPreferences(f.path());
     ASSERT_TRUE(l.problems.empty()) << l.problems[0].text;
@@ -70,6 +72,17 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_EQ(q.stations.at("Sydney, NSW / 2").minimumElevationDeg, -5.0);
     EXPECT_EQ(q.stations.at("\xE5\xA4\xA7\xE9\x98\xAA").locator, "PM74");
     EXPECT_EQ(q.stations.count("Nowhere"), 0u);
+    EXPECT_EQ(q.typedFrequency, "1296,05");
+    EXPECT_TRUE(q.keptZoneHours.kept);
+    EXPECT_EQ(q.keptZoneHours.fileHours, -1.0);
+    EXPECT_EQ(q.keptZoneHours.computerHours, 0.0);
+
+    // Nothing typed and nothing kept: the file holds neither.
+    ASSERT_EQ(SavePreferences(f.path(), Preferences{}), "");
+    const Preferences none = LoadPreferences(f.path()).preferences;
+    EXPECT_EQ(none.typedFrequency, "");
+    EXPECT_FALSE(none.keptZoneHours.kept);
+    EXPECT_EQ(f.Read("velnori.ini").find("typed_frequency"), std::string::npos);
 }
 
 TEST(Preferences, AValueThatCannotBeUsedIsNamedAndTheDefaultStands) {

@@ -514,6 +514,20 @@ TEST(SkyTool, OneStationAndTheSavedChoices) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0]["pair"]["both_see_moon"].boolean);
     EXPECT_FALSE(lines[0]["pair"]["both_above_minimum_elevations"].boolean) << "the Moon stands at 51 degrees";
+
+    // A frequency typed into the window's box: env.txt keeps -1, velnori.ini the text.
+    f.Write("env.txt", "[FREQ]\r\n-1\r\n[STN1]\r\n2\r\n[STN2]\r\n-1\r\n");
+    r = with({});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("no frequency is saved in env.txt or velnori.ini: give --freq MHZ"), std::string::npos)
+        << r.err;
+    preferences.typedFrequency = "10368.1";
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    r = with({});
+    ASSERT_EQ(r.status, 0) << r.err;
+    lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["frequency_mhz"].Number(), 10368.1);
 }
 
 // A station's exact place and height in velnori.ini win over myqth.txt's minute for a
