@@ -22,7 +22,8 @@ std::string Trimmed(std::string_view text) {
 
 bool IsDefault(const StationExtras& extras) {
     return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty() &&
-           !extras.exactPosition && !extras.heightM;
+           !extras.exactPosition && !extras.heightM && extras.receiverTemperatureK == DefaultReceiverTemperatureK &&
+           extras.beamwidthDeg == 0.0;
 }
 
 // The position the boxes of a form give, in minutes of arc, or the box that cannot be read.
@@ -111,6 +112,8 @@ StationForm FormOf(const StationEntry& entry) {
     form.height = entry.extras.heightM ? FormatFixed(*entry.extras.heightM, 1) : std::string();
     form.minimumElevationDeg = entry.extras.minimumElevationDeg;
     form.zone = entry.extras.zone;
+    form.receiverTemperatureK = entry.extras.receiverTemperatureK;
+    form.beamwidthDeg = entry.extras.beamwidthDeg;
     return form;
 }
 
@@ -200,6 +203,23 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
                                     " is not one of the zone database; pick one from the list (such as "
                                     "Europe/London or Asia/Tokyo), or leave it empty for none."};
     }
+
+    const double receiver = form.receiverTemperatureK;
+    if (!(receiver >= LeastReceiverTemperatureK && receiver <= MostReceiverTemperatureK)) {
+        return StationFormError{StationField::ReceiverTemperature,
+                                "The receiver temperature " + FormatFixed(receiver, 1) +
+                                    " K lies outside 1 to 100000 K; give the noise temperature of the receiving "
+                                    "system, 50 K for a good preamplifier at 144 MHz."};
+    }
+    entry.extras.receiverTemperatureK = receiver;
+    const double beam = form.beamwidthDeg;
+    if (!(beam >= 0.0 && beam <= MostBeamwidthDeg)) {
+        return StationFormError{StationField::Beamwidth,
+                                "The beamwidth " + FormatFixed(beam, 1) +
+                                    " lies outside 0 to 90 degrees; give the antenna's full width at half power, or "
+                                    "0 for none."};
+    }
+    entry.extras.beamwidthDeg = beam;
     return entry;
 }
 

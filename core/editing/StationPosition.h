@@ -72,10 +72,12 @@ struct StationRowTexts {
     // the table computes them, four decimals
     std::string latitudeDeg;
     std::string longitudeDeg;
-    std::string heightM;              // m, one decimal, empty for none
-    std::string locator;              // the locator the user gave, else the 6-character square of the position
-    std::string minimumElevationDeg;  // one decimal
-    std::string zone;                 // empty for none
+    std::string heightM;               // m, one decimal, empty for none
+    std::string locator;               // the locator the user gave, else the 6-character square of the position
+    std::string minimumElevationDeg;   // one decimal
+    std::string zone;                  // empty for none
+    std::string receiverTemperatureK;  // whole kelvin where it is whole, else one decimal
+    std::string beamwidthDeg;          // one decimal, empty for none
 };
 
 // The row of a station: the list's texts as they stand, the degrees as the table computes

@@ -413,6 +413,9 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
         extras.minimumElevationDeg =
             read.Number("min_elevation_deg", 0.0, LeastMinimumElevationDeg, MostMinimumElevationDeg);
         extras.zone = read.Words("zone");
+        extras.receiverTemperatureK = read.Number("receiver_temperature_k", DefaultReceiverTemperatureK,
+                                                  LeastReceiverTemperatureK, MostReceiverTemperatureK);
+        extras.beamwidthDeg = read.Number("beamwidth_deg", 0.0, 0.0, MostBeamwidthDeg);
         ReadExactPlace(read, extras);
         if (!name.empty()) p.stations[name] = extras;
     }
@@ -466,6 +469,8 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
             if (!extras.locator.empty()) s.setValue("locator", QString::fromStdString(extras.locator));
             s.setValue("min_elevation_deg", extras.minimumElevationDeg);
             if (!extras.zone.empty()) s.setValue("zone", QString::fromStdString(extras.zone));
+            s.setValue("receiver_temperature_k", extras.receiverTemperatureK);
+            if (extras.beamwidthDeg > 0.0) s.setValue("beamwidth_deg", extras.beamwidthDeg);
             if (extras.exactPosition) {
                 s.setValue("latitude_deg", QString::number(extras.exactPosition->latitudeDeg, 'f', 6));
                 s.setValue("longitude_deg", QString::number(extras.exactPosition->longitudeDeg, 'f', 6));
