@@ -1,7 +1,6 @@
 #include "TrackingWindow.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QUrl>
 #include <initializer_list>
 
 #include "AppIcon.h"
@@ -19,6 +17,7 @@
 #include "Notifier.h"
 #include "Preferences.h"
 #include "PreferencesFile.h"
+#include "TrackingLogWindow.h"
 #include "TrackingSession.h"
 #include "TrackingStart.h"
 #include "WindowKit.h"
@@ -38,11 +37,7 @@ void SetText(QLabel* label, const std::string& text) {
 }  // namespace
 
 TrackingWindow::TrackingWindow(ProgramState& program, const Clock& clock, Notifier& notifier, BoxesSource boxes)
-    : program_(program),
-      clock_(clock),
-      notifier_(notifier),
-      boxes_(std::move(boxes)),
-      openLog_([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    : program_(program), clock_(clock), notifier_(notifier), boxes_(std::move(boxes)) {
     setWindowTitle(Title);
     setWindowIcon(AppIcon());
     BuildControls();
@@ -168,13 +163,23 @@ void TrackingWindow::ShowTexts() {
     }
 }
 
+TrackingLogWindow* TrackingWindow::LogWindow() const { return logWindow_.data(); }
+
 void TrackingWindow::OpenLog() {
     const QString path = LogPath();
     if (!QFileInfo::exists(path)) {
         Warn("There is no log yet: \"" + path + "\" is written from the first update of a tracking session on.");
         return;
     }
-    if (!openLog_(path)) Warn("The log \"" + path + "\" could not be opened for reading.");
+    // A window of its own: no desktop program is needed to read it.
+    if (!logWindow_) logWindow_ = new TrackingLogWindow(path, this);
+    if (auto reason = logWindow_->Reload()) {
+        Warn(*reason);
+        return;
+    }
+    logWindow_->show();
+    logWindow_->raise();
+    logWindow_->activateWindow();
 }
 
 void TrackingWindow::Warn(const QString& text) { notifier_.Warn(this, Title, text); }
