@@ -45,7 +45,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     connect(dayDown_, &QPushButton::clicked, this, [this] { ShiftDateBy(-1); });
     connect(minuteUp_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(1); });
     connect(minuteDown_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(-1); });
-    connect(quitCommand_, &QAction::triggered, this, &Form1::SaveAndExit);
+    connect(quitCommand_, &QAction::triggered, this, &Form1::Quit);
     connect(realTimeCommand_, &QAction::triggered, this, [this] {
         OpenRealTimeWindow();
         program_.slots[SettingsSlots::RealTime] = 1;
@@ -178,6 +178,7 @@ void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
     caption += program_.sky->Entry().captionMark;
     if (program_.readOnly) caption += "  [read-only]";
+    if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));
 }
 

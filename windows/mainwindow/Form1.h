@@ -70,6 +70,10 @@ public:
     void MainClockTick();
     void OpenRealTimeWindow();
     void SaveAndExit();
+    // The Quit command: asks first while tracking runs (MayEndTracking), then SaveAndExit.
+    void Quit();
+    // True when nothing is tracked, or the user says to stop it.
+    bool MayEndTracking();
 
     Form3* RealTimeWindow() const;
     const PassTable& Table() const { return table_; }
