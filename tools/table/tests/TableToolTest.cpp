@@ -77,7 +77,10 @@ PassTable PreciseExpected(const SkyOptions& options = {}) {
 }
 
 EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
-    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky({}), stations);
+    TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
+    request.station1.extras = stations[0];
+    request.station2.extras = stations[1];
+    auto table = BuildEmeTable(request, PreciseSky({}));
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
