@@ -63,6 +63,9 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
         connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
     }
     for (QComboBox* box : {frequencyBox_, stationBox1_, stationBox2_}) box->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &Form1::StationsChanged);
+    }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
     BuildExportActions();
