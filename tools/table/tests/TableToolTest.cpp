@@ -78,7 +78,10 @@ PassTable PreciseExpected(const SkyOptions& options = WithDe405()) {
 }
 
 EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
-    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky(WithDe405()), stations);
+    TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
+    request.station1.extras = stations[0];
+    request.station2.extras = stations[1];
+    auto table = BuildEmeTable(request, PreciseSky(WithDe405()));
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
