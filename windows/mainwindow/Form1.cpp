@@ -64,6 +64,9 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
         connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
     }
     for (QComboBox* box : {frequencyBox_, stationBox1_, stationBox2_}) box->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &Form1::StationsChanged);
+    }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
     BuildExportActions();
@@ -89,6 +92,7 @@ void Form1::RunLoadSequence() {
     program_.slots = loaded.folder.slots;
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
+    program_.background = loaded.background;
     startProblems_ = std::move(loaded.folder.problems);
     UseSkyModel(program_, program_.preferences.skyModel);
     ShowSkyModelChoice();
@@ -190,6 +194,7 @@ void Form1::UpdateCaption() {
 std::optional<InputError> Form1::CalculateTable() {
     auto request = ReadTableRequest(Boxes(), program_.data);
     if (!request) return request.error();
+    *request = WithExtras(std::move(*request), program_.preferences.stations);
     auto table = BuildPassTable(*request, *program_.sky);
     if (!table) return table.error();
     table_ = std::move(*table);
