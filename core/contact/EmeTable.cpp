@@ -113,23 +113,23 @@ std::string EmeTableText(const EmeTable& table) {
 }
 
 std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name) {
-    const auto [one, two] = CsvStationLabels(station1Name, station2Name);
-    std::string out = CsvHeaderRow({"Mark", "Local", "UTC", "Moon EL at " + one, "Moon EL at " + two,
-                                    "Echo Doppler Hz at " + one, "DX Doppler Hz", "Polarisation offset deg",
-                                    "Path loss above perigee dB", "Sun distance deg at " + one, "UTC ISO 8601"});
+    std::string out = CsvRow({"utc", "local", "station1_name", "station2_name", "station1_moon_elevation_deg",
+                              "station2_moon_elevation_deg", "station1_moon_echo_doppler_hz", "doppler_2_to_1_hz",
+                              "polarisation_offset_deg", "path_loss_above_perigee_db",
+                              "station1_moon_sun_separation_deg", "both_above_minimum_elevations"});
+    const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const EmeTableRow& row : table.rows) {
-        out += row.marked ? "*," : ",";
-        out += FormatMoment(row.local, "mmdd ddd hh:nn");
+        out += IsoUtcText(row.utc);
         out += ',';
-        out += FormatMoment(row.utc, "mmdd hh:nn");
+        out += IsoLocalText(row.utc, row.local);
+        out += ',';
+        out += names;
         const auto values = ValuesOf(row);
         for (std::size_t c = 0; c < ValueCount; ++c) {
             out += ',';
             out += FormatFixed(values[c], ValueColumns[c].decimals);
         }
-        out += ',';
-        out += IsoUtcText(row.utc);
-        out += '\n';
+        out += row.marked ? ",true\n" : ",false\n";
     }
     return out;
 }
