@@ -4,6 +4,7 @@
 //   velnori --help | --version
 #include <QApplication>
 #include <QCommandLineParser>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "Clock.h"
 #include "DataFolderSetup.h"
+#include "EndSignals.h"
+#include "FolderLock.h"
 #include "Form1.h"
 #include "Notifier.h"
 #include "ProgramState.h"
@@ -97,9 +100,19 @@ int main(int argc, char** argv) {
     program.folder = started.folder.path;
     program.folderKind = started.folder.kind;
     if (parser.isSet(logOption)) program.trackingLog = parser.value(logOption).toStdString();
+    // One program on a folder at a time; a second may only look.
+    const velnori::FolderLock lock(program.folder);
+    if (lock.HeldElsewhere()) {
+        const QString text = QString::fromStdString("The folder " + program.folder + " is in use by " + lock.Holder() +
+                                                    ". Open it read-only (nothing is saved to it), or exit?");
+        if (!velnori::AskToOpenReadOnly(text)) return 0;
+        program.readOnly = true;
+    }
     velnori::SystemClock clock;
     velnori::MessageBoxNotifier notifier;
     velnori::Form1 form1(program, clock, notifier);
+    // Logout, shutdown or kill end the program as Quit does, saving what it keeps.
+    const velnori::EndSignals ends({SIGTERM, SIGHUP, SIGINT}, [&](int) { form1.SaveAndExit(); });
     form1.RunLoadSequence();
     form1.ShowAfterLoad();
     return QApplication::exec();

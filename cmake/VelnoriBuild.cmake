@@ -29,6 +29,20 @@ if(VELNORI_SANITIZE)
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+# The ThreadSanitizer build: every target with TSan, and of the tests only those whose
+# code runs threads (the tracking session, Hamlib's devices, the tools with their signal
+# threads); any report fails the test that caused it, the tools' executables included.
+# Hamlib itself is not instrumented: TSan sees only what it intercepts of it, and has
+# reported nothing there, so nothing is suppressed.
+set(VELNORI_THREAD_SANITIZED_TESTS tracking_test hamlib_test cli_test tracktool_test skytool_test tabletool_test
+                                   outlooktool_test)
+if(VELNORI_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  set(VELNORI_SANITIZER_ENV
+      "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+endif()
+
 # (-Wno-restrict: GCC 12 warns falsely about std::string's operator+.)
 function(velnori_options target)
   target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math
@@ -50,6 +64,9 @@ endfunction()
 # WIDGETS runs it on the offscreen platform, so no display is needed.
 function(velnori_test name)
   if(NOT VELNORI_TESTS)
+    return()
+  endif()
+  if(VELNORI_THREAD_SANITIZE AND NOT name IN_LIST VELNORI_THREAD_SANITIZED_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})

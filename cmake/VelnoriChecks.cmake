@@ -1,6 +1,7 @@
 # The checks beside the unit tests, run by scripts/test.sh in the same ctest run so that
 # one summary covers them all:
 # - the whole test suite again in the sanitizer tree (ASan and UBSan), built beforehand;
+# - the tests of the threads in the ThreadSanitizer tree, built beforehand;
 # - every fuzz target for a short, bounded time;
 # - the whole program under Xvfb and openbox, closed by a real close request;
 # - the formatting of every C++ file against .clang-format;
@@ -11,6 +12,11 @@ set(VELNORI_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the c
 add_test(NAME sanitized_suite
          COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${VELNORI_SANITIZED_TREE} --output-on-failure)
 set_tests_properties(sanitized_suite PROPERTIES TIMEOUT 900)
+
+set(VELNORI_THREAD_SANITIZED_TREE "${CMAKE_SOURCE_DIR}/build-tsan" CACHE PATH "The tree built with VELNORI_THREAD_SANITIZE")
+add_test(NAME thread_sanitized_suite
+         COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${VELNORI_THREAD_SANITIZED_TREE} --output-on-failure)
+set_tests_properties(thread_sanitized_suite PROPERTIES TIMEOUT 900)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/scripts/fuzz.sh)
   add_test(NAME fuzz_targets COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz.sh ${VELNORI_FUZZ_SECONDS}

@@ -8,6 +8,9 @@
 #     env.txt when closed.
 #  3. Saved places of both windows come back unchanged after a start and a close: the
 #     windows do not creep by their frames from run to run.
+#  4. The real-time window's own close keeps its place.
+#  5. SIGTERM and SIGHUP end it as Quit does: env.txt and velnori.ini saved.
+#  6. A second start on the same folder names the first and offers read-only use or exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/bin/velnori}")
@@ -42,10 +45,11 @@ check_env() {
   done
 }
 
-# Closes the main window as a user would and waits for the program to end.
+# Closes the main window as a user would and waits for the program to end; a title's
+# text picks one of two main windows.
 close_and_wait() {
   local pid=$1
-  wmctrl -c "Velnori Ver.2" || wmctrl -c "Velnori"
+  if [ -n "${2:-}" ]; then wmctrl -c "$2"; else wmctrl -c "Velnori Ver.2" || wmctrl -c "Velnori"; fi
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
   fail "the program did not end after the close request"
 }
@@ -132,4 +136,58 @@ grep -q -F $'[REAL]\r\n0\r\n' "$run3/env.txt" || fail "a closed real-time window
 [ "$(head -n 8 "$run3/env.txt")" = "$(printf '%s' "$places" | head -n 8)" ] ||
   fail "closing the real-time window moved its place: $(tr -d '\r' < "$run3/env.txt" | head -8 | paste -sd' ')"
 echo "whole-program check: the real-time window's own close keeps its place and clears [REAL]"
+
+# 5. Ended by a signal from outside (logout, shutdown, kill): it saves as Quit does.
+run5="$work/signals"
+mkdir -p "$run5"
+cp "$program" samples/myqth.txt samples/time-zone.txt samples/freq.txt "$run5/"
+for signal in TERM HUP; do
+  rm -f "$run5/env.txt" "$run5/velnori.ini"
+  "$run5/velnori" >"$work/signals.log" 2>&1 &
+  pid=$!
+  pids+=($pid)
+  window "Velnori Ver.2 For Win95  Home / Remote" >/dev/null || fail "the main window did not come up"
+  kill -"$signal" "$pid"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end on SIG$signal"
+  wait "$pid" || fail "the program ended with status $? on SIG$signal"
+  check_env "$run5/env.txt"
+  [ -f "$run5/velnori.ini" ] || fail "SIG$signal did not save velnori.ini"
+done
+echo "whole-program check: SIGTERM and SIGHUP save env.txt and velnori.ini as Quit does"
+
+# 6. A second start on a folder the first holds: a box names the holder and offers
+#    read-only use or exit; exit leaves the folder alone, read-only saves nothing.
+"$run5/velnori" >"$work/first-holder.log" 2>&1 &
+holder=$!
+pids+=($holder)
+window "Velnori Ver.2 For Win95  Home / Remote" >/dev/null || fail "the main window did not come up"
+cp "$run5/env.txt" "$work/env-before"
+second_start() {
+  "$run5/velnori" >"$work/second.log" 2>&1 &
+  second=$!
+  pids+=($second)
+  message=
+  for _ in $(seq 100); do
+    message=$(message_window)
+    [ -n "$message" ] && break
+    sleep 0.1
+  done
+  [ -n "$message" ] || fail "a second start on a held folder asked nothing"
+  grep -q -F "process $holder" "$work/second.log" || fail "the box does not name the holder: $(cat "$work/second.log")"
+  wmctrl -i -a "$message"
+  sleep 0.3
+}
+second_start
+xdotool key Return  # Exit, the default
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "Exit did not end the second start"
+second_start
+xdotool key alt+o  # Open read-only
+window "[read-only]" >/dev/null || fail "the read-only window did not come up"
+close_and_wait "$second" "[read-only]"
+cmp -s "$run5/env.txt" "$work/env-before" || fail "the read-only start wrote env.txt"
+close_and_wait "$holder"
+check_env "$run5/env.txt"
+echo "whole-program check: a second start names the holder and exits, or looks read-only and saves nothing"
 echo "whole-program check passed"

@@ -92,4 +92,9 @@ std::optional<std::string> WrittenField(std::string_view field, bool opensText) 
     return "\"" + std::string(field) + "\"";
 }
 
+std::string_view FileMarkFor(std::string_view first) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return first.substr(0, Mark.size()) == Mark ? Mark : std::string_view();
+}
+
 }  // namespace velnori

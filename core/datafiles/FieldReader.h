@@ -72,4 +72,10 @@ private:
 // field beginning with U+FEFF would be taken for the mark, so it is quoted as well.
 std::optional<std::string> WrittenField(std::string_view field, bool opensText = false);
 
+// What a UTF-8 file whose first field is `first` opens with: a byte-order mark of the
+// file's own when the field itself opens with U+FEFF (a file read with two marks), which
+// reading would otherwise drop as the file's mark; else nothing. After such a mark the
+// first field needs no quotes for its own (WrittenField with opensText false).
+std::string_view FileMarkFor(std::string_view first);
+
 }  // namespace velnori

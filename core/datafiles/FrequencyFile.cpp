@@ -43,9 +43,11 @@ FrequencyReading ParseFrequencyFile(std::string_view text) {
 }
 
 Expected<std::string, TextError> FrequencyFileText(const std::vector<std::string>& entries) {
-    std::string text;
+    // A first entry that opens with U+FEFF keeps it behind a mark of the file's own.
+    const std::string_view mark = entries.empty() ? std::string_view() : FileMarkFor(entries.front());
+    std::string text(mark);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto field = WrittenField(entries[i], i == 0);
+        const auto field = WrittenField(entries[i], i == 0 && mark.empty());
         const std::string name = "entry " + std::to_string(i + 1) + ", " + QuotedStart(entries[i]) + ",";
         if (!field) return TextError{name + " has a double quote where it needs quotes, which the file cannot write"};
         if (!IsValidUtf8(*field)) return TextError{name + " is not UTF-8 text"};

@@ -42,18 +42,14 @@ TimeZoneReading ParseTimeZoneFile(std::string_view text) {
 Expected<std::string, TextError> TimeZoneFileText(std::string_view entry) {
     // An entry that opens with U+FEFF (a file that began with two byte-order marks) goes
     // out after a mark of the file's own, which reading drops, so the entry's stays.
-    constexpr std::string_view Mark = "\xEF\xBB\xBF";
-    if (entry.substr(0, Mark.size()) == Mark) {
-        const auto field = WrittenField(entry, false);
-        if (field && IsValidUtf8(*field)) return std::string(Mark) + *field + "\r\n";
-    }
-    const auto field = WrittenField(entry, true);
+    const std::string_view mark = FileMarkFor(entry);
+    const auto field = WrittenField(entry, mark.empty());
     if (!field) {
         return TextError{"the time zone " + QuotedStart(entry) +
                          " has a double quote where it needs quotes, which the file cannot write"};
     }
     if (!IsValidUtf8(*field)) return TextError{"the time zone " + QuotedStart(entry) + " is not UTF-8 text"};
-    return *field + "\r\n";
+    return std::string(mark) + *field + "\r\n";
 }
 
 SaveOutcome SaveTimeZoneFile(std::string_view folder, std::string_view entry) {

@@ -24,6 +24,9 @@ struct ProgramState {
     SettingsSlots slots;
     Preferences preferences;
     EphemerisState ephemeris;
+    // Another program holds the folder and the user chose to look only: nothing is saved
+    // to the folder, neither at the end nor from an editor.
+    bool readOnly = false;
     std::shared_ptr<Sky> sky = MakeSky(preferences.skyModel, ephemeris, preferences.sky);  // UseSkyModel
 
     ProgramState() = default;

@@ -169,6 +169,7 @@ int Form1::SelectedIndex(const QComboBox* box) {
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
     caption += program_.sky->Entry().captionMark;
+    if (program_.readOnly) caption += "  [read-only]";
     setWindowTitle(Q(caption));
 }
 

@@ -52,6 +52,8 @@ void Form1::BuildSettingsMenu() {
     for (const auto& e : editors) {
         QAction* action = settings->addAction(QString::fromUtf8(e.text));
         action->setObjectName(e.name);
+        // Another program holds the folder: its files are not edited here.
+        action->setEnabled(!program_.readOnly);
         connect(action, &QAction::triggered, this, e.open);
     }
 }

@@ -45,11 +45,13 @@ void Form1::SaveAndExit() {
     const SavedBoxes boxes{selection(frequencyBox_, SettingsSlots::Frequency),
                            selection(stationBox1_, SettingsSlots::Station1),
                            selection(stationBox2_, SettingsSlots::Station2), S(stepBox_->text())};
-    const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
-    if (!outcome.saved) notifier_.Warn(this, MessageTitle, Q(outcome.message));
-    if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);
-    const std::string preferencesFailure = SavePreferences(program_.folder, program_.preferences);
-    if (!preferencesFailure.empty()) notifier_.Warn(this, MessageTitle, Q(preferencesFailure));
+    if (!program_.readOnly) {
+        const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
+        if (!outcome.saved) notifier_.Warn(this, MessageTitle, Q(outcome.message));
+        if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);
+        const std::string preferencesFailure = SavePreferences(program_.folder, program_.preferences);
+        if (!preferencesFailure.empty()) notifier_.Warn(this, MessageTitle, Q(preferencesFailure));
+    }
     clockTimer_.stop();
     endProgram_();
 }

@@ -81,6 +81,7 @@ void TrackingWindow::SaveSettings() {
     TrackingSettings& kept = program_.preferences.tracking;
     if (shown == kept) return;
     kept = shown;
+    if (program_.readOnly) return;  // kept for this run only
     const QString failure = Q(SavePreferences(program_.folder, program_.preferences));
     if (!failure.isEmpty() && failure != saveFailure_) Warn(failure);
     saveFailure_ = failure;

@@ -1,6 +1,7 @@
 #include "Notifier.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 
 namespace velnori {
@@ -9,6 +10,18 @@ void MessageBoxNotifier::Warn(QWidget* parent, const QString& title, const QStri
     std::fprintf(stderr, "velnori: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     QMessageBox::warning(parent, title, text);
+}
+
+bool AskToOpenReadOnly(const QString& text) {
+    std::fprintf(stderr, "velnori: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Question, "Velnori", text);
+    QPushButton* readOnly = box.addButton("&Open read-only", QMessageBox::AcceptRole);
+    QPushButton* exit = box.addButton("E&xit", QMessageBox::RejectRole);
+    box.setDefaultButton(exit);
+    box.setEscapeButton(exit);
+    box.exec();
+    return box.clickedButton() == readOnly;
 }
 
 }  // namespace velnori

@@ -21,4 +21,9 @@ public:
     void Warn(QWidget* parent, const QString& title, const QString& text) override;
 };
 
+// Asks, in a box of two buttons, "Open read-only" and "Exit" (the default, and Esc), whether
+// to go on with a program folder that another program holds; true for read-only. The text
+// goes to stderr as well.
+bool AskToOpenReadOnly(const QString& text);
+
 }  // namespace velnori

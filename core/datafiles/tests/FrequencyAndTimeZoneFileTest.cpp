@@ -27,6 +27,15 @@ TEST(SaveFrequencyFile, OneEntryALineReadBackAsWritten) {
     const auto text = FrequencyFileText(ParseFrequencyFile(sample).entries);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, sample);
+
+    // A list that began with two byte-order marks: the first entry keeps the second behind
+    // a mark of the file's own (a fuzzing finding: bare, its quote could not be written).
+    const std::string twoMarks = "\xEF\xBB\xBF\xEF\xBB\xBF-\x19\"\r\n1296\r\n";
+    const std::vector<std::string> read = ParseFrequencyFile(DecodeFileText(twoMarks).text).entries;
+    ASSERT_EQ(read.size(), 2u);
+    const auto back = FrequencyFileText(read);
+    ASSERT_TRUE(back) << back.error().what;
+    EXPECT_EQ(*back, twoMarks);
 }
 
 TEST(SaveFrequencyFile, AnEntryThatCannotBeWrittenLeavesTheFileAsItWas) {

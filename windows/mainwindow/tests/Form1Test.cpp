@@ -678,6 +678,26 @@ TEST_F(MainWindow, AFailedSaveIsReportedAndTheOldFileStays) {
     EXPECT_TRUE(notifier.messages[1].contains("velnori.ini"));
 }
 
+// A folder another program holds, opened read-only: it shows the same, says so in its
+// title, edits no file and saves nothing when it ends.
+TEST_F(MainWindow, ReadOnlyItSavesNothing) {
+    WriteExampleFiles(folder, DefaultEnv);
+    const std::string env = EnvAfter();
+    StartMainWindow(
+        form, program, folder.path(), clock, notifier, [this] { ++ended; }, true);
+    EXPECT_TRUE(form->windowTitle().endsWith("  [read-only]")) << form->windowTitle().toStdString();
+    EXPECT_EQ(List()->count(), 144);
+    for (const char* editor : {"EditStations", "EditFrequencies", "EditTimeZone"}) {
+        EXPECT_FALSE(Child<QAction>(editor)->isEnabled()) << editor;
+    }
+    form->move(400, 300);
+    form->close();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(EnvAfter(), env);
+    EXPECT_FALSE(folder.Exists("velnori.ini"));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
 TEST_F(MainWindow, APositionBeyondSixteenBitsIsClamped) {
     Start();
     form->move(3000, 10);  // 45000 twips
