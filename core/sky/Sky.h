@@ -92,6 +92,11 @@ struct MoonTexts {
 //   SpanOver, then SeenFrom for each station), which need the range rate, declination and
 //   hour angle. A model without them (the classic formulas have none) gives the precise
 //   model's there.
+//
+// Another model is an entry of SkyModels, a case of MakeSky and a class behind this
+// interface; no caller changes. One that only brings its own Moon and Sun (a JPL file)
+// derives from PreciseSky and gives its GeocentricAt and SpanOver: the tables, the
+// real-time window and the figures then take them.
 class Sky {
 public:
     virtual ~Sky() = default;

@@ -180,8 +180,8 @@ std::optional<InputError> Form1::CalculateTable() {
     if (!table) return table.error();
     table_ = std::move(*table);
     tableRequest_ = std::move(*request);
-    tableStation1_ = S(stationBox1_->currentText());
-    tableStation2_ = S(stationBox2_->currentText());
+    tableStation1_ = tableRequest_->station1.name;
+    tableStation2_ = tableRequest_->station2.name;
     UpdateCaption();
     ShowTable();
     ShowTableInChart();

@@ -177,7 +177,7 @@ private:
     QPointer<TrackingWindow> trackingWindow_;
     QPointer<OutlookWindow> outlookWindow_;
     std::function<QString(const QString&)> chooseCsvFile_;
-    std::string tableStation1_;  // the station boxes' texts at the last table
+    std::string tableStation1_;  // the last table's stations, as its request names them
     std::string tableStation2_;
     std::string shownMinute_;  // the present minute the chart last saw
     std::string shownClock_;
