@@ -92,6 +92,10 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> givenFolder;
     if (parser.isSet(folderOption)) givenFolder = parser.value(folderOption).toStdString();
+    if (givenFolder && givenFolder->empty()) {
+        std::fprintf(stderr, "velnori: --folder is empty: give the folder of the data files. See velnori --help.\n");
+        return 2;
+    }
 
     const velnori::StartedFolder started = velnori::StartDataFolder(givenFolder, velnori::ExecutableFolder(argv[0]));
     for (const std::string& line : started.warnings) std::fprintf(stderr, "velnori: warning: %s\n", line.c_str());

@@ -1,11 +1,10 @@
-# cmake -DHELP2MAN=... -DPROGRAM=... -DNAME=... -DVERSION=... -DINCLUDE=... -DOUTPUT=... -P ManPage.cmake
-# A program's man page from its --help by help2man, with the sections of INCLUDE. The
-# "Data folder: ..." line of --help names the folder of the run that made the page (the
-# build tree), so it is left out: the FILES section tells the rule instead.
+# cmake -DHELP2MAN=... -DPROGRAM=... -DNAME=... -DINCLUDE=... -DOUTPUT=... -P ManPage.cmake
+# A program's man page from its --help and --version by help2man, with the sections of
+# INCLUDE. The "Data folder: ..." line of --help names the folder of the run that made the
+# page (the build tree), so it is left out: the help's paragraph before it tells the rule.
 get_filename_component(program_name "${PROGRAM}" NAME)
 execute_process(
-  COMMAND "${HELP2MAN}" --no-info --section=1 "--name=${NAME}" "--version-string=${VERSION}"
-          "--include=${INCLUDE}" "${PROGRAM}"
+  COMMAND "${HELP2MAN}" --no-info --section=1 "--name=${NAME}" "--include=${INCLUDE}" "${PROGRAM}"
   OUTPUT_VARIABLE page
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

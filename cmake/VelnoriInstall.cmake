@@ -38,7 +38,7 @@ if(VELNORI_HELP2MAN)
     set(page ${CMAKE_BINARY_DIR}/man/${exe}.1)
     add_custom_command(OUTPUT ${page}
       COMMAND ${CMAKE_COMMAND} -DHELP2MAN=${VELNORI_HELP2MAN} -DPROGRAM=$<TARGET_FILE:${exe}>
-              "-DNAME=${${exe}_summary}" -DVERSION=${PROJECT_VERSION} -DINCLUDE=${man_include} -DOUTPUT=${page}
+              "-DNAME=${${exe}_summary}" -DINCLUDE=${man_include} -DOUTPUT=${page}
               -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
       DEPENDS ${exe} ${man_include} ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
       COMMENT "The man page of ${exe}")

@@ -28,5 +28,5 @@ for e in entries:
 if bad:
     print("check-compile-flags: " + "\n  ".join([f"{len(bad)} of {len(entries)} files:"] + bad[:20]))
     sys.exit(1)
-print(f"check-compile-flags: {len(entries)} files optimised, with -ffp-contract=off")
+print(f"check-compile-flags: {len(entries)} files " + ("(noopt: at -O0 as asked)" if noopt else "optimised") + ", with -ffp-contract=off")
 PY

@@ -47,6 +47,7 @@ TEST(CommandLine, AnswersAndRefusals) {
         {offscreen + " --tabel", 2, "velnori: Unknown option 'tabel'. See velnori --help.\n"},
         {offscreen + " stations.txt", 2, "velnori: \"stations.txt\" is not an option. See velnori --help.\n"},
         {offscreen + " --folder", 2, "velnori: Missing value after '--folder'. See velnori --help.\n"},
+        {offscreen + " --folder=", 2, "velnori: --folder is empty: give the folder of the data files."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
