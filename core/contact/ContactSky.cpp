@@ -6,7 +6,9 @@
 #include <cmath>
 #include <utility>
 
+#include "HeardPaths.h"
 #include "IsoTime.h"
+#include "MoonRotation.h"
 
 namespace velnori {
 namespace {
@@ -30,12 +32,30 @@ std::string StationLabel(std::size_t index, const Station& station) {
 
 ContactInput StationInput(std::size_t index) { return index == 0 ? ContactInput::Station1 : ContactInput::Station2; }
 
-// The stations prepared for SeenFrom, with their inputs checked.
+// The stations prepared for SeenFrom, with their inputs checked, and the corners of the
+// square each is known by (none for an exact one).
 struct PreparedContact {
     std::array<PreparedSite, 2> sites{};
+    std::array<std::vector<PreparedSite>, 2> corners{};
     std::size_t count = 0;
     double frequencyHz = 0.0;
 };
+
+// The corners of a station's square, at its height; none when the square is unknown or a
+// corner cannot be placed.
+std::vector<PreparedSite> CornersOf(const Station& station, const Site& site) {
+    const auto bounds = PositionBoundsOf(station);
+    if (!bounds) return {};
+    std::vector<PreparedSite> corners;
+    for (const double latitude : {bounds->southDeg, bounds->northDeg}) {
+        for (const double longitude : {bounds->westDeg, bounds->eastDeg}) {
+            const auto corner = PrepareSite({latitude, longitude, site.heightM});
+            if (!corner) return {};
+            corners.push_back(*corner);
+        }
+    }
+    return corners;
+}
 
 Expected<PreparedContact, ContactError> Prepare(std::span<const Station> stations, double frequencyMHz,
                                                 const SkyOptions& options) {
@@ -62,6 +82,7 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
                                                      NumberText(minimum) + " degrees lies outside -90 to 90 degrees."};
         }
         prepared.sites[i] = *site;
+        prepared.corners[i] = CornersOf(stations[i], site->site);
     }
     if (auto error = CheckSkyOptions(options)) return ContactError{ContactInput::Ut1MinusUtc, error->message};
     return prepared;
@@ -77,6 +98,34 @@ std::optional<ContactError> CheckMoment(Moment utc) {
     return ContactError{ContactInput::UtcMoment, "The moment " + IsoUtcText(utc) +
                                                      " lies outside the years the precise model takes: from "
                                                      "1000-01-01 up to 3000-01-01 UTC."};
+}
+
+// The signal the hearer hears of the sender (the same station for its own echo), and how
+// far its path rate can change while each station stands anywhere within its square. The
+// rate changes with a station's place as a plane over so small a square, so its extremes
+// lie at the corners, and the two stations' changes add.
+HeardSignal SignalOf(const GeocentricSky& sky, const Vector3& spin, const PreparedContact& prepared, std::size_t hearer,
+                     std::size_t sender) {
+    const HeardPath path = PathHeard(sky, spin, prepared.sites[hearer], prepared.sites[sender]);
+    HeardSignal signal{path.pathRateMps, path.spinAcrossRadPerS, 0.0};
+    if (hearer == sender) return signal;
+    double most = 0.0;
+    double least = 0.0;
+    for (const std::size_t moved : {hearer, sender}) {
+        double up = 0.0;
+        double down = 0.0;
+        for (const PreparedSite& corner : prepared.corners[moved]) {
+            const PreparedSite& h = moved == hearer ? corner : prepared.sites[hearer];
+            const PreparedSite& s = moved == sender ? corner : prepared.sites[sender];
+            const double change = PathHeard(sky, spin, h, s).pathRateMps - path.pathRateMps;
+            up = std::max(up, change);
+            down = std::min(down, change);
+        }
+        most += up;
+        least += down;
+    }
+    signal.pathRateUncertaintyMps = std::max(most, -least);
+    return signal;
 }
 
 EmeStation EmeStationOf(const Station& station, const SkyAtSite& seen) {
@@ -97,14 +146,20 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
     contact.moonGreenwichHourAngleDeg = geocentric.moonGreenwichHourAngleDeg;
     const GeocentricMoon moment{geocentric.moonDeclinationDeg, geocentric.moonGreenwichHourAngleDeg};
 
+    const Vector3 spin = MoonSpinAt(geocentric);
     std::array<EmeStation, 2> eme{};
     contact.stations.resize(prepared.count);
     for (std::size_t i = 0; i < prepared.count; ++i) {
         contact.stations[i].sky = SeenFrom(geocentric, prepared.sites[i]);
         eme[i] = EmeStationOf(stations[i], contact.stations[i].sky);
+        eme[i].echo = SignalOf(geocentric, spin, prepared, i, i);
     }
-    const EmeStation& second = prepared.count == 2 ? eme[1] : eme[0];
-    auto figures = EmeFiguresOfPair(eme[0], second, moment, prepared.frequencyHz);
+    const bool two = prepared.count == 2;
+    const EmeStation& second = two ? eme[1] : eme[0];
+    const PairSignals signals =
+        two ? PairSignals{SignalOf(geocentric, spin, prepared, 0, 1), SignalOf(geocentric, spin, prepared, 1, 0)}
+            : PairSignals{eme[0].echo, eme[0].echo};
+    auto figures = EmeFiguresOfPair(eme[0], second, moment, signals, prepared.frequencyHz);
     if (!figures) {
         return ContactError{ContactInput::UtcMoment, "The EME figures at " + IsoUtcText(geocentric.utc) +
                                                          " cannot be made: " + figures.error().message};

@@ -15,6 +15,7 @@ namespace velnori {
 struct EmeCurveChoice {
     bool dxDoppler = false;           // the other station's signal as heard, Hz
     bool polarisationOffset = false;  // the two stations' planes, degrees
+    bool spread = false;              // the libration spreads of station 1's own echo and of the other's signal, Hz
 };
 
 // The chosen figures at every row's moment of a table, in the sky's observer-free sky, for

@@ -39,12 +39,14 @@ struct ValueColumn {
     std::size_t width;
     int decimals;
 };
-constexpr std::size_t ValueCount = 7;
-constexpr std::array<ValueColumn, ValueCount> ValueColumns{{{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}}};
+constexpr std::size_t ValueCount = 9;
+constexpr std::array<ValueColumn, ValueCount> ValueColumns{
+    {{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}, {10, 1}, {10, 1}}};
 
 std::array<double, ValueCount> ValuesOf(const EmeTableRow& row) {
-    return {row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
-            row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+    return {row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
+            row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
+            row.sunDistanceDeg,    row.echoSpreadHz,          row.dxSpreadHz};
 }
 
 const DatePattern& LocalPattern() {
@@ -83,10 +85,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const 
         row.moon1ElevationDeg = at.stations[0].sky.moon.elevationDeg;
         row.moon2ElevationDeg = at.stations[1].sky.moon.elevationDeg;
         row.echoDopplerHz = pair.station1.echoDopplerHz;
-        row.dxDopplerHz = pair.dxDopplerHz;
+        row.dxDopplerHz = pair.doppler2To1Hz;
         row.polarisationOffsetDeg = pair.polarisationOffsetDeg;
         row.pathLossOverPerigeeDb = pair.pathLossOverPerigeeDb;
         row.sunDistanceDeg = pair.station1.sunDistanceDeg;
+        row.echoSpreadHz = pair.station1.echoSpreadHz;
+        row.dxSpreadHz = pair.spread2To1Hz;
         row.marked = pair.moonSeenByBothAboveMinimums;
         table.rows.push_back(row);
     }
@@ -113,10 +117,11 @@ std::string EmeTableText(const EmeTable& table) {
 }
 
 std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name) {
-    std::string out = CsvRow({"utc", "local", "station1_name", "station2_name", "station1_moon_elevation_deg",
-                              "station2_moon_elevation_deg", "station1_moon_echo_doppler_hz", "doppler_2_to_1_hz",
-                              "polarisation_offset_deg", "path_loss_above_perigee_db",
-                              "station1_moon_sun_separation_deg", "both_above_minimum_elevations"});
+    std::string out =
+        CsvRow({"utc", "local", "station1_name", "station2_name", "station1_moon_elevation_deg",
+                "station2_moon_elevation_deg", "station1_moon_echo_doppler_hz", "doppler_2_to_1_hz",
+                "polarisation_offset_deg", "path_loss_above_perigee_db", "station1_moon_sun_separation_deg",
+                "station1_moon_echo_spread_hz", "spread_2_to_1_hz", "both_above_minimum_elevations"});
     const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const EmeTableRow& row : table.rows) {
         out += IsoUtcText(row.utc);

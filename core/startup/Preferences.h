@@ -10,6 +10,7 @@
 #include "Station.h"
 #include "TrackingSettings.h"
 #include "WindowGeometry.h"
+#include "ZoneHoursCheck.h"
 
 namespace velnori {
 
@@ -34,6 +35,10 @@ struct Preferences {
     StationExtrasByName stations;                 // by station name
     OutlookOptions outlook;
     TrackingSettings tracking;  // the rotator, the radio and the interval of the tracking window and velnori-track
+    // The frequency box's text when it was typed rather than picked from freq.txt's list
+    // (env.txt then keeps -1 for it); empty when an entry was picked.
+    std::string typedFrequency;
+    KeptHours keptZoneHours;  // time-zone.txt's hours kept against the computer's clock
 };
 
 }  // namespace velnori

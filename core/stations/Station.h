@@ -37,6 +37,23 @@ struct Station {
     int listIndex = -1;  // the station's index in the list, -1 for a place given
 };
 
+// Where a station may truly stand, as far as the program knows it, decimal degrees: the
+// bounds of its square, north and east positive (west may lie above east across 180).
+struct PositionBounds {
+    double southDeg = 0.0;
+    double northDeg = 0.0;
+    double westDeg = 0.0;
+    double eastDeg = 0.0;
+};
+
+// The square a station is known by, for the uncertainty of its figures: none for a station
+// whose position is exact (velnori.ini's latitude_deg and longitude_deg, or a place the
+// tools were given by its position); the square of its locator (4, 6 or 8 characters) for
+// a station known only by a locator; and for a station known only by myqth.txt's list its
+// position to the minute: half a minute of arc either way on both axes. Latitudes are held
+// within -90 to 90.
+std::optional<PositionBounds> PositionBoundsOf(const Station& station);
+
 // The place the precise models compute for: the exact position when one is kept, else
 // `position`; the height when one is kept, else 0 m.
 GeoPoint PrecisePosition(const Station& station);

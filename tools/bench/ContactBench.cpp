@@ -39,7 +39,7 @@ void BM_ContactSkyAt(benchmark::State& state) {
     Moment utc = TableStart;
     for (auto _ : state) {
         const auto sky = ContactSkyAt(pair, 1296.0, Precise, utc);
-        benchmark::DoNotOptimize(sky->pair->dxDopplerHz);
+        benchmark::DoNotOptimize(sky->pair->doppler2To1Hz);
         utc += 1.0 / MinutesPerDay;
     }
 }

@@ -26,29 +26,30 @@ namespace {
 
 // The options: the usage text and the command line are made from this one list.
 const OptionTable& TableToolOptions() {
-    static const OptionTable table{{
-                                       {"--folder", "DIR",
-                                        "the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
-                                        "(default: see below)"},
-                                       {"--date", "DATE", "start date, yyyy/mm/dd (default: today)"},
-                                       {"--time", "TIME", "start time, hh:nn or hh:nn:ss (default: now)"},
-                                       {"--step", "MINUTES", "minutes between rows, 1 to 60 (default: the saved step)"},
-                                       {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt)"},
-                                       {"--station1", "S",
-                                        "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
-                                        "geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)"},
-                                       {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
-                                       {"--model", "MODEL",
-                                        "classic (the default: the table exact to the character) or\n"
-                                        "precise (the same columns from the precise sky model)"},
-                                       {"--eme", "",
-                                        "the EME table instead: both Moon elevations, station 1's echo\n"
-                                        "Doppler, the DX Doppler, the polarisation offset, the path loss\n"
-                                        "above perigee and the Sun's distance from the Moon (precise model)"},
-                                       {"--header", "", "print the title line and the column header first"},
-                                       {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},
-                                   },
-                                   20};
+    static const OptionTable table{
+        {
+            {"--folder", "DIR",
+             "the folder of myqth.txt, time-zone.txt, freq.txt and env.txt\n"
+             "(default: see below)"},
+            {"--date", "DATE", "start date, yyyy/mm/dd (default: today)"},
+            {"--time", "TIME", "start time, hh:nn or hh:nn:ss (default: now)"},
+            {"--step", "MINUTES", "minutes between rows, 1 to 60 (default: the saved step)"},
+            {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt, or the one typed)"},
+            {"--station1", "S",
+             "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+             "geo:LAT,LON in decimal degrees, or @LOCATOR (a grid square)"},
+            {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
+            {"--model", "MODEL",
+             "classic (the default: the table exact to the character) or\n"
+             "precise (the same columns from the precise sky model)"},
+            {"--eme", "",
+             "the EME table instead: both Moon elevations, station 1's echo\n"
+             "Doppler, the DX Doppler, the polarisation offset, the path loss\n"
+             "above perigee and the Sun's distance from the Moon (precise model)"},
+            {"--header", "", "print the title line and the column header first"},
+            {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},
+        },
+        20};
     return table;
 }
 
@@ -127,7 +128,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
 
     // The boxes as the main window fills them at start-up, then what the options say.
-    InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies);
+    InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency);
 
     // The boxes read numbers leniently, as typed; the options' numbers are read strictly
     // before they go into them.

@@ -81,7 +81,7 @@ struct ColumnEnd {
     std::size_t end;
     int decimals;
 };
-constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}};
+constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}, {91, 1}, {101, 1}};
 
 // The rows stand at the precise pass table's moments, with its date texts, its Moon
 // elevations to the tenth, its marks and station 1's echo and Sun, for steps forward,
@@ -105,8 +105,10 @@ TEST(BuildEmeTable, TheMomentsAndElevationsOfThePrecisePassTable) {
             EXPECT_EQ(FormatFixed(row.moon2ElevationDeg, 1), p.Field(Column::Moon2Elevation));
             EXPECT_EQ(row.marked, p.marked);
             // Station 1's echo and Sun: the pass table's Doppler in kHz, and the angle between
-            // its Sun and Moon, both to the digits it shows.
-            EXPECT_NEAR(row.echoDopplerHz / 1000.0, NumberValue(p.Field(Column::Doppler)), 0.0051);
+            // its Sun and Moon, both to the digits it shows. The table's Doppler is that of the
+            // range rate at the row's moment, the EME table's as heard, from the bounce 1.3 s
+            // before: at most 0.045 m/s apart, 0.4 Hz at this frequency.
+            EXPECT_NEAR(row.echoDopplerHz / 1000.0, NumberValue(p.Field(Column::Doppler)), 0.0051 + 0.0004);
             const double sunToMoon =
                 Separation(NumberValue(p.Field(Column::SunAzimuth)), NumberValue(p.Field(Column::SunElevation)),
                            NumberValue(p.Field(Column::Moon1Azimuth)), NumberValue(p.Field(Column::Moon1Elevation)));
@@ -127,9 +129,10 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
         ASSERT_EQ(lines.size(), 145u);
         EXPECT_EQ(lines[0], EmeTableColumnLine);
         double largestDoppler = 0.0;
+        double largestSpread = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            ASSERT_EQ(line.size(), 81u) << line;
+            ASSERT_EQ(line.size(), 101u) << line;
             std::size_t start = 26;
             for (std::size_t c = 0; c < std::size(ValueEnds); ++c) {
                 const std::size_t end = ValueEnds[c].end;
@@ -138,18 +141,23 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
                 if (i > 0) {
                     const EmeTableRow& row = table.rows[i - 1];
                     const double values[] = {
-                        row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
-                        row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+                        row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
+                        row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
+                        row.sunDistanceDeg,    row.echoSpreadHz,          row.dxSpreadHz};
                     const double shown = NumberValue(line.substr(start, end - start));
                     EXPECT_LE(std::fabs(shown - values[c]), 0.5 * std::pow(10.0, -ValueEnds[c].decimals) + 1e-9)
                         << line;
                 }
                 start = end;
             }
-            if (i > 0) largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
+            if (i > 0) {
+                largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
+                largestSpread = std::fmax(largestSpread, table.rows[i - 1].echoSpreadHz);
+            }
         }
         if (std::string(frequency) == "1000000") {
             EXPECT_GT(largestDoppler, 1e6) << "the widest Dopplers are tried";
+            EXPECT_GT(largestSpread, 1e4) << "and the widest spreads";
         }
     }
 }
@@ -169,16 +177,17 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     EXPECT_EQ(csv[0],
               "utc,local,station1_name,station2_name,station1_moon_elevation_deg,station2_moon_elevation_deg,"
               "station1_moon_echo_doppler_hz,doppler_2_to_1_hz,polarisation_offset_deg,path_loss_above_perigee_db,"
-              "station1_moon_sun_separation_deg,both_above_minimum_elevations");
+              "station1_moon_sun_separation_deg,station1_moon_echo_spread_hz,spread_2_to_1_hz,"
+              "both_above_minimum_elevations");
     EXPECT_EQ(csv[1].substr(0, 66), "2024-06-01T22:00:00Z,2024-06-02T07:00:00+09:00,Home,\"Sydney, NSW\",");
     int marked = 0;
     for (std::size_t i = 1; i < csv.size(); ++i) {
         const std::vector<std::string> fields = CsvFields(csv[i]);
-        ASSERT_EQ(fields.size(), 12u) << csv[i];
+        ASSERT_EQ(fields.size(), 14u) << csv[i];
         std::vector<std::string> words;
         std::istringstream in(text[i].substr(1));
         for (std::string w; in >> w;) words.push_back(w);
-        ASSERT_EQ(words.size(), 12u) << text[i];
+        ASSERT_EQ(words.size(), 14u) << text[i];
         const EmeTableRow& row = table.rows[i - 1];
         EXPECT_EQ(fields[0], IsoUtcText(row.utc));
         EXPECT_EQ(fields[1], IsoLocalText(row.utc, row.local));
@@ -187,8 +196,8 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
         EXPECT_EQ(fields[1].substr(11, 5), words[2]) << csv[i];
         EXPECT_EQ(fields[2], "Home");
         EXPECT_EQ(fields[3], "Sydney, NSW");
-        for (std::size_t c = 4; c < 11; ++c) EXPECT_EQ(fields[c], words[c + 1]) << csv[i];
-        EXPECT_EQ(fields[11], text[i][0] == '*' ? "true" : "false");
+        for (std::size_t c = 4; c < 13; ++c) EXPECT_EQ(fields[c], words[c + 1]) << csv[i];
+        EXPECT_EQ(fields[13], text[i][0] == '*' ? "true" : "false");
         marked += text[i][0] == '*';
     }
     EXPECT_GT(marked, 0);

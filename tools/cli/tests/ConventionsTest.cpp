@@ -268,6 +268,8 @@ TEST_F(Conventions, NumbersAreStrict) {
         {"velnori-track", "--interval", {"--station1", "Home"}, false},
         {"velnori-track", "--min-el", {"--station1", "Home"}, false},
         {"velnori-track", "--rotator-model", {"--station1", "Home"}, true},
+        {"velnori-track", "--min-step-hz", {"--station1", "Home"}, true},
+        {"velnori-track", "--speed", {"--station1", "Home", "--from", "2027-01-05T06:00:00Z"}, false},
     };
     for (const auto& o : options) {
         for (const char* bad : {"144,1", "144x", "1e3", " 144", "144 ", "nan", "inf", "0x10", "1 2", "", "+-1"}) {
@@ -348,6 +350,11 @@ TEST_F(Conventions, TimesAsRfc3339) {
                               "2027-01-05T07:00:00+01:00");
         }
     }
+    // velnori-track's dry run reads its --from the same way (it is not started here).
+    for (const char* bad : {"2027-01-05T06:00:00", "2027-01-05T06:00:00+24:00"}) {
+        ExpectRefused("velnori-track", {"--station1", "Home", "--from", bad},
+                      "--from: \"" + std::string(bad) + "\" is not a time of RFC 3339");
+    }
     // The sky's moment is the instant given, printed in UTC to the second.
     const ToolRun half = Run("velnori-sky", {"--json", "--utc", "2027-01-05T08:59:59.6+03:00"});
     ASSERT_EQ(half.status, 0) << half.err;
@@ -356,8 +363,9 @@ TEST_F(Conventions, TimesAsRfc3339) {
 
 // The CSVs speak velnori-sky's JSON: every column of the EME table and of the precise pass
 // table that the JSON has is named as the JSON names it (flattened: station1_moon_...)
-// and holds its value, to the digits the table shows; the rest are the tables' own
-// (local time, flux ratio, the Doppler in kHz, which is the JSON's Hz over 1000).
+// and holds its value, to the digits the table shows; the rest are the tables' own (local
+// time, flux ratio, and the pass table's Doppler in kHz, from the range rate at the row's
+// moment where the JSON's in Hz is the echo as heard).
 TEST_F(Conventions, TheTablesCsvSpeaksTheSkysJson) {
     const struct {
         std::vector<std::string> args;
@@ -377,14 +385,14 @@ TEST_F(Conventions, TheTablesCsvSpeaksTheSkysJson) {
             const auto& record = records[row];
             const ToolRun sky = Run("velnori-sky", {"--json", "--utc", record.at("utc"), "--freq", "1296"});
             ASSERT_EQ(sky.status, 0) << sky.err;
-            std::map<std::string, std::string> json = FlatJson(sky.out);
-            json["station1_moon_echo_doppler_khz"] =
-                std::to_string(NumberValue(json["station1_moon_echo_doppler_hz"]) / 1000.0);
+            const std::map<std::string, std::string> json = FlatJson(sky.out);
             std::vector<std::string> own;
             for (const auto& [name, value] : record) {
                 const auto it = json.find(name);
-                if (it == json.end() || name == "station1_moon_echo_doppler_khz") own.push_back(name);
-                if (it == json.end()) continue;
+                if (it == json.end()) {
+                    own.push_back(name);
+                    continue;
+                }
                 const NumberReading number = ReadNumberText(value);
                 if (number.isNumber && number.length == value.size()) {
                     EXPECT_NEAR(number.value, NumberValue(it->second), 0.5 * std::pow(10.0, -Decimals(value)) + 1e-9)
