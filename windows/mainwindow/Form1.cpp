@@ -45,7 +45,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     connect(dayDown_, &QPushButton::clicked, this, [this] { ShiftDateBy(-1); });
     connect(minuteUp_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(1); });
     connect(minuteDown_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(-1); });
-    connect(quitCommand_, &QAction::triggered, this, &Form1::SaveAndExit);
+    connect(quitCommand_, &QAction::triggered, this, &Form1::Quit);
     connect(realTimeCommand_, &QAction::triggered, this, [this] {
         OpenRealTimeWindow();
         program_.slots[SettingsSlots::RealTime] = 1;
@@ -63,6 +63,9 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
         connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
     }
     for (QComboBox* box : {frequencyBox_, stationBox1_, stationBox2_}) box->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &Form1::StationsChanged);
+    }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
     BuildExportActions();
@@ -83,6 +86,7 @@ void Form1::RunLoadSequence() {
     program_.slots = loaded.folder.slots;
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
+    program_.background = loaded.background;
     startProblems_ = std::move(loaded.folder.problems);
     UseSkyModel(program_, program_.preferences.skyModel);
     ShowSkyModelChoice();
@@ -175,6 +179,7 @@ void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
     caption += program_.sky->Entry().captionMark;
     if (program_.readOnly) caption += "  [read-only]";
+    if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));
 }
 

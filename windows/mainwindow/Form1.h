@@ -70,6 +70,10 @@ public:
     void MainClockTick();
     void OpenRealTimeWindow();
     void SaveAndExit();
+    // The Quit command: asks first while tracking runs (MayEndTracking), then SaveAndExit.
+    void Quit();
+    // True when nothing is tracked, or the user says to stop it.
+    bool MayEndTracking();
 
     Form3* RealTimeWindow() const;
     const PassTable& Table() const { return table_; }
@@ -115,6 +119,11 @@ public:
     // The strip under the table that offers, without stopping the user, the zone database's
     // zone or "system" when time-zone.txt's hours contradict the computer's clock.
     OfferBar* ZoneOffer() const { return zoneOffer_; }
+
+Q_SIGNALS:
+    // A station box picked another station of the list, or none (a pick, a typed name found
+    // at Return, a saved station list): the windows that follow the pair take it.
+    void StationsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -64,6 +64,10 @@ void Form1::SaveAndExit() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!saved_ && !MayEndTracking()) {
+        event->ignore();
+        return;
+    }
     SaveAndExit();
     event->accept();
 }

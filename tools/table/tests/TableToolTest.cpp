@@ -76,7 +76,7 @@ PassTable PreciseExpected(const SkyOptions& options = {}) {
     return table ? std::move(*table) : PassTable{};
 }
 
-EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
+EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
     auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky({}), stations);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
@@ -176,7 +176,7 @@ TEST(TableTool, TheEmeTable) {
     preferences.stations["Home"].minimumElevationDeg = 57.5;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({});
-    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, StationExtras{}})));
     EXPECT_NE(r.out, EmeTableText(EmeExpected()));
 }
 
