@@ -11,6 +11,7 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "De405.h"
 #include "IsoTime.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
@@ -58,7 +59,7 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
     return r;
 }
 
-Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375)); }
+Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky(WithDe405()), FixedZone(-0.375)); }
 
 std::string Csv(const Outlook& outlook) { return OutlookCsv(outlook, BestWindows(outlook.windows)); }
 
