@@ -5,12 +5,10 @@
 namespace velnori {
 
 Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
-                                                              const PassTable& table, EmeCurveChoice choice,
-                                                              const std::array<StationExtras, 2>& extras) {
+                                                              const PassTable& table, EmeCurveChoice choice) {
     std::vector<ChartCurve> curves;
     if (!choice.dxDoppler && !choice.polarisationOffset && !choice.spread) return curves;
-    Station stations[] = {request.station1, request.station2};
-    for (std::size_t i = 0; i < 2; ++i) stations[i].extras = extras[i];
+    const Station stations[] = {request.station1, request.station2};
     std::vector<Moment> utcs;
     for (const PassRow& row : table.rows) utcs.push_back(row.utc);
     const auto skies = ContactSkyOver(stations, request.frequencyMHz, sky, utcs);

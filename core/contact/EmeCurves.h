@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,10 @@ struct EmeCurveChoice {
 };
 
 // The chosen figures at every row's moment of a table, in the sky's observer-free sky, for
-// the two stations of the request the table was computed from, with the extras velnori.ini
-// keeps for them (an exact place and height win over the list's minute), at its frequency. Named curves with their axis
+// the two stations of the request the table was computed from, with the extras it holds
+// (WithExtras: an exact place and height win over the list's minute), at its frequency. Named curves with their axis
 // titles, for the chart; none when nothing is chosen. Refused with the sentence of a contact the model cannot compute.
 Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
-                                                              const PassTable& table, EmeCurveChoice choice,
-                                                              const std::array<StationExtras, 2>& extras = {});
+                                                              const PassTable& table, EmeCurveChoice choice);
 
 }  // namespace velnori

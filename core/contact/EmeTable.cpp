@@ -62,10 +62,8 @@ const DatePattern& UtcPattern() {
 
 }  // namespace
 
-Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky,
-                                             const std::array<StationExtras, 2>& extras) {
-    Station contact[] = {request.station1, request.station2};
-    for (std::size_t i = 0; i < 2; ++i) contact[i].extras = extras[i];
+Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky) {
+    const Station contact[] = {request.station1, request.station2};
     std::vector<Moment> moments(RowCount);
     const double step = request.stepMinutes / MinutesPerDay;
     for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = request.startUtc + i * step;

@@ -78,7 +78,7 @@ int AddPlace(DataFiles& data, const Station& station) {
     return index;
 }
 
-// What the EME table takes of a station beyond the boxes: the extras velnori.ini keeps under
+// What the precise model takes of a station beyond the boxes: the extras velnori.ini keeps under
 // its name (an exact place and height, a locator, the minimum elevation); a place the
 // options gave is where it stands, with its height, exactly (geo:) or in its square
 // (@LOCATOR).
@@ -166,15 +166,16 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const std::string name2 = SelectedName(boxes.station2, data);
     const Preferences& preferences = program.preferences;
 
-    const auto request = ReadTableRequest(boxes, data);
+    auto request = ReadTableRequest(boxes, data);
     if (!request) return fail(request.error().message);
+    request->station1.extras = EmeExtras(given[0], name1, preferences);
+    request->station2.extras = EmeExtras(given[1], name2, preferences);
     EphemerisState state;
     InitConstants(state);
     const std::shared_ptr<Sky> sky = MakeSky(*model, state, preferences.sky);
 
     if (eme) {
-        const auto built = BuildEmeTable(
-            *request, *sky, {EmeExtras(given[0], name1, preferences), EmeExtras(given[1], name2, preferences)});
+        const auto built = BuildEmeTable(*request, *sky);
         if (!built) return fail(built.error().message);
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);

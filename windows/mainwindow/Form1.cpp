@@ -186,6 +186,7 @@ void Form1::UpdateCaption() {
 std::optional<InputError> Form1::CalculateTable() {
     auto request = ReadTableRequest(Boxes(), program_.data);
     if (!request) return request.error();
+    *request = WithExtras(std::move(*request), program_.preferences.stations);
     auto table = BuildPassTable(*request, *program_.sky);
     if (!table) return table.error();
     table_ = std::move(*table);

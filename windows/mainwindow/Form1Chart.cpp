@@ -20,10 +20,7 @@ void Form1::OpenChartWindow() {
         chartWindow_->SetEmeCurveSource(
             [this](bool dx, bool offset, bool spread) -> Expected<std::vector<ChartCurve>, std::string> {
                 if (!tableRequest_) return std::vector<ChartCurve>{};  // no table, nothing to draw over
-                const StationExtrasByName& kept = program_.preferences.stations;
-                return EmeChartCurves(
-                    *tableRequest_, *program_.sky, table_, {dx, offset, spread},
-                    {ExtrasNamed(kept, tableRequest_->station1.name), ExtrasNamed(kept, tableRequest_->station2.name)});
+                return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset, spread});
             });
         ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();

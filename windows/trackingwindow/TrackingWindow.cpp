@@ -135,7 +135,7 @@ bool TrackingWindow::Begin(const Clock& clock, double speed) {
     const InputBoxes boxes = boxes_();
     stations_->setText(Q(StationsText(boxes)));
     const DopplerMode needed = TracksRadio(settings) ? settings.radio.doppler : DopplerMode::None;
-    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, needed, program_.sky);
+    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, needed, program_.sky, program_.preferences.stations);
     if (!moon) {
         Warn(Q(moon.error()));
         return false;

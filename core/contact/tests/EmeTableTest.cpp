@@ -30,9 +30,11 @@ StationExtras Extras(double heightM, double minimumElevationDeg) {
 Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                const SkyOptions& options,
                                                const std::array<StationExtras, 2>& stations) {
-    const auto request = ReadTableRequest(boxes, data);
+    auto request = ReadTableRequest(boxes, data);
     if (!request) return request.error();
-    return BuildEmeTable(*request, PreciseSky(options), stations);
+    request->station1.extras = stations[0];
+    request->station2.extras = stations[1];
+    return BuildEmeTable(*request, PreciseSky(options));
 }
 
 // The precise pass table of the boxes.
