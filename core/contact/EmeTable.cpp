@@ -44,6 +44,16 @@ constexpr std::size_t FirstSpreadColumn = 7;
 constexpr std::array<ValueColumn, ValueCount> ValueColumns{
     {{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}, {10, 1}, {10, 1}}};
 
+// The sky noise columns at the right, which may have no value.
+struct NoiseColumn {
+    std::size_t width;
+    int decimals;
+    std::optional<double> EmeTableRow::*value;
+};
+constexpr std::array<NoiseColumn, 3> NoiseColumns{{{10, 1, &EmeTableRow::sky1TemperatureK},
+                                                   {10, 1, &EmeTableRow::sky2TemperatureK},
+                                                   {7, 1, &EmeTableRow::degradationDb}}};
+
 std::array<double, ValueCount> ValuesOf(const EmeTableRow& row) {
     return {row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
             row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
@@ -68,6 +78,8 @@ Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const 
     for (std::size_t i = 0; i < 2; ++i) {
         contact[i].extras.heightM = stations[i].heightM;
         contact[i].extras.minimumElevationDeg = stations[i].minimumElevationDeg;
+        contact[i].extras.receiverTemperatureK = stations[i].receiverTemperatureK;
+        contact[i].extras.beamwidthDeg = stations[i].beamwidthDeg;
     }
     std::vector<Moment> moments(RowCount);
     const double step = request.stepMinutes / MinutesPerDay;
@@ -93,6 +105,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const 
         row.echoSpreadHz = pair.station1.echoSpreadHz;
         row.dxSpreadHz = pair.spread2To1Hz;
         row.marked = pair.moonSeenByBothAboveMinimums;
+        row.sky1TemperatureK = at.stations[0].noise.skyTemperatureK;
+        row.sky2TemperatureK = at.stations[1].noise.skyTemperatureK;
+        row.degradationDb = at.degradationDb;
+        if (table.noNoise.empty() && !at.stations[0].noise.missing.empty()) {
+            table.noNoise = at.stations[0].noise.missing;
+        }
         table.rows.push_back(row);
     }
     return table;
@@ -112,6 +130,10 @@ std::string EmeTableText(const EmeTable& table) {
         for (std::size_t c = 0; c < ValueCount; ++c) {
             AppendRightAligned(out, FormatFixed(values[c], ValueColumns[c].decimals), ValueColumns[c].width);
         }
+        for (const NoiseColumn& c : NoiseColumns) {
+            const std::optional<double>& value = row.*c.value;
+            AppendRightAligned(out, value ? FormatFixed(*value, c.decimals) : "---", c.width);
+        }
         out += '\n';
     }
     return out;
@@ -122,7 +144,8 @@ std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, st
     std::string out =
         CsvHeaderRow({"Mark", "Local", "UTC", "Moon EL at " + one, "Moon EL at " + two, "Echo Doppler Hz at " + one,
                       "DX Doppler Hz", "Polarisation offset deg", "Path loss above perigee dB",
-                      "Sun distance deg at " + one, "UTC ISO 8601", "Echo spread Hz at " + one, "DX spread Hz"});
+                      "Sun distance deg at " + one, "UTC ISO 8601", "Echo spread Hz at " + one, "DX spread Hz",
+                      "Sky temperature K at " + one, "Sky temperature K at " + two, "Degradation dB"});
     for (const EmeTableRow& row : table.rows) {
         out += row.marked ? "*," : ",";
         out += FormatMoment(row.local, "mmdd ddd hh:nn");
@@ -138,6 +161,10 @@ std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, st
             }
             out += ',';
             out += FormatFixed(values[c], ValueColumns[c].decimals);
+        }
+        for (const NoiseColumn& c : NoiseColumns) {
+            out += ',';
+            if (const std::optional<double>& value = row.*c.value) out += FormatFixed(*value, c.decimals);
         }
         out += '\n';
     }

@@ -82,7 +82,9 @@ int AddPlace(DataFiles& data, const Station& station) {
 // table.
 EmeTableStation EmeExtras(const std::optional<Station>& given, const std::string& name,
                           const Preferences& preferences) {
-    return {given ? HeightM(*given) : 0.0, ExtrasNamed(preferences.stations, name).minimumElevationDeg};
+    const StationExtras extras = ExtrasNamed(preferences.stations, name);
+    return {given ? HeightM(*given) : 0.0, extras.minimumElevationDeg, extras.receiverTemperatureK,
+            extras.beamwidthDeg};
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
@@ -164,11 +166,14 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     EphemerisState state;
     InitConstants(state);
     const std::shared_ptr<Sky> sky = MakeSky(*model, state, preferences.sky);
+    sky->SetBackground(program.background);
 
     if (eme) {
         const auto built = BuildEmeTable(
             *request, *sky, {EmeExtras(given[0], name1, preferences), EmeExtras(given[1], name2, preferences)});
         if (!built) return fail(built.error().message);
+        if (!built->noNoise.empty())
+            err << "velnori-table: warning: no sky temperature or degradation: " << built->noNoise << "\n";
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);
         } else {

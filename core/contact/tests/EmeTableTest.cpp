@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,13 +19,20 @@ using namespace velnori;
 
 namespace {
 
-// The EME table of the boxes, read once, in the precise sky.
+const SkyBackground& SkyNoise() {
+    static const SkyBackground background = SkyBackgroundOf(std::string(VELNORI_DATA) + "/gsm2016-sky.bin");
+    return background;
+}
+
+// The EME table of the boxes, read once, in the precise sky with the sky noise model.
 Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                const SkyOptions& options,
                                                const std::array<EmeTableStation, 2>& stations) {
     const auto request = ReadTableRequest(boxes, data);
     if (!request) return request.error();
-    return BuildEmeTable(*request, PreciseSky(options), stations);
+    PreciseSky sky(options);
+    sky.SetBackground(SkyNoise());
+    return BuildEmeTable(*request, sky, stations);
 }
 
 // The precise pass table of the boxes.
@@ -82,6 +90,7 @@ struct ColumnEnd {
     int decimals;
 };
 constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}, {91, 1}, {101, 1}};
+constexpr ColumnEnd NoiseEnds[] = {{111, 1}, {121, 1}, {128, 1}};
 
 // The rows stand at the precise pass table's moments, with its date texts, its Moon
 // elevations to the tenth, its marks and station 1's echo and Sun, for steps forward,
@@ -119,12 +128,15 @@ TEST(BuildEmeTable, TheMomentsAndElevationsOfThePrecisePassTable) {
 
 // Every value stands within its column, right-aligned under its heading with a blank
 // before it, and reads back as the row's value to the digits shown; also at 1 THz, where
-// the Dopplers are largest.
+// the Dopplers are largest and the sky noise model gives no sky ("---"), and at 10 MHz,
+// where the sky is hottest.
 TEST(EmeTableText, EveryValueWithinItsColumn) {
-    for (const char* frequency : {"1296", "1000000"}) {
+    for (const char* frequency : {"1296", "1000000", "10"}) {
         InputBoxes boxes = ExampleBoxes();
         boxes.frequency = frequency;
         const EmeTable table = Build(boxes);
+        const bool noSky = std::string(frequency) == "1000000";
+        EXPECT_EQ(table.noNoise, noSky ? "the sky model covers 10 MHz to 10 GHz" : "");
         const std::vector<std::string> lines = Lines(EmeTableText(table));
         ASSERT_EQ(lines.size(), 145u);
         EXPECT_EQ(lines[0], EmeTableColumnLine);
@@ -132,7 +144,7 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
         double largestSpread = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            ASSERT_EQ(line.size(), 101u) << line;
+            ASSERT_EQ(line.size(), 128u) << line;
             std::size_t start = 26;
             for (std::size_t c = 0; c < std::size(ValueEnds); ++c) {
                 const std::size_t end = ValueEnds[c].end;
@@ -150,6 +162,26 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
                 }
                 start = end;
             }
+            for (std::size_t c = 0; c < std::size(NoiseEnds); ++c) {
+                const std::size_t end = NoiseEnds[c].end;
+                const std::string shown = line.substr(start, end - start);
+                EXPECT_EQ(shown[0], ' ') << line;
+                EXPECT_NE(shown.back(), ' ') << line;
+                if (i > 0) {
+                    const EmeTableRow& row = table.rows[i - 1];
+                    const std::optional<double> values[] = {row.sky1TemperatureK, row.sky2TemperatureK,
+                                                            row.degradationDb};
+                    ASSERT_EQ(values[c].has_value(), !noSky) << line;
+                    if (noSky) {
+                        EXPECT_EQ(shown.substr(shown.size() - 3), "---") << line;
+                    } else {
+                        EXPECT_LE(std::fabs(NumberValue(shown) - *values[c]),
+                                  0.5 * std::pow(10.0, -NoiseEnds[c].decimals) + 1e-9)
+                            << line;
+                    }
+                }
+                start = end;
+            }
             if (i > 0) {
                 largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
                 largestSpread = std::fmax(largestSpread, table.rows[i - 1].echoSpreadHz);
@@ -164,7 +196,8 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
 
 // The CSV: the stations named in the header (told apart when the same, quoted when they
 // hold a comma), and each row's texts of the fixed-pitch table without their blanks, the
-// mark first and the ISO moment after the first seven values, the spreads after it.
+// mark first and the ISO moment after the first seven values, the spreads after it, the sky
+// temperatures and the degradation last.
 TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     DataFiles data = ExampleStations();
     data.StationTable[2] = {"Sydney, NSW", "-33.52", "151.12"};
@@ -177,14 +210,15 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     EXPECT_EQ(csv[0],
               "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
               "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601,"
-              "Echo spread Hz at Home,DX spread Hz");
+              "Echo spread Hz at Home,DX spread Hz,Sky temperature K at Home,\"Sky temperature K at Sydney, NSW\","
+              "Degradation dB");
     for (std::size_t i = 1; i < csv.size(); ++i) {
         const std::vector<std::string> fields = CsvFields(csv[i]);
-        ASSERT_EQ(fields.size(), 13u) << csv[i];
+        ASSERT_EQ(fields.size(), 16u) << csv[i];
         std::vector<std::string> words;
         std::istringstream in(text[i].substr(1));
         for (std::string w; in >> w;) words.push_back(w);
-        ASSERT_EQ(words.size(), 14u) << text[i];
+        ASSERT_EQ(words.size(), 17u) << text[i];
         EXPECT_EQ(fields[0], text[i][0] == '*' ? "*" : "");
         EXPECT_EQ(fields[1], words[0] + " " + words[1] + " " + words[2]);
         EXPECT_EQ(fields[2], words[3] + " " + words[4]);
@@ -192,7 +226,12 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
         EXPECT_EQ(fields[10], IsoUtcText(table.rows[i - 1].utc));
         EXPECT_EQ(fields[11], words[12]);
         EXPECT_EQ(fields[12], words[13]);
+        for (std::size_t c = 13; c < 16; ++c) EXPECT_EQ(fields[c], words[c + 1]) << csv[i];
     }
+    // No sky: its columns stay empty.
+    boxes.frequency = "24048";
+    const std::vector<std::string> none = Lines(EmeTableCsv(Build(boxes, data), "Home", "Sydney, NSW"));
+    EXPECT_EQ(none[1].substr(none[1].size() - 3), ",,,") << none[1];
     EXPECT_NE(EmeTableCsv(table, "Home", "Home").find("Moon EL at Home (station 1),Moon EL at Home (station 2)"),
               std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include "Calendar.h"
 #include "ClassicSky.h"
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "EmeTable.h"
 #include "PassTable.h"
 #include "PreciseSky.h"
@@ -76,8 +77,12 @@ PassTable PreciseExpected(const SkyOptions& options = {}) {
     return table ? std::move(*table) : PassTable{};
 }
 
+// The EME table in the precise sky with the sky noise model the tool finds beside the
+// build tree's executables, as an install has it.
 EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
-    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky({}), stations);
+    PreciseSky sky({});
+    sky.SetBackground(InstalledSkyBackground());
+    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), sky, stations);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
@@ -163,8 +168,10 @@ TEST(TableTool, TheEmeTable) {
     };
     ToolRun r = with({});
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, EmeTableText(EmeExpected()));
     EXPECT_EQ(FirstLine(r.out), EmeTableColumnLine);
+    EXPECT_EQ(EmeExpected().rows[0].sky1TemperatureK.has_value(), true) << InstalledSkyBackground().missing;
     EXPECT_EQ(with({"--model", "precise"}).out, r.out);
     r = with({"--header"});
     EXPECT_EQ(r.out,
@@ -173,15 +180,27 @@ TEST(TableTool, TheEmeTable) {
     EXPECT_EQ(FirstLine(r.out),
               "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
               "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601,"
-              "Echo spread Hz at Home,DX spread Hz");
+              "Echo spread Hz at Home,DX spread Hz,Sky temperature K at Home,\"Sky temperature K at Sydney, NSW\","
+              "Degradation dB");
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
 
+    // velnori.ini's minimum elevations move the marks, its receiver temperatures and
+    // beamwidths the degradation.
     Preferences preferences;
     preferences.stations["Home"].minimumElevationDeg = 57.5;
+    preferences.stations["Remote"].receiverTemperatureK = 20.0;
+    preferences.stations["Remote"].beamwidthDeg = 30.0;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({});
-    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
-    EXPECT_NE(r.out, EmeTableText(EmeExpected()));
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0, 20.0, 30.0}}})));
+    EXPECT_NE(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
+
+    // Outside the sky noise model's frequencies the columns say "---", and a warning why.
+    r = with({"--freq", "24048"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("       ---       ---    ---\n"), std::string::npos) << r.out.substr(0, 400);
+    EXPECT_EQ(r.err,
+              "velnori-table: warning: no sky temperature or degradation: the sky model covers 10 MHz to 10 GHz\n");
 }
 
 TEST(TableTool, BadInputIsOneLineAndStatus2) {
