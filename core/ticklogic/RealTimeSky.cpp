@@ -43,7 +43,10 @@ RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& b
             continue;
         }
         side.moon = sky.RealTimeMoon(inputs, utc, zoneOffset, present);
-        station->extras.minimumElevationDeg = ExtrasNamed(program.preferences.stations, side.name).minimumElevationDeg;
+        const StationExtras kept = ExtrasNamed(program.preferences.stations, side.name);
+        station->extras.minimumElevationDeg = kept.minimumElevationDeg;
+        station->extras.receiverTemperatureK = kept.receiverTemperatureK;
+        station->extras.beamwidthDeg = kept.beamwidthDeg;
         stations.push_back(std::move(*station));
     }
     if (withPanel) {
