@@ -1,14 +1,24 @@
 #include "EmeCurves.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ContactSky.h"
+#include "StationLookup.h"
 
 namespace velnori {
 
 Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
-                                                              const PassTable& table, EmeCurveChoice choice) {
+                                                              const PassTable& table, EmeCurveChoice choice,
+                                                              const StationExtrasByName& kept) {
     std::vector<ChartCurve> curves;
-    if (!choice.dxDoppler && !choice.polarisationOffset && !choice.spread) return curves;
-    const Station stations[] = {request.station1, request.station2};
+    if (!choice.dxDoppler && !choice.polarisationOffset && !choice.spread && !choice.degradation) return curves;
+    Station stations[] = {request.station1, request.station2};
+    for (Station& station : stations) {
+        const StationExtras extras = ExtrasNamed(kept, station.name);
+        station.extras.receiverTemperatureK = extras.receiverTemperatureK;
+        station.extras.beamwidthDeg = extras.beamwidthDeg;
+    }
     std::vector<Moment> utcs;
     for (const PassRow& row : table.rows) utcs.push_back(row.utc);
     const auto skies = ContactSkyOver(stations, request.frequencyMHz, sky, utcs);
@@ -17,7 +27,11 @@ Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest
     ChartCurve offset{"Polarisation offset", "offset, degrees", utcs, {}};
     ChartCurve echoSpread{"Echo spread", "echo spread, Hz", utcs, {}};
     ChartCurve dxSpread{"DX spread", "DX spread, Hz", utcs, {}};
+    ChartCurve degradation{"Degradation", "degradation, dB", utcs, {}};
+    std::string noDegradation;  // why there is none
     for (const ContactSky& at : *skies) {
+        degradation.values.push_back(at.degradationDb.value_or(NAN));
+        if (!at.degradationDb && noDegradation.empty()) noDegradation = at.stations[0].noise.missing;
         dx.values.push_back(at.pair->doppler2To1Hz);
         offset.values.push_back(at.pair->polarisationOffsetDeg);
         echoSpread.values.push_back(at.pair->station1.echoSpreadHz);
@@ -28,6 +42,12 @@ Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest
     if (choice.spread) {
         curves.push_back(std::move(echoSpread));
         curves.push_back(std::move(dxSpread));
+    }
+    if (choice.degradation) {
+        const bool none = std::none_of(degradation.values.begin(), degradation.values.end(),
+                                       [](double v) { return std::isfinite(v); });
+        if (none && !noDegradation.empty()) degradation.name = "Degradation: none, " + noDegradation;
+        curves.push_back(std::move(degradation));
     }
     return curves;
 }
