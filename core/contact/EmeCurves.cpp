@@ -4,21 +4,14 @@
 #include <cmath>
 
 #include "ContactSky.h"
-#include "StationLookup.h"
 
 namespace velnori {
 
 Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
-                                                              const PassTable& table, EmeCurveChoice choice,
-                                                              const StationExtrasByName& kept) {
+                                                              const PassTable& table, EmeCurveChoice choice) {
     std::vector<ChartCurve> curves;
     if (!choice.dxDoppler && !choice.polarisationOffset && !choice.spread && !choice.degradation) return curves;
-    Station stations[] = {request.station1, request.station2};
-    for (Station& station : stations) {
-        const StationExtras extras = ExtrasNamed(kept, station.name);
-        station.extras.receiverTemperatureK = extras.receiverTemperatureK;
-        station.extras.beamwidthDeg = extras.beamwidthDeg;
-    }
+    const Station stations[] = {request.station1, request.station2};
     std::vector<Moment> utcs;
     for (const PassRow& row : table.rows) utcs.push_back(row.utc);
     const auto skies = ContactSkyOver(stations, request.frequencyMHz, sky, utcs);

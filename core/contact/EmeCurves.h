@@ -7,7 +7,6 @@
 #include "Expected.h"
 #include "PassTable.h"
 #include "Sky.h"
-#include "Station.h"
 #include "TableRequest.h"
 
 namespace velnori {
@@ -21,14 +20,13 @@ struct EmeCurveChoice {
 };
 
 // The chosen figures at every row's moment of a table, in the sky's observer-free sky, for
-// the two stations (at their places, height 0, with the receiver temperatures and
-// beamwidths `kept` holds under their names) and the frequency of the request the table
-// was computed from. Named curves with their axis titles, for the chart; none when nothing
-// is chosen. A degradation the sky noise model cannot give is a curve without values named
-// "Degradation: none, " and the reason, so the legend says why. Refused with the sentence
-// of a contact the model cannot compute.
+// the two stations of the request the table was computed from, with the extras it holds
+// (WithExtras: an exact place and height win over the list's minute; the receiver
+// temperatures and beamwidths), at its frequency. Named curves with their axis titles, for
+// the chart; none when nothing is chosen. A degradation the sky noise model cannot give is
+// a curve without values named "Degradation: none, " and the reason, so the legend says
+// why. Refused with the sentence of a contact the model cannot compute.
 Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
-                                                              const PassTable& table, EmeCurveChoice choice,
-                                                              const StationExtrasByName& kept = {});
+                                                              const PassTable& table, EmeCurveChoice choice);
 
 }  // namespace velnori

@@ -43,10 +43,7 @@ RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& b
             continue;
         }
         side.moon = sky.RealTimeMoon(inputs, utc, zoneOffset, present);
-        const StationExtras kept = ExtrasNamed(program.preferences.stations, side.name);
-        station->extras.minimumElevationDeg = kept.minimumElevationDeg;
-        station->extras.receiverTemperatureK = kept.receiverTemperatureK;
-        station->extras.beamwidthDeg = kept.beamwidthDeg;
+        station->extras = ExtrasNamed(program.preferences.stations, side.name);
         stations.push_back(std::move(*station));
     }
     if (withPanel) {

@@ -20,8 +20,7 @@ void Form1::OpenChartWindow() {
         chartWindow_->SetEmeCurveSource([this](bool dx, bool offset, bool spread,
                                                bool degradation) -> Expected<std::vector<ChartCurve>, std::string> {
             if (!tableRequest_) return std::vector<ChartCurve>{};  // no table, nothing to draw over
-            return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset, spread, degradation},
-                                  program_.preferences.stations);
+            return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset, spread, degradation});
         });
         ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();

@@ -56,7 +56,7 @@ TEST(EmeCurves, TheChosenFiguresAtEveryRowsMoment) {
 }
 
 // The degradation curve is the pair's degradation at each row's moment, with the receiver
-// temperatures and beamwidths velnori.ini keeps under the stations' names; where the sky
+// temperatures and beamwidths the request holds (WithExtras of velnori.ini's); where the sky
 // noise model gives none, the curve has no values and its name says why.
 TEST(EmeCurves, TheDegradationWithTheStationsOwnReceivers) {
     PreciseTable t;
@@ -64,7 +64,9 @@ TEST(EmeCurves, TheDegradationWithTheStationsOwnReceivers) {
     StationExtrasByName kept;
     kept["Remote"].receiverTemperatureK = 5.0;
     kept["Remote"].beamwidthDeg = 20.0;
-    const auto curves = EmeChartCurves(t.request, t.sky, t.table, {false, false, false, true}, kept);
+    const TableRequest plain = t.request;
+    t.request = WithExtras(t.request, kept);
+    const auto curves = EmeChartCurves(t.request, t.sky, t.table, {false, false, false, true});
     ASSERT_TRUE(curves) << curves.error();
     ASSERT_EQ(curves->size(), 1u);
     const ChartCurve& degradation = (*curves)[0];
@@ -80,7 +82,7 @@ TEST(EmeCurves, TheDegradationWithTheStationsOwnReceivers) {
         ASSERT_TRUE(alone && alone->degradationDb);
         EXPECT_NEAR(degradation.values[row], *alone->degradationDb, 1e-3) << row;
     }
-    const auto defaults = EmeChartCurves(t.request, t.sky, t.table, {false, false, false, true});
+    const auto defaults = EmeChartCurves(plain, t.sky, t.table, {false, false, false, true});
     EXPECT_NE((*defaults)[0].values[100], degradation.values[100]) << "a 5 K receiver hears more of the sky";
 
     t.request.frequencyMHz = 24048.0;

@@ -79,10 +79,13 @@ PassTable PreciseExpected(const SkyOptions& options = {}) {
 
 // The EME table in the precise sky with the sky noise model the tool finds beside the
 // build tree's executables, as an install has it.
-EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
+EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
+    TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
+    request.station1.extras = stations[0];
+    request.station2.extras = stations[1];
     PreciseSky sky({});
     sky.SetBackground(InstalledSkyBackground());
-    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), sky, stations);
+    auto table = BuildEmeTable(request, sky);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
@@ -192,8 +195,11 @@ TEST(TableTool, TheEmeTable) {
     preferences.stations["Remote"].beamwidthDeg = 30.0;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({});
-    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0, 20.0, 30.0}}})));
-    EXPECT_NE(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
+    StationExtras remote;
+    remote.receiverTemperatureK = 20.0;
+    remote.beamwidthDeg = 30.0;
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, remote})));
+    EXPECT_NE(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, StationExtras{}})));
 
     // Outside the sky noise model's frequencies the columns say "---", and a warning why.
     r = with({"--freq", "24048"});
