@@ -11,6 +11,7 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "De405.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
@@ -57,7 +58,7 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
     return r;
 }
 
-Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375)); }
+Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky(WithDe405()), FixedZone(-0.375)); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

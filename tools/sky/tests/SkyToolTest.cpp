@@ -20,6 +20,7 @@
 #include "Clock.h"
 #include "ContactSky.h"
 #include "DataFolderSetup.h"
+#include "De405.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
 #include "PreciseSky.h"
@@ -286,7 +287,7 @@ const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.
 // The core's figures of list stations (known to myqth.txt's minute, as the tool's are).
 ContactSky Core(std::vector<Station> stations, double mhz, Moment utc) {
     for (Station& s : stations) s.listIndex = 0;
-    PreciseSky precise({});
+    PreciseSky precise(WithDe405());
     precise.SetBackground(InstalledSkyBackground());
     auto sky = ContactSkyAt(stations, mhz, precise, utc);
     EXPECT_TRUE(sky) << sky.error().message;
@@ -643,7 +644,7 @@ TEST(SkyTool, AnExactStationFromVelnoriIni) {
     Station remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0});
     remote.listIndex = 1;
     const Station pair[] = {at, remote};
-    const auto core = ContactSkyAt(pair, 10368.1, PreciseSky({}), *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
+    const auto core = ContactSkyAt(pair, 10368.1, PreciseSky(WithDe405()), *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
     ASSERT_TRUE(core);
     EXPECT_NEAR(home["moon"]["echo_doppler_hz"].Number(), core->stations[0].figures.echoDopplerHz, 0.005);
     const Json& p = lines[0]["pair"];

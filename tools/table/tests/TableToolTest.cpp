@@ -11,6 +11,7 @@
 #include "ClassicSky.h"
 #include "Clock.h"
 #include "DataFolderSetup.h"
+#include "De405.h"
 #include "EmeTable.h"
 #include "PassTable.h"
 #include "PreciseSky.h"
@@ -70,7 +71,7 @@ std::string Expected(const std::string& date, const std::string& time) {
     return table ? TableRowsText(*table) : std::string();
 }
 
-PassTable PreciseExpected(const SkyOptions& options = {}) {
+PassTable PreciseExpected(const SkyOptions& options = WithDe405()) {
     PreciseSky sky(options);
     auto table = BuildPassTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), sky);
     EXPECT_TRUE(table);
@@ -83,7 +84,7 @@ EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
     TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
     request.station1.extras = stations[0];
     request.station2.extras = stations[1];
-    PreciseSky sky({});
+    PreciseSky sky(WithDe405());
     sky.SetBackground(InstalledSkyBackground());
     auto table = BuildEmeTable(request, sky);
     EXPECT_TRUE(table);
@@ -155,7 +156,7 @@ TEST(TableTool, ThePreciseModel) {
     preferences.sky.ut1MinusUtcSeconds = 0.75;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({"--model", "precise"});
-    EXPECT_EQ(r.out, TableRowsText(PreciseExpected({0.75})));
+    EXPECT_EQ(r.out, TableRowsText(PreciseExpected(WithDe405(0.75))));
     EXPECT_NE(r.out, TableRowsText(PreciseExpected()));
 }
 
