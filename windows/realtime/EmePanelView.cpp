@@ -3,12 +3,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "FittedLabel.h"
 #include "WindowKit.h"
 
 namespace velnori {
 namespace {
+
+const QColor AlertColour(176, 0, 0);
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -71,7 +74,7 @@ EmePanelView::EmePanelView(QWidget* parent) : QWidget(parent) {
     problem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     problem_->setFont(PointFont("Arial", 9.75));
     problem_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    SetColours(problem_, Colour::LightYellow, QColor(128, 0, 0));
+    SetColours(problem_, Colour::LightYellow, AlertColour);
     below_->addWidget(lines_);
     below_->addWidget(problem_);
     grid->addWidget(below_, 2, 0, 1, 2);
@@ -90,7 +93,7 @@ void EmePanelView::BuildLines(const EmePanelTexts& texts) {
     for (const QString& text : labels) {
         auto* label = new QLabel(text, lines_);
         auto* value = new FittedLabel(FittedLabel::Fit::Elide, lines_);
-        for (QLabel* l : {static_cast<QLabel*>(label), static_cast<QLabel*>(value)}) {
+        for (QLabel* l : {label, static_cast<QLabel*>(value)}) {
             l->setFont(PointFont("Arial", 9.75));
             SetColours(l, Colour::LightYellow, Colour::Black);
         }
@@ -114,17 +117,31 @@ void EmePanelView::Show(const EmePanelTexts& texts) {
     if (!same) BuildLines(texts);
     rows_.front().second->setText(QString::fromStdString(texts.frequency));
     for (std::size_t i = 0; i < texts.lines.size(); ++i) {
-        rows_[i + 1].second->setText(QString::fromStdString(texts.lines[i].second));
+        const auto& [label, value] = rows_[i + 1];
+        value->setText(QString::fromStdString(texts.lines[i].second));
+        // An alert line (a degradation over 3 dB) in dark red and bold.
+        const bool alert = std::find(texts.alertLines.begin(), texts.alertLines.end(), i) != texts.alertLines.end();
+        for (QLabel* l : {label, value}) {
+            QFont font = l->font();
+            font.setBold(alert);
+            l->setFont(font);
+            SetColours(l, Colour::LightYellow, alert ? AlertColour : Colour::Black);
+        }
     }
     problem_->setText(texts.problem.empty() ? QString() : "Not computed: " + QString::fromStdString(texts.problem));
     below_->setCurrentWidget(texts.problem.empty() ? lines_ : static_cast<QWidget*>(problem_));
 }
 
-QString EmePanelView::Line(const QString& label) const {
+QLabel* EmePanelView::LineValue(const QString& label) const {
     for (const auto& [name, value] : rows_) {
-        if (name->text() == label) return value->text();
+        if (name->text() == label) return value;
     }
-    return {};
+    return nullptr;
+}
+
+QString EmePanelView::Line(const QString& label) const {
+    const QLabel* value = LineValue(label);
+    return value ? value->text() : QString();
 }
 
 }  // namespace velnori

@@ -14,8 +14,9 @@ namespace velnori {
 
 // The real-time window's EME panel: the Doppler of the other station's signal and the
 // polarisation offset in large figures, then the frequency they are for and the other
-// figures of the contact in lines below, or in their place why they could not be had. Its
-// size does not follow its texts: a long name or message stays within the panel's width.
+// figures of the contact in lines below, an alert line (a degradation over 3 dB) in dark
+// red, or in their place why they could not be had. Its size does not follow its texts: a
+// long name or message stays within the panel's width.
 class EmePanelView : public QWidget {
 public:
     explicit EmePanelView(QWidget* parent);
@@ -23,8 +24,10 @@ public:
 
     QLabel* DxDoppler() const { return dx_; }
     QLabel* PolarisationOffset() const { return offset_; }
-    // The value a line shows ("Frequency", "Path loss"), empty for a line the panel has not.
+    // The value a line shows ("Frequency", "Path loss"), empty for a line the panel has not;
+    // and the label that shows it, null then.
     QString Line(const QString& label) const;
+    QLabel* LineValue(const QString& label) const;
     // Why nothing is shown, while that is so; hidden otherwise.
     QLabel* Problem() const { return problem_; }
 

@@ -157,6 +157,26 @@ TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
     EXPECT_FALSE(f.program.preferences.emePanelShown);
 }
 
+// An alert line of the panel's texts (a degradation over 3 dB) is the one shown in dark red.
+TEST(Form3, TheEmePanelShowsADegradationOver3DbInColour) {
+    EmePanelView panel(nullptr);
+    EmePanelTexts texts;
+    texts.lines = {{"Sky temperature", "Home 4466 K, Remote 4458 K"}, {"Degradation", "28.9 dB"}, {"Sun", "12.8"}};
+    auto colour = [&panel](const char* line) { return panel.LineValue(line)->palette().color(QPalette::WindowText); };
+    panel.Show(texts);
+    EXPECT_EQ(colour("Degradation"), Colour::Black) << "no alert, no colour";
+    EXPECT_FALSE(panel.LineValue("Degradation")->font().bold());
+    texts.alertLines = {1};
+    panel.Show(texts);
+    EXPECT_EQ(colour("Degradation"), QColor(176, 0, 0));
+    EXPECT_TRUE(panel.LineValue("Degradation")->font().bold());
+    EXPECT_EQ(panel.Line("Degradation"), "28.9 dB");
+    EXPECT_EQ(colour("Sky temperature"), Colour::Black) << "only the degradation's line";
+    texts.alertLines = {};
+    panel.Show(texts);
+    EXPECT_EQ(colour("Degradation"), Colour::Black) << "and back when it passes";
+}
+
 // 2024-06-01 22:00 UTC is 08:00 on June 2 in Sydney (AEST, ten hours ahead).
 TEST(Form3, Station2sLocalTimeWhenItsZoneIsKnown) {
     Fixture f;
