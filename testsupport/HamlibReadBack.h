@@ -48,10 +48,14 @@ struct ReadBackRig {
             return false;
         });
     }
-    std::int64_t Frequency() {
+    std::int64_t Frequency(vfo_t vfo = RIG_VFO_CURR) {
         freq_t hz = 0;
-        EXPECT_TRUE(Retried([&] { return rig_get_freq(rig, RIG_VFO_CURR, &hz); }));
+        EXPECT_TRUE(Retried([&] { return rig_get_freq(rig, vfo, &hz); }));
         return std::llround(hz);
+    }
+    // The operator turning the dial.
+    void Tune(std::int64_t hz) {
+        EXPECT_TRUE(Retried([&] { return rig_set_freq(rig, RIG_VFO_CURR, static_cast<freq_t>(hz)); }));
     }
     std::int64_t SplitFrequency() {
         freq_t hz = 0;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -40,6 +41,7 @@ public:
         inner_.Close();
     }
     bool IsOpen() const override { return inner_.IsOpen(); }
+    std::optional<RotatorLimits> Limits() const override { return inner_.Limits(); }
     DeviceStatus SetPosition(Pointing p) override {
         InCall in(busy_, "rotator");
         return inner_.SetPosition(p);
@@ -67,13 +69,17 @@ public:
         inner_.Close();
     }
     bool IsOpen() const override { return inner_.IsOpen(); }
-    DeviceStatus SetFrequency(std::int64_t hz) override {
+    DeviceStatus SetFrequency(RadioVfo vfo, std::int64_t hz) override {
         InCall in(busy_, "radio");
-        return inner_.SetFrequency(hz);
+        return inner_.SetFrequency(vfo, hz);
     }
-    DeviceResult<std::int64_t> GetFrequency() override {
+    DeviceResult<std::int64_t> GetFrequency(RadioVfo vfo) override {
         InCall in(busy_, "radio");
-        return inner_.GetFrequency();
+        return inner_.GetFrequency(vfo);
+    }
+    DeviceStatus SetSatelliteMode(bool on) override {
+        InCall in(busy_, "radio");
+        return inner_.SetSatelliteMode(on);
     }
     DeviceStatus SetSplit(bool on) override {
         InCall in(busy_, "radio");
@@ -104,6 +110,8 @@ struct TrackingSession::Worker {
     std::unique_ptr<Rotator> rotator;
     std::unique_ptr<Radio> radio;
     MoonSource moon;
+    TargetSource target;  // null: the Moon
+    double speed = 1.0;   // program seconds per second
     const Clock* clock = nullptr;
     std::string logPath;
     std::function<void(const TrackingReport&)> listener;
@@ -114,6 +122,7 @@ struct TrackingSession::Worker {
     std::condition_variable wake;
     bool stopping = false;
     bool ended = false;  // the worker has closed the devices and is done
+    std::atomic<bool> resetOffsets{false};
 
     // Held while the worker calls out of the session (the clock, the Moon, the listener),
     // which it does only while the session has not let it go.
@@ -124,6 +133,11 @@ struct TrackingSession::Worker {
     TrackingState state;
 
     void RunUpdate(TrackingUpdater& updater);
+    void RunPark(TrackingUpdater& updater);
+    void Publish(const TrackingReport& report, const TrackingUpdater& updater);
+    // The target at a moment, called out of the session only while it has not let the
+    // worker go: NaN once it has.
+    Pointing TargetAt(Moment utc);
 };
 
 TrackingSession::TrackingSession(TrackingSettings settings, std::unique_ptr<Rotator> rotator,
@@ -139,6 +153,12 @@ TrackingSession::TrackingSession(TrackingSettings settings, std::unique_ptr<Rota
 
 TrackingSession::~TrackingSession() { Stop(); }
 
+void TrackingSession::SetTarget(TargetSource target) { worker_->target = std::move(target); }
+
+void TrackingSession::SetSpeed(double programSecondsPerSecond) { worker_->speed = programSecondsPerSecond; }
+
+void TrackingSession::ResetOffsets() { worker_->resetOffsets = true; }
+
 void TrackingSession::SetReportListener(std::function<void(const TrackingReport&)> listener) {
     worker_->listener = std::move(listener);
 }
@@ -148,6 +168,9 @@ std::optional<std::string> TrackingSession::Start() {
     Worker& w = *worker_;
     if (letGo_) return "the devices of the last run were let go while still in a call; start a new session";
     if (auto problem = TrackingSettingsProblem(w.settings)) return problem;
+    if (!std::isfinite(w.speed) || w.speed <= 0.0 || w.speed > HighestReplaySpeed) {
+        return "the speed of the program clock must be a number above 0, at most 100000";
+    }
 
     std::string logError;
     if (!w.logPath.empty()) {
@@ -174,8 +197,11 @@ std::optional<std::string> TrackingSession::Start() {
 void TrackingSession::Stop() {
     if (!thread_.joinable()) return;
     Worker& w = *worker_;
-    const auto bound = std::chrono::milliseconds(DeviceCallDeadlineMs(w.settings.timeoutMs, w.settings.retries)) +
-                       std::chrono::seconds(1);
+    // The park at the end is a call more, and an open when the rotator was lost.
+    const int calls = w.settings.rotator.park && w.rotator ? 3 : 1;
+    const auto bound =
+        std::chrono::milliseconds(calls * DeviceCallDeadlineMs(w.settings.timeoutMs, w.settings.retries)) +
+        std::chrono::seconds(1);
     bool ended = false;
     {
         std::unique_lock lock(w.wakeMutex);
@@ -216,13 +242,14 @@ TrackingState TrackingSession::State() const {
 void TrackingSession::Run(const std::shared_ptr<Worker>& worker) {
     using Steady = std::chrono::steady_clock;
     Worker& w = *worker;
-    const auto interval =
-        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(w.settings.intervalSeconds));
+    const auto interval = std::chrono::duration_cast<Steady::duration>(
+        std::chrono::duration<double>(w.settings.intervalSeconds / w.speed));
     std::optional<NamedRotator> rotator;
     std::optional<NamedRadio> radio;
     if (w.rotator) rotator.emplace(*w.rotator, w.busy);
     if (w.radio) radio.emplace(*w.radio, w.busy);
-    TrackingUpdater updater(w.settings, rotator ? &*rotator : nullptr, radio ? &*radio : nullptr);
+    TrackingUpdater updater(w.settings, rotator ? &*rotator : nullptr, radio ? &*radio : nullptr,
+                            [&w](Moment utc) { return w.TargetAt(utc); });
     auto due = Steady::now();
     std::unique_lock lock(w.wakeMutex);
     while (!w.stopping) {
@@ -236,6 +263,7 @@ void TrackingSession::Run(const std::shared_ptr<Worker>& worker) {
         w.wake.wait_until(lock, due, [&] { return w.stopping; });
     }
     lock.unlock();
+    if (w.settings.rotator.park && rotator) w.RunPark(updater);
     if (rotator) rotator->Close();
     if (radio) radio->Close();
     lock.lock();
@@ -243,17 +271,40 @@ void TrackingSession::Run(const std::shared_ptr<Worker>& worker) {
     w.wake.notify_all();
 }
 
+Pointing TrackingSession::Worker::TargetAt(Moment utc) {
+    std::lock_guard outside(outsideMutex);
+    if (letGo) return {std::nan(""), std::nan("")};
+    if (target) return target(utc);
+    const MoonForTracking m = moon(utc);
+    return {m.azimuthDeg, m.elevationDeg};
+}
+
 void TrackingSession::Worker::RunUpdate(TrackingUpdater& updater) {
     Moment utc{};
     MoonForTracking at{};
+    std::optional<Pointing> place;
     {
         std::lock_guard outside(outsideMutex);
         if (letGo) return;
         utc = clock->UtcNow();
         at = moon(utc);
+        if (target) place = target(utc);
     }
-    const TrackingReport report = updater.Update(utc, at);
+    if (resetOffsets.exchange(false)) updater.ResetOffsets();
+    Publish(updater.Update(utc, at, place), updater);
+}
 
+void TrackingSession::Worker::RunPark(TrackingUpdater& updater) {
+    Moment utc{};
+    {
+        std::lock_guard outside(outsideMutex);
+        if (letGo) return;
+        utc = clock->UtcNow();
+    }
+    Publish(updater.Park(utc), updater);
+}
+
+void TrackingSession::Worker::Publish(const TrackingReport& report, const TrackingUpdater& updater) {
     std::string logError;
     if (log.is_open()) {
         log << ReportLogLine(report) << '\n';

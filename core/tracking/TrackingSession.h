@@ -13,6 +13,7 @@
 #include "MoonForTracking.h"
 #include "Radio.h"
 #include "Rotator.h"
+#include "TrackingDecisions.h"
 #include "TrackingReport.h"
 #include "TrackingSettings.h"
 
@@ -32,8 +33,10 @@ struct TrackingState {
     std::string letGo;                     // when Stop had to let a device go that was still in a call, what it says
 };
 
-// Tracking the Moon on a worker thread of its own: an update (TrackingUpdater) at the
-// start and then every settings.intervalSeconds, each also written to the log. The devices
+// Tracking the Moon (or another target) on a worker thread of its own: an update
+// (TrackingUpdater) at the start and then every settings.intervalSeconds, each also
+// written to the log; when the settings name a park position, the rotator is parked as
+// the session stops, and that report too goes to the log and the listener. The devices
 // are called only from the worker thread, so nothing they do blocks the caller. Stop waits
 // for the device call under way no longer than DeviceCallDeadlineMs and a second: a device
 // still in its call then is let go with the worker, which ends on its own once the call
@@ -54,6 +57,21 @@ public:
     // Called on the worker thread with each update's report, after State() shows it (a
     // command-line tool prints ReportJsonLine from here). Set it while the session is stopped.
     void SetReportListener(std::function<void(const TrackingReport&)> listener);
+
+    // What the antenna follows, when not the Moon of the Moon source: the target's place at
+    // a moment (TrackingTarget.h); set it while the session is stopped. Called on the
+    // worker thread, also for the moments ahead that plan a pass, and never once Stop has
+    // returned.
+    void SetTarget(TargetSource target);
+
+    // How fast the clock runs: program seconds per second (1 for real time; a dry run of a
+    // pass from a moment of its own runs faster). The interval counts the program clock's
+    // seconds, so it is waited for intervalSeconds / speed. Set it while the session is
+    // stopped; Start refuses a speed not above 0 or above HighestReplaySpeed.
+    void SetSpeed(double programSecondsPerSecond);
+
+    // The operator's offsets are forgotten at the next update.
+    void ResetOffsets();
 
     // Starts the worker, whose first update runs at once. Gives nothing when the session
     // runs (also when it already ran), or the problem with the settings, and then does not

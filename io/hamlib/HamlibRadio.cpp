@@ -22,6 +22,15 @@ std::optional<DeviceError> Configure(RIG* rig, const char* name, const std::stri
 
 std::int64_t WholeHertz(freq_t hz) { return static_cast<std::int64_t>(std::llround(hz)); }
 
+vfo_t HamlibVfo(RadioVfo vfo) {
+    switch (vfo) {
+        case RadioVfo::Main: return RIG_VFO_MAIN;
+        case RadioVfo::Sub: return RIG_VFO_SUB;
+        case RadioVfo::Current: break;
+    }
+    return RIG_VFO_CURR;
+}
+
 }  // namespace
 
 HamlibRadio::HamlibRadio(int model, std::string device, int timeoutMs, int retries)
@@ -95,17 +104,17 @@ DeviceStatus HamlibRadio::Status(int code) {
     return Done{};
 }
 
-DeviceStatus HamlibRadio::SetFrequency(std::int64_t hz) {
+DeviceStatus HamlibRadio::SetFrequency(RadioVfo vfo, std::int64_t hz) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
-    return Status(watch_.Run([&] { return rig_set_freq(rig_, RIG_VFO_CURR, static_cast<freq_t>(hz)); }));
+    return Status(watch_.Run([&] { return rig_set_freq(rig_, HamlibVfo(vfo), static_cast<freq_t>(hz)); }));
 }
 
-DeviceResult<std::int64_t> HamlibRadio::GetFrequency() {
+DeviceResult<std::int64_t> HamlibRadio::GetFrequency(RadioVfo vfo) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
     freq_t hz = 0;
-    const int r = watch_.Run([&] { return rig_get_freq(rig_, RIG_VFO_CURR, &hz); });
+    const int r = watch_.Run([&] { return rig_get_freq(rig_, HamlibVfo(vfo), &hz); });
     if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return WholeHertz(hz);
 }
@@ -130,6 +139,12 @@ DeviceResult<std::int64_t> HamlibRadio::GetSplitFrequency() {
     const int r = watch_.Run([&] { return rig_get_split_freq(rig_, RIG_VFO_CURR, &hz); });
     if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return WholeHertz(hz);
+}
+
+DeviceStatus HamlibRadio::SetSatelliteMode(bool on) {
+    if (auto opened = Open(); !opened) return opened.error();
+    std::lock_guard lock(HamlibLock());
+    return Status(watch_.Run([&] { return rig_set_func(rig_, RIG_VFO_CURR, RIG_FUNC_SATMODE, on ? 1 : 0); }));
 }
 
 DeviceResult<bool> HamlibRadio::GetPtt() {

@@ -34,12 +34,19 @@ public:
     void Close() override;
     bool IsOpen() const override;
 
-    DeviceStatus SetFrequency(std::int64_t hz) override;
-    DeviceResult<std::int64_t> GetFrequency() override;
+    using Radio::GetFrequency;
+    using Radio::SetFrequency;
+    // Main and Sub are Hamlib's RIG_VFO_MAIN and RIG_VFO_SUB; a rigctld passes them on only
+    // when it was started with --vfo (-o).
+    DeviceStatus SetFrequency(RadioVfo vfo, std::int64_t hz) override;
+    DeviceResult<std::int64_t> GetFrequency(RadioVfo vfo) override;
     // Split with Hamlib's transmit VFO (RIG_VFO_TX), which each backend maps to its own.
     DeviceStatus SetSplit(bool on) override;
     DeviceStatus SetSplitFrequency(std::int64_t hz) override;
     DeviceResult<std::int64_t> GetSplitFrequency() override;
+    // RIG_FUNC_SATMODE; Hamlib says "Feature not available" (Unsupported) for a radio
+    // without it.
+    DeviceStatus SetSatelliteMode(bool on) override;
     DeviceResult<bool> GetPtt() override;
 
 private:

@@ -2,8 +2,6 @@
 
 #include <hamlib/rotator.h>
 
-#include <cstdio>
-
 #include "HamlibPort.h"
 
 namespace velnori {
@@ -20,19 +18,12 @@ std::optional<DeviceError> Configure(ROT* rot, const char* name, const std::stri
     return e;
 }
 
-std::string Degrees(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f degrees", value);
-    return text;
-}
-
 }  // namespace
 
-HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries, double minimumElevationDeg)
+HamlibRotator::HamlibRotator(int model, std::string device, int timeoutMs, int retries)
     : model_(model),
       device_(std::move(device)),
       timeoutMs_(timeoutMs),
-      minimumElevationDeg_(minimumElevationDeg),
       watch_(DeviceCallDeadlineMs(timeoutMs, retries)) {
     SilenceHamlib();
     std::lock_guard lock(HamlibLock());
@@ -99,24 +90,19 @@ DeviceError HamlibRotator::Failed(int code) {
 DeviceStatus HamlibRotator::SetPosition(Pointing position) {
     if (auto opened = Open(); !opened) return opened.error();
     std::lock_guard lock(HamlibLock());
-    const auto& range = rot_->state;
-    double azimuth = position.azimuthDeg;
-    if (azimuth > range.max_az && azimuth - 360.0 >= range.min_az) azimuth -= 360.0;
-    double elevation = position.elevationDeg;
-    if (range.min_el == range.max_el) {
-        // No elevation axis: its one elevation goes out, but never one below the minimum
-        // elevation of tracking (some rotators report -90 to -90 degrees).
-        if (range.min_el < minimumElevationDeg_) {
-            return DeviceError{DeviceFault::Refused, "it has no elevation but " + Degrees(range.min_el) +
-                                                         ", below the minimum elevation " +
-                                                         Degrees(minimumElevationDeg_) + "; nothing was sent"};
-        }
-        elevation = range.min_el;
-    }
-    const int r = watch_.Run(
-        [&] { return rot_set_position(rot_, static_cast<azimuth_t>(azimuth), static_cast<elevation_t>(elevation)); });
+    const int r = watch_.Run([&] {
+        return rot_set_position(rot_, static_cast<azimuth_t>(position.azimuthDeg),
+                                static_cast<elevation_t>(position.elevationDeg));
+    });
     if (r != RIG_OK || watch_.Cut()) return Failed(r);
     return Done{};
+}
+
+std::optional<RotatorLimits> HamlibRotator::Limits() const {
+    if (!open_) return std::nullopt;
+    std::lock_guard lock(HamlibLock());
+    const auto& state = rot_->state;
+    return RotatorLimits{{state.min_az, state.max_az}, state.min_el, state.max_el};
 }
 
 DeviceResult<Pointing> HamlibRotator::GetPosition() {
@@ -132,7 +118,7 @@ DeviceResult<Pointing> HamlibRotator::GetPosition() {
 std::unique_ptr<Rotator> MakeHamlibRotator(const TrackingSettings& settings) {
     if (settings.rotator.model == 0) return nullptr;
     return std::make_unique<HamlibRotator>(settings.rotator.model, settings.rotator.device, settings.timeoutMs,
-                                           settings.retries, settings.rotator.minimumElevationDeg);
+                                           settings.retries);
 }
 
 }  // namespace velnori

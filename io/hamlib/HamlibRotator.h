@@ -22,9 +22,8 @@ namespace velnori {
 class HamlibRotator final : public Rotator {
 public:
     // model: Hamlib's rotator model number; device: a device path or host:port, or empty
-    // for the model's default port; minimumElevationDeg: tracking's, below which no
-    // elevation is ever sent.
-    HamlibRotator(int model, std::string device, int timeoutMs, int retries, double minimumElevationDeg = 0.0);
+    // for the model's default port.
+    HamlibRotator(int model, std::string device, int timeoutMs, int retries);
     ~HamlibRotator() override;
     HamlibRotator(const HamlibRotator&) = delete;
     HamlibRotator& operator=(const HamlibRotator&) = delete;
@@ -34,10 +33,12 @@ public:
     void Close() override;
     bool IsOpen() const override;
 
-    // The azimuth goes out as given (0 to 360 degrees) unless the rotator's range needs it
-    // one turn lower (a rotator of -180 to 180 degrees gets 270 as -90); a rotator without
-    // elevation (its lowest and highest elevation equal) gets that elevation, or, when it
-    // lies below the minimum elevation, nothing: the call is refused, naming it.
+    // Hamlib's min_az, max_az, min_el and max_el of the open rotator: for a rotctld what it
+    // reports (as its -C min_az=..,max_az=.. set them, or its model's), else the model's own.
+    std::optional<RotatorLimits> Limits() const override;
+
+    // The position goes out as given, in the rotator's frame; Hamlib refuses one outside
+    // its range ("Invalid parameter").
     DeviceStatus SetPosition(Pointing position) override;
     DeviceResult<Pointing> GetPosition() override;
 
@@ -47,7 +48,6 @@ private:
     int model_;
     std::string device_;
     int timeoutMs_;
-    double minimumElevationDeg_;
     s_rot* rot_ = nullptr;
     std::optional<DeviceError> unusable_;  // the model or its configuration cannot be used
     bool open_ = false;

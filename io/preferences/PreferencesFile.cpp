@@ -97,6 +97,13 @@ public:
         return text ? text->trimmed().toStdString() : fallback;
     }
 
+    bool Has(const char* key) const { return settings_.contains(key); }
+
+    // A problem of the file that is not one key's value.
+    void Problem(const std::string& text) {
+        problems_.push_back(MakeFileProblem(PreferencesFileName, folder_, prefix_ + text));
+    }
+
     void Enter(const std::string& group) {
         settings_.beginGroup(QString::fromStdString(group));
         prefix_ = group + "/";
@@ -177,10 +184,45 @@ TrackingSettings ReadTracking(Reader& read) {
     const TrackingSettings d;
     TrackingSettings t;
     read.Enter("tracking");
-    t.rotator.model = read.Integer("rotator_model", d.rotator.model, 0, HighestHamlibModel);
-    t.rotator.device = read.Words("rotator_device", d.rotator.device);
-    t.rotator.minimumElevationDeg = read.Number("min_elevation_deg", d.rotator.minimumElevationDeg, -90.0, 90.0);
-    t.rotator.stepDeg = read.Number("step_deg", d.rotator.stepDeg, 0.0, LargestRotatorStepDeg);
+    RotatorSettings& r = t.rotator;
+    r.model = read.Integer("rotator_model", d.rotator.model, 0, HighestHamlibModel);
+    r.device = read.Words("rotator_device", d.rotator.device);
+    r.minimumElevationDeg = read.Number("min_elevation_deg", d.rotator.minimumElevationDeg, -90.0, 90.0);
+    // The deadband, "auto" for a quarter of the beamwidth; step_deg is what earlier
+    // versions kept it under.
+    const char* deadbandKey = read.Has("deadband_deg") ? "deadband_deg" : "step_deg";
+    if (read.Has(deadbandKey) && read.Words(deadbandKey) != "auto") {
+        r.deadbandDeg = read.Number(deadbandKey, 1.0, 0.0, LargestRotatorStepDeg);
+    }
+    r.beamwidthDeg = read.Number("beamwidth_deg", d.rotator.beamwidthDeg, 0.0, LargestBeamwidthDeg);
+    r.minimumMoveIntervalS =
+        read.Number("min_move_interval_s", d.rotator.minimumMoveIntervalS, 0.0, LongestMoveIntervalS);
+    if (read.Has("az_min_deg") || read.Has("az_max_deg")) {
+        const double least = read.Number("az_min_deg", 0.0, -360.0, 720.0);
+        const double most = read.Number("az_max_deg", 360.0, -360.0, 720.0);
+        if (most - least >= 1.0) {
+            r.azimuthRange = AzimuthRange{least, most};
+        } else {
+            read.Problem("az_min_deg and az_max_deg hold " + std::to_string(least) + " and " + std::to_string(most) +
+                         ", not a range at least 1 degree wide; the rotator's own range is used.");
+        }
+    }
+    if (read.Has("horizon")) {
+        const std::string text = read.Words("horizon");
+        const auto horizon = ReadHorizon(text);
+        if (horizon) {
+            r.horizon = *horizon;
+        } else {
+            read.Problem("horizon holds \"" + text + "\": " + horizon.error() + "; no horizon profile is used.");
+        }
+    }
+    if (read.Has("park_az_deg") && read.Has("park_el_deg")) {
+        r.park = Pointing{read.Number("park_az_deg", 0.0, -360.0, 720.0), read.Number("park_el_deg", 0.0, -90.0, 90.0)};
+    }
+    r.parkWhenSet = read.Flag("park_when_set", d.rotator.parkWhenSet);
+    r.azimuthOffsetDeg = read.Number("az_offset_deg", 0.0, -LargestPointingOffsetDeg, LargestPointingOffsetDeg);
+    r.elevationOffsetDeg = read.Number("el_offset_deg", 0.0, -LargestPointingOffsetDeg, LargestPointingOffsetDeg);
+
     t.radio.model = read.Integer("rig_model", d.radio.model, 0, HighestHamlibModel);
     t.radio.device = read.Words("rig_device", d.radio.device);
     std::vector<std::string_view> modeNames;
@@ -188,6 +230,19 @@ TrackingSettings ReadTracking(Reader& read) {
     const int mode = read.Choice("doppler", modeNames, static_cast<int>(d.radio.doppler));
     t.radio.doppler = DopplerModeAt(mode);
     t.radio.frequencyHz = read.LongInteger("frequency_hz", d.radio.frequencyHz, 0, HighestTrackingFrequencyHz);
+    std::vector<std::string_view> profileNames;
+    for (const RadioProfileInfo& p : RadioProfiles()) profileNames.push_back(p.name);
+    t.radio.profile = RadioProfiles()[static_cast<std::size_t>(
+                                          read.Choice("rig_profile", profileNames, static_cast<int>(d.radio.profile)))]
+                          .profile;
+    t.radio.minimumStepHz = read.LongInteger("min_step_hz", d.radio.minimumStepHz, 1, LargestRadioStepHz);
+    t.radio.changeWhileTransmitting = read.Flag("change_while_transmitting", d.radio.changeWhileTransmitting);
+
+    const std::vector<std::string_view> targets = {TargetName(TargetKind::Moon), TargetName(TargetKind::Sun),
+                                                   TargetName(TargetKind::ColdSky)};
+    t.target.kind = static_cast<TargetKind>(read.Choice("target", targets, 0));
+    t.target.rightAscensionHours = read.Number("cold_sky_ra_h", 0.0, 0.0, 23.999999);
+    t.target.declinationDeg = read.Number("cold_sky_dec_deg", 0.0, -90.0, 90.0);
     t.intervalSeconds =
         read.Number("interval_s", d.intervalSeconds, ShortestTrackingIntervalS, LongestTrackingIntervalS);
     t.timeoutMs = read.Integer("timeout_ms", d.timeoutMs, 1, LongestDeviceTimeoutMs);
@@ -198,14 +253,39 @@ TrackingSettings ReadTracking(Reader& read) {
 
 void WriteTracking(QSettings& s, const TrackingSettings& t) {
     s.beginGroup("tracking");
-    s.setValue("rotator_model", t.rotator.model);
-    s.setValue("rotator_device", QString::fromStdString(t.rotator.device));
-    s.setValue("min_elevation_deg", t.rotator.minimumElevationDeg);
-    s.setValue("step_deg", t.rotator.stepDeg);
+    const RotatorSettings& r = t.rotator;
+    s.setValue("rotator_model", r.model);
+    s.setValue("rotator_device", QString::fromStdString(r.device));
+    s.setValue("min_elevation_deg", r.minimumElevationDeg);
+    if (r.deadbandDeg) {
+        s.setValue("deadband_deg", *r.deadbandDeg);
+    } else {
+        s.setValue("deadband_deg", "auto");
+    }
+    s.setValue("beamwidth_deg", r.beamwidthDeg);
+    s.setValue("min_move_interval_s", r.minimumMoveIntervalS);
+    if (r.azimuthRange) {
+        s.setValue("az_min_deg", r.azimuthRange->minDeg);
+        s.setValue("az_max_deg", r.azimuthRange->maxDeg);
+    }
+    if (!r.horizon.empty()) s.setValue("horizon", QString::fromStdString(HorizonText(r.horizon)));
+    if (r.park) {
+        s.setValue("park_az_deg", r.park->azimuthDeg);
+        s.setValue("park_el_deg", r.park->elevationDeg);
+    }
+    s.setValue("park_when_set", r.parkWhenSet);
+    s.setValue("az_offset_deg", r.azimuthOffsetDeg);
+    s.setValue("el_offset_deg", r.elevationOffsetDeg);
     s.setValue("rig_model", t.radio.model);
     s.setValue("rig_device", QString::fromStdString(t.radio.device));
     s.setValue("doppler", Q(DopplerModeName(t.radio.doppler)));
     s.setValue("frequency_hz", static_cast<qlonglong>(t.radio.frequencyHz));
+    s.setValue("rig_profile", Q(RadioProfileName(t.radio.profile)));
+    s.setValue("min_step_hz", static_cast<qlonglong>(t.radio.minimumStepHz));
+    s.setValue("change_while_transmitting", t.radio.changeWhileTransmitting);
+    s.setValue("target", Q(TargetName(t.target.kind)));
+    s.setValue("cold_sky_ra_h", t.target.rightAscensionHours);
+    s.setValue("cold_sky_dec_deg", t.target.declinationDeg);
     s.setValue("interval_s", t.intervalSeconds);
     s.setValue("timeout_ms", t.timeoutMs);
     s.setValue("retries", t.retries);

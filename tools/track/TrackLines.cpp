@@ -23,16 +23,18 @@ std::string AzEl(double azimuthDeg, double elevationDeg) {
 std::string RotatorPart(const RotatorStatus& r) {
     if (!r.used) return "no rotator";
     if (!r.connected) return "rotator not connected";
-    if (r.sent) return "rotator sent " + AzEl(r.sent->azimuthDeg, r.sent->elevationDeg);
+    if (r.sent)
+        return "rotator sent " + AzEl(r.sent->azimuthDeg, r.sent->elevationDeg) +
+               (r.message.empty() ? "" : " (" + r.message + ")");
     if (!r.error.empty()) return "rotator refused";
-    if (r.moonDown) return "rotator waits: Moon below the minimum elevation";
-    return "rotator holds";
+    if (r.waiting) return "rotator waits: " + r.message;
+    return r.message.empty() ? "rotator holds" : "rotator " + r.message;
 }
 
 std::string RadioPart(const RadioStatus& r) {
     if (!r.used) return "no radio";
     if (!r.connected) return "radio not connected";
-    if (r.transmitting) return "radio transmitting, not changed";
+    if (r.transmitting && !r.sentRxHz && !r.sentTxHz) return "radio transmitting, not changed";
     if (!r.error.empty() || !r.doppler) return "radio refused";
     std::string part = "radio rx " + MegahertzText(r.doppler->rxHz) + " MHz";
     if (r.noSplit) {
@@ -41,6 +43,10 @@ std::string RadioPart(const RadioStatus& r) {
         part += ", tx " + MegahertzText(r.doppler->txHz) + " MHz";
     }
     if (!r.sentRxHz && !r.sentTxHz) part += " (unchanged)";
+    if (r.offsets.rxHz != 0 || r.offsets.txHz != 0) {
+        part += ", operator's offset rx " + std::to_string(r.offsets.rxHz) + " Hz, tx " +
+                std::to_string(r.offsets.txHz) + " Hz";
+    }
     return part;
 }
 
@@ -57,19 +63,56 @@ std::string Place(const Station& s) {
 
 std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath) {
     const TrackingSettings& s = run.settings;
-    std::string line = "Tracking the Moon at " + Place(run.station1);
+    const RotatorSettings& r = s.rotator;
+    std::string target = TargetPhrase(s.target.kind);
+    if (s.target.kind == TargetKind::ColdSky) {
+        target += " at RA " + Fixed(s.target.rightAscensionHours, 3) + " h, Dec " + Fixed(s.target.declinationDeg, 2) +
+                  " deg";
+    }
+    std::string line = "Tracking " + target + " at " + Place(run.station1);
     if (run.station2) line += " with " + Place(run.station2.value());
-    line += "; " + DevicePart("rotator", s.rotator.model, s.rotator.device) + ", minimum elevation " +
-            Fixed(s.rotator.minimumElevationDeg, 1) + " deg, step " + Fixed(s.rotator.stepDeg, 2) + " deg";
-    line += "; " + DevicePart("radio", s.radio.model, s.radio.device) + ", Doppler " +
-            std::string(DopplerModeName(s.radio.doppler));
-    if (TunesRadio(s.radio.doppler)) line += " on " + MegahertzText(s.radio.frequencyHz) + " MHz";
-    return line + "; every " + Fixed(s.intervalSeconds, 1) + " s; log " + logPath;
+    line += "; " + DevicePart("rotator", r.model, r.device);
+    if (r.model != 0) {
+        line += ", minimum elevation " + Fixed(r.minimumElevationDeg, 1) + " deg, deadband " +
+                Fixed(RotatorDeadband(r), 2) + " deg";
+        if (r.azimuthRange) {
+            line +=
+                ", azimuth " + Fixed(r.azimuthRange->minDeg, 1) + " to " + Fixed(r.azimuthRange->maxDeg, 1) + " deg";
+        }
+        if (r.minimumMoveIntervalS > 0.0) line += ", moves at least " + Fixed(r.minimumMoveIntervalS, 1) + " s apart";
+        if (!r.horizon.empty()) line += ", horizon " + HorizonText(r.horizon);
+        if (r.azimuthOffsetDeg != 0.0 || r.elevationOffsetDeg != 0.0) {
+            line += ", offsets az " + Fixed(r.azimuthOffsetDeg, 2) + " el " + Fixed(r.elevationOffsetDeg, 2) + " deg";
+        }
+        if (r.park) {
+            line += ", park at " + AzEl(r.park->azimuthDeg, r.park->elevationDeg) +
+                    (r.parkWhenSet ? " at the end and when it sets" : " at the end");
+        }
+    }
+    line += "; " + DevicePart("radio", s.radio.model, s.radio.device);
+    if (s.radio.model != 0) {
+        line += ", Doppler " + std::string(DopplerModeName(s.radio.doppler));
+        if (TracksRadio(s)) {
+            line +=
+                " on " + MegahertzText(s.radio.frequencyHz) + " MHz, " + std::string(RadioProfileName(s.radio.profile));
+            if (s.radio.changeWhileTransmitting) line += ", also while transmitting";
+        } else if (TunesRadio(s.radio.doppler)) {
+            line += " (left alone: the target is not the Moon)";
+        }
+    }
+    line += "; every " + Fixed(s.intervalSeconds, 1) + " s";
+    if (run.fromUtc)
+        line += "; dry run from " + UtcText(*run.fromUtc) + " at " + Fixed(run.speed, 1) + " times as fast";
+    return line + "; log " + logPath;
 }
 
 std::string UpdateLine(const TrackingReport& report) {
-    return UtcText(report.utc) + "  Moon " + AzEl(report.moon.azimuthDeg, report.moon.elevationDeg) + " | " +
-           RotatorPart(report.rotator) + " | " + RadioPart(report.radio);
+    if (report.event == TrackingEvent::Park && !report.radio.used) {
+        return UtcText(report.utc) + "  park | " + RotatorPart(report.rotator);
+    }
+    return UtcText(report.utc) + "  " + TargetTitle(report.target) + " " +
+           AzEl(report.targetAt.azimuthDeg, report.targetAt.elevationDeg) + " | " + RotatorPart(report.rotator) +
+           " | " + RadioPart(report.radio);
 }
 
 FaultLines::FaultLines(std::string rotatorName, std::string radioName) {

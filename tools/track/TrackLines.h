@@ -15,11 +15,13 @@ std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath);
 // One update as a line for people, without the line end:
 //   2027-01-05T06:00:00Z  Moon az 123.46 el 23.46 | rotator sent az 123.46 el 23.46 |
 //   radio rx 10368.093083 MHz, tx 10368.100000 MHz
-// The rotator part says "sent", "holds" (within the step of what it was sent), "waits:
-// Moon below the minimum elevation", "not connected" or "refused"; the radio part the
+// The rotator part says "sent", "holds" (within the deadband of what it was sent), "waits:"
+// and why, "not connected" or "refused"; the radio part the
 // frequencies it should be on, marked "(unchanged)" when nothing had to be set, "no split"
 // when it gets the receive frequency only, or "transmitting, not changed", "not
-// connected", "refused". What went wrong is told by FaultLines, not here.
+// connected", "refused", and the operator's offset when there is one. A park made as the
+// run ends is "2027-01-05T06:00:00Z  park | rotator sent az 180.00 el 0.00 (parked)". What
+// went wrong is told by FaultLines, not here.
 std::string UpdateLine(const TrackingReport& report);
 
 // The lines for stderr that updates call for, so that a fault is told once when it comes

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FrequencyText.h"
+#include "IsoTime.h"
 #include "Preferences.h"
 
 namespace velnori {
@@ -32,6 +33,26 @@ Expected<double, std::string> NumberWithin(const Options& options, const char* o
     if (!n) return n.error() + "; give " + takes;
     if (*n < least || *n > most) return std::string(option) + " \"" + *options.Value(option) + "\": give " + takes;
     return *n;
+}
+
+// Two numbers as an option's value, "A,B": each as NumberOption reads it.
+Expected<std::pair<double, double>, std::string> NumberPair(const Options& options, const char* option,
+                                                            const std::string& takes) {
+    const std::string text = *options.Value(option);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) {
+        return std::string(option) + " \"" + text + "\": give " + takes;
+    }
+    const auto first = NumberOption(option, text.substr(0, comma));
+    const auto second = NumberOption(option, text.substr(comma + 1));
+    if (!first || !second) return std::string(option) + " \"" + text + "\": give " + takes;
+    return std::pair{*first, *second};
+}
+
+// Where a setting the options did not give came from, for a message.
+std::string FromIni(const Options& options, const char* option, const char* key) {
+    if (options.Has(option)) return "";
+    return std::string(" (from velnori.ini's [tracking] ") + key + ")";
 }
 
 // One device's options over its saved settings: the address of a daemon (model 2), or a
@@ -82,6 +103,15 @@ std::optional<std::string> ReadDevice(const Options& options, const DeviceOption
 }
 
 // Each Doppler mode on lines of its own, within the width of the other help lines.
+std::string ProfileHelp() {
+    std::string help;
+    for (const RadioProfileInfo& p : RadioProfiles()) {
+        if (!help.empty()) help += '\n';
+        help += WrapWords(std::string(p.name) + ": " + std::string(p.description), 61);
+    }
+    return help;
+}
+
 std::string DopplerHelp() {
     constexpr std::size_t ModeHelpWidth = 61;
     std::string help;
@@ -120,6 +150,24 @@ const OptionTable& TrackToolOptions() {
             {"--doppler", "MODE", DopplerHelp()},
             {"--interval", "SECONDS", "between two updates, 0.1 to 86400"},
             {"--min-el", "DEG", "below this elevation the rotator is left where it is"},
+            {"--az-range", "MIN,MAX",
+             "the rotator's azimuths in its own frame, 0,450 or -180,180\n(default: what Hamlib reports of it)"},
+            {"--deadband", "DEG", "move only when off by more than this (default: a quarter\nof --beamwidth, or 1)"},
+            {"--beamwidth", "DEG", "the antenna's half-power beamwidth"},
+            {"--min-move-interval", "S", "at least this many seconds between two moves"},
+            {"--horizon", "AZ:EL,...",
+             "the horizon profile, interpolated in azimuth: below it\nthe rotator waits (none: flat)"},
+            {"--park", "AZ,EL", "send the rotator there when tracking ends (none: never)"},
+            {"--park-when-set", "", "park also when the target sets"},
+            {"--az-offset", "DEG", "added to the azimuth sent (a dish's calibration)"},
+            {"--el-offset", "DEG", "added to the elevation sent"},
+            {"--target", "T", "moon, sun (its noise) or cold-sky; the radio follows\nthe Doppler of the Moon only"},
+            {"--cold-sky", "RA,DEC", "the cold-sky point: right ascension in hours and\ndeclination in degrees, J2000"},
+            {"--from", "TIME", "a dry run: the program clock starts at this RFC 3339\ntime (2027-01-05T06:00:00Z) ..."},
+            {"--speed", "X", "... and runs X times as fast (1 to 100000); --interval\nand --for count its seconds"},
+            {"--rig-profile", "P", ProfileHelp()},
+            {"--min-step-hz", "HZ", "retune only once off by this many hertz (default 1)"},
+            {"--change-while-tx", "", "retune also while the radio transmits (default: never)"},
             {"--once", "", "one update, then the end (status 1 when a device failed)"},
             {"--for", "SECONDS", "run this long, then end"},
             {"--json", "", "a JSON line per update instead of a line for people"},
@@ -179,6 +227,107 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
         if (!degrees) return degrees.error();
         s.rotator.minimumElevationDeg = *degrees;
     }
+    struct Degrees {
+        const char* option;
+        double least, most;
+        const char* takes;
+        double* into;
+    };
+    const Degrees degreeOptions[] = {
+        {"--deadband", 0.0, LargestRotatorStepDeg, "the deadband in degrees, 0 to 90", nullptr},
+        {"--beamwidth", 0.0, LargestBeamwidthDeg, "the beamwidth in degrees, 0 to 180", &s.rotator.beamwidthDeg},
+        {"--min-move-interval", 0.0, LongestMoveIntervalS, "the seconds between two moves, 0 to 3600",
+         &s.rotator.minimumMoveIntervalS},
+        {"--az-offset", -LargestPointingOffsetDeg, LargestPointingOffsetDeg, "the azimuth offset in degrees, -30 to 30",
+         &s.rotator.azimuthOffsetDeg},
+        {"--el-offset", -LargestPointingOffsetDeg, LargestPointingOffsetDeg,
+         "the elevation offset in degrees, -30 to 30", &s.rotator.elevationOffsetDeg},
+    };
+    for (const Degrees& d : degreeOptions) {
+        if (!options.Value(d.option)) continue;
+        const auto value = NumberWithin(options, d.option, d.least, d.most, d.takes);
+        if (!value) return value.error();
+        if (d.into) {
+            *d.into = *value;
+        } else {
+            s.rotator.deadbandDeg = *value;
+        }
+    }
+    if (options.Value("--az-range")) {
+        const std::string takes = "MIN,MAX: the rotator's azimuths in degrees within -360 to 720, at least 1 apart";
+        const auto range = NumberPair(options, "--az-range", takes);
+        if (!range) return range.error();
+        if (range->first < -360.0 || range->second > 720.0 || range->second - range->first < 1.0) {
+            return "--az-range \"" + *options.Value("--az-range") + "\": give " + takes;
+        }
+        s.rotator.azimuthRange = AzimuthRange{range->first, range->second};
+    }
+    if (const auto horizon = options.Value("--horizon")) {
+        const auto profile = ReadHorizon(*horizon);
+        if (!profile) return "--horizon \"" + *horizon + "\": " + profile.error();
+        s.rotator.horizon = *profile;
+    }
+    if (const auto park = options.Value("--park")) {
+        if (*park == "none") {
+            s.rotator.park.reset();
+        } else {
+            const std::string takes = "AZ,EL in degrees (the elevation -90 to 90), or none";
+            const auto at = NumberPair(options, "--park", takes);
+            if (!at) return at.error();
+            if (std::fabs(at->second) > 90.0 || std::fabs(at->first) > 720.0) {
+                return "--park \"" + *park + "\": give " + takes;
+            }
+            s.rotator.park = Pointing{at->first, at->second};
+        }
+    }
+    if (options.Has("--park-when-set")) s.rotator.parkWhenSet = true;
+    if (s.rotator.parkWhenSet && !s.rotator.park) {
+        return "--park-when-set" + FromIni(options, "--park-when-set", "park_when_set") +
+               " needs --park AZ,EL: where to park";
+    }
+    if (const auto target = options.Value("--target")) {
+        const auto kind = ReadTargetKind(*target);
+        if (!kind) return "--target \"" + *target + "\": give moon, sun or cold-sky";
+        s.target.kind = *kind;
+    }
+    if (options.Value("--cold-sky")) {
+        const std::string takes =
+            "RA,DEC: the right ascension in hours (0 to below 24) and the declination in "
+            "degrees (-90 to 90), J2000";
+        const auto point = NumberPair(options, "--cold-sky", takes);
+        if (!point) return point.error();
+        if (point->first < 0.0 || point->first >= 24.0 || std::fabs(point->second) > 90.0) {
+            return "--cold-sky \"" + *options.Value("--cold-sky") + "\": give " + takes;
+        }
+        if (options.Value("--target") && s.target.kind != TargetKind::ColdSky) {
+            return "--cold-sky and --target " + *options.Value("--target") + " do not go together";
+        }
+        s.target = TrackingTarget{TargetKind::ColdSky, point->first, point->second};
+    }
+    if (const auto profile = options.Value("--rig-profile")) {
+        const auto read = ReadRadioProfile(*profile);
+        if (!read) return "--rig-profile \"" + *profile + "\": give split, satmode or rx-only";
+        s.radio.profile = *read;
+    }
+    if (const auto step = options.Value("--min-step-hz")) {
+        const auto n = WholeNumberOption("--min-step-hz", *step, 1, LargestRadioStepHz, "the hertz of the least step");
+        if (!n) return n.error();
+        s.radio.minimumStepHz = *n;
+    }
+    if (options.Has("--change-while-tx")) s.radio.changeWhileTransmitting = true;
+    if (const auto from = options.Value("--from")) {
+        const auto moment = ReadIsoUtc(*from);
+        if (!moment) return "--from: " + moment.error();
+        run.fromUtc = *moment;
+    }
+    if (options.Value("--speed")) {
+        if (!run.fromUtc) return std::string("--speed needs --from TIME: the moment the dry run starts at");
+        const auto speed = NumberWithin(options, "--speed", 1.0, HighestReplaySpeed,
+                                        "how many times as fast the program clock runs, 1 to 100000");
+        if (!speed) return speed.error();
+        run.speed = *speed;
+    }
+
     run.once = options.Has("--once");
     run.json = options.Has("--json");
     if (options.Value("--for")) {
@@ -189,14 +338,21 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
         run.forSeconds = *seconds;
     }
 
-    if (DopplerModeOf(s.radio.doppler).needsStation2 && !run.station2) {
-        return "--doppler " + std::string(DopplerModeName(s.radio.doppler)) +
-               " needs --station2: the other station's own Doppler is part of what is heard";
+    // Without a radio (or with a target whose noise is heard where the radio stands) the
+    // Doppler mode plays no part, whatever velnori.ini keeps.
+    if (s.radio.model == 0) s.radio.doppler = DopplerMode::None;
+    const std::string mode =
+        "--doppler " + std::string(DopplerModeName(s.radio.doppler)) +
+        FromIni(options, "--doppler", ("doppler=" + std::string(DopplerModeName(s.radio.doppler))).c_str());
+    if (TracksRadio(s) && DopplerModeOf(s.radio.doppler).needsStation2 && !run.station2) {
+        return mode +
+               " needs --station2: the other station's own Doppler is part of what is heard (or give --rig "
+               "none, or another --doppler)";
     }
-    if (TunesRadio(s.radio.doppler) && s.radio.frequencyHz == 0) {
-        return "--doppler " + std::string(DopplerModeName(s.radio.doppler)) +
-               " needs the frequency: give --freq MHZ (velnori.ini keeps none)";
+    if (TracksRadio(s) && s.radio.frequencyHz == 0) {
+        return mode + " needs the frequency: give --freq MHZ (velnori.ini keeps none)";
     }
+
     if (auto problem = TrackingSettingsProblem(s)) return *problem;
     return run;
 }

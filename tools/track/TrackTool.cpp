@@ -12,12 +12,14 @@
 #include "Options.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
+#include "ReplayClock.h"
 #include "Sky.h"
 #include "SkyMoonSource.h"
 #include "StationSite.h"
 #include "TrackLines.h"
 #include "TrackOptions.h"
 #include "TrackingSession.h"
+#include "TrackingTarget.h"
 
 namespace velnori {
 namespace {
@@ -35,8 +37,13 @@ std::string Usage() {
            "timeout times (retries + 2) (velnori.ini's timeout_ms and retries); one that does is\n"
            "cut off. What was sent at each update is appended to the log, velnori-track.log in\n"
            "the data folder unless --log names another.\n"
-           "SIGINT and SIGTERM end the run with status 0 after the devices are closed, within\n"
-           "that time and a second; a device still in a call then is let go, and said so.\n";
+           "SIGINT and SIGTERM end the run with status 0 after the devices are closed (the rotator\n"
+           "parked first with --park), within that time (twice it when parking) and a second; a\n"
+           "device still in a call then is let go, and said so.\n"
+           "The rotator's range is Hamlib's (rotctld -C min_az=0,max_az=450) or --az-range; a pass\n"
+           "is planned from rise to set so that it runs without unwinding where the range allows.\n"
+           "Before each update the radio's frequencies are read back: a retune made on the radio\n"
+           "becomes the operator's offset, kept with the Doppler on top until the run ends.\n";
 }
 
 }  // namespace
@@ -76,19 +83,31 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     // session.
     EphemerisState state;
     InitConstants(state);
+    const std::shared_ptr<const Sky> sky = MakeSky(program.preferences.skyModel, state, program.preferences.sky);
     const auto moon =
-        SkyMoonSource(MakeSky(program.preferences.skyModel, state, program.preferences.sky), SiteOf(run->station1),
-                      run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
+        SkyMoonSource(sky, SiteOf(run->station1), run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
     if (!moon) return fail(moon.error());
-
     const TrackingSettings& settings = run->settings;
+    std::optional<TargetSource> target;
+    if (settings.target.kind != TargetKind::Moon) {
+        auto source = SkyTargetSource(sky, SiteOf(run->station1), settings.target);
+        if (!source) return fail(source.error());
+        target = std::move(*source);
+    }
+
     auto rotator = MakeHamlibRotator(settings);
     auto radio = MakeHamlibRadio(settings);
     FaultLines faults(rotator ? rotator->Name() : "", radio ? radio->Name() : "");
     const std::string logPath = options.Value("--log").value_or(FilePath(folder, TrackingLogFileName));
     // Now: the program's UTC, as the main window takes it (the zone of time-zone.txt).
     const ProgramClock programClock(clock, data);
-    TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, programClock, logPath);
+    // A dry run: the program clock from --from, --speed times as fast.
+    std::optional<ReplayClock> replay;
+    if (run->fromUtc) replay.emplace(programClock, *run->fromUtc, run->speed);
+    const Clock& sessionClock = replay ? static_cast<const Clock&>(*replay) : programClock;
+    TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, sessionClock, logPath);
+    session.SetSpeed(run->speed);
+    if (target) session.SetTarget(*target);
 
     bool faulty = false;  // a device fault at the latest update
     std::string toldLogError;
@@ -100,7 +119,8 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
         if (!logError.empty() && logError != toldLogError) err << "velnori-track: " << logError << '\n';
         toldLogError = logError;
         err.flush();
-        faulty = !report.rotator.error.empty() || !report.radio.error.empty();
+        const bool fault = !report.rotator.error.empty() || !report.radio.error.empty();
+        faulty = report.event == TrackingEvent::Update ? fault : faulty || fault;
         if (run->once) stop.Request();
     });
 
@@ -111,7 +131,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     if (auto problem = session.Start()) return fail(*problem);
     if (run->forSeconds) {
         const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(*run->forSeconds));
+            std::chrono::duration<double>(*run->forSeconds / run->speed));
         stop.WaitUntil(std::chrono::steady_clock::now() + length);
     } else {
         stop.Wait();

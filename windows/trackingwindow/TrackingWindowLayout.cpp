@@ -87,9 +87,11 @@ void TrackingWindow::BuildControls() {
                            "device (/dev/ttyUSB0); empty: the model's own default.");
     minimumElevation_ = NumberBox(rotatorBox_, "MinimumElevation", -90.0, 90.0, 1, "\u00b0",
                                   "Below this elevation the rotator is left where it is: the Moon is down.");
-    step_ = NumberBox(rotatorBox_, "Step", 0.0, LargestRotatorStepDeg, 2, "\u00b0",
-                      "The rotator is sent a new position once the Moon moved further than this.");
+    step_ = NumberBox(rotatorBox_, "Deadband", -0.05, LargestRotatorStepDeg, 2, "\u00b0",
+                      "The rotator is sent a new position once the target moved further than this from the one "
+                      "sent; auto: a quarter of the beamwidth, or 1\u00b0 when it is not known.");
     step_->setSingleStep(0.05);
+    step_->setSpecialValueText("auto");
     rotatorState_ = StateLabel(rotatorBox_, "RotatorState");
     rotatorSent_ = StateLabel(rotatorBox_, "RotatorSent");
     moonDown_ = StateLabel(rotatorBox_, "MoonDown");
@@ -98,7 +100,7 @@ void TrackingWindow::BuildControls() {
     rotator->addRow("Model:", rotatorModel_);
     rotator->addRow("Port:", rotatorPort_);
     rotator->addRow("Minimum elevation:", minimumElevation_);
-    rotator->addRow("Step:", step_);
+    rotator->addRow("Deadband:", step_);
     rotator->addRow("State:", rotatorState_);
     rotator->addRow("Last sent:", rotatorSent_);
     rotator->addRow("", moonDown_);
@@ -173,7 +175,7 @@ void TrackingWindow::ShowSettings(const TrackingSettings& s) {
     rotatorModel_->setValue(s.rotator.model);
     rotatorPort_->setText(QString::fromStdString(s.rotator.device));
     minimumElevation_->setValue(s.rotator.minimumElevationDeg);
-    step_->setValue(s.rotator.stepDeg);
+    step_->setValue(s.rotator.deadbandDeg ? *s.rotator.deadbandDeg : step_->minimum());
     radioModel_->setValue(s.radio.model);
     radioPort_->setText(QString::fromStdString(s.radio.device));
     doppler_->setCurrentIndex(static_cast<int>(s.radio.doppler));
@@ -186,7 +188,11 @@ TrackingSettings TrackingWindow::SettingsShown() const {
     s.rotator.model = rotatorModel_->value();
     s.rotator.device = rotatorPort_->text().trimmed().toStdString();
     s.rotator.minimumElevationDeg = minimumElevation_->value();
-    s.rotator.stepDeg = step_->value();
+    if (step_->value() > step_->minimum()) {
+        s.rotator.deadbandDeg = step_->value();
+    } else {
+        s.rotator.deadbandDeg.reset();
+    }
     s.radio.model = radioModel_->value();
     s.radio.device = radioPort_->text().trimmed().toStdString();
     s.radio.doppler = DopplerModeAt(doppler_->currentIndex());

@@ -42,6 +42,7 @@ struct FakeRotator final : velnori::Rotator {
     bool open = false;
     int opens = 0;
     velnori::Pointing position;                    // where it points, and turns to at once
+    std::optional<velnori::RotatorLimits> limits;  // what it reports once open
     std::vector<velnori::Pointing> sent;           // every position it was sent
     std::optional<velnori::DeviceError> down;      // every call fails with it, Open included
     std::optional<velnori::DeviceError> refusing;  // SetPosition fails with it
@@ -67,6 +68,10 @@ struct FakeRotator final : velnori::Rotator {
         std::lock_guard lock(mutex);
         return open;
     }
+    std::optional<velnori::RotatorLimits> Limits() const override {
+        std::lock_guard lock(mutex);
+        return open ? limits : std::nullopt;
+    }
     velnori::DeviceStatus SetPosition(velnori::Pointing p) override {
         std::lock_guard lock(mutex);
         if (down) return *down;
@@ -89,7 +94,13 @@ struct FakeRadio final : velnori::Radio {
     int opens = 0;
     std::int64_t rxHz = 145'000'000;
     std::int64_t txHz = 145'000'000;
+    std::int64_t mainHz = 432'000'000;  // the Main and Sub VFOs of satellite mode
+    std::int64_t subHz = 144'000'000;
+    std::int64_t stepHz = 1;  // the radio keeps its frequencies in steps of this
     bool split = false;
+    bool satMode = false;
+    bool hasSatMode = true;  // without it SetSatelliteMode is Unsupported
+    int reads = 0;           // frequencies read
     bool transmitting = false;
     bool hasSplit = true;                          // without it SetSplit is Unsupported
     std::optional<velnori::DeviceError> pttFails;  // GetPtt fails with it
@@ -113,18 +124,32 @@ struct FakeRadio final : velnori::Radio {
         std::lock_guard lock(mutex);
         return open;
     }
-    velnori::DeviceStatus SetFrequency(std::int64_t hz) override {
+    std::int64_t& Vfo(velnori::RadioVfo vfo) {
+        return vfo == velnori::RadioVfo::Main ? mainHz : vfo == velnori::RadioVfo::Sub ? subHz : rxHz;
+    }
+    std::int64_t Stepped(std::int64_t hz) const { return (hz + stepHz / 2) / stepHz * stepHz; }
+    velnori::DeviceStatus SetFrequency(velnori::RadioVfo vfo, std::int64_t hz) override {
         std::lock_guard lock(mutex);
         if (down) return *down;
         if (refusing) return *refusing;
-        calls.push_back("rx " + std::to_string(hz));
-        rxHz = hz;
+        const char* name = vfo == velnori::RadioVfo::Main ? "main " : vfo == velnori::RadioVfo::Sub ? "sub " : "rx ";
+        calls.push_back(name + std::to_string(hz));
+        Vfo(vfo) = Stepped(hz);
         return velnori::Done{};
     }
-    velnori::DeviceResult<std::int64_t> GetFrequency() override {
+    velnori::DeviceResult<std::int64_t> GetFrequency(velnori::RadioVfo vfo) override {
         std::lock_guard lock(mutex);
         if (down) return *down;
-        return rxHz;
+        ++reads;
+        return Vfo(vfo);
+    }
+    velnori::DeviceStatus SetSatelliteMode(bool on) override {
+        std::lock_guard lock(mutex);
+        if (down) return *down;
+        if (!hasSatMode) return velnori::DeviceError{velnori::DeviceFault::Unsupported, "Feature not available"};
+        calls.push_back(on ? "satmode on" : "satmode off");
+        satMode = on;
+        return velnori::Done{};
     }
     velnori::DeviceStatus SetSplit(bool on) override {
         std::lock_guard lock(mutex);
@@ -139,12 +164,14 @@ struct FakeRadio final : velnori::Radio {
         if (down) return *down;
         if (!hasSplit) return velnori::DeviceError{velnori::DeviceFault::Unsupported, "Feature not available"};
         calls.push_back("tx " + std::to_string(hz));
-        txHz = hz;
+        txHz = Stepped(hz);
         return velnori::Done{};
     }
     velnori::DeviceResult<std::int64_t> GetSplitFrequency() override {
         std::lock_guard lock(mutex);
         if (down) return *down;
+        if (!hasSplit) return velnori::DeviceError{velnori::DeviceFault::Unsupported, "Feature not available"};
+        ++reads;
         return txHz;
     }
     velnori::DeviceResult<bool> GetPtt() override {

@@ -9,6 +9,7 @@
 #include "PreciseSky.h"
 #include "ReferenceCases.h"
 #include "SkyMoonSource.h"
+#include "TrackingTarget.h"
 
 using namespace velnori;
 
@@ -97,6 +98,33 @@ TEST(SkyMoonSource, TheClassicSkyTracksThePreciseModelsMoon) {
     EXPECT_EQ(a.elevationDeg, b.elevationDeg);
     EXPECT_EQ(a.rangeRate1, b.rangeRate1);
     EXPECT_EQ(a.rangeRate2, b.rangeRate2);
+}
+
+// The celestial poles stand due north or south at the station's latitude: the J2000 pole
+// has moved 0.15 degrees by precession in 2027, the bound's margin. The Sun target is the
+// figures' Sun.
+TEST(SkyTargetSource, ThePolesAndTheSun) {
+    const Moment utc = *MomentOfDate(2027, 2, 14) + 0.1;
+    const auto south = SkyTargetSource(Precise(), {-35.3, 149.1, 0.0}, {TargetKind::ColdSky, 0.0, -90.0});
+    ASSERT_TRUE(south);
+    Pointing p = (*south)(utc);
+    EXPECT_NEAR(p.elevationDeg, 35.3, 0.25);
+    EXPECT_LT(AzimuthApart(p.azimuthDeg, 180.0), 0.4);
+    const auto north = SkyTargetSource(Precise(), {52.0, 4.5, 0.0}, {TargetKind::ColdSky, 7.0, 90.0});
+    ASSERT_TRUE(north);
+    p = (*north)(utc);
+    EXPECT_NEAR(p.elevationDeg, 52.0, 0.25);
+    EXPECT_LT(AzimuthApart(p.azimuthDeg, 0.0), 0.4);
+
+    const auto sun = SkyTargetSource(Precise(), {-35.3, 149.1, 0.0}, {TargetKind::Sun, 0.0, 0.0});
+    ASSERT_TRUE(sun);
+    const auto prepared = PrepareSite({-35.3, 149.1, 0.0});
+    const SkyAtSite seen = SeenFrom(*GeocentricAt(utc, SkyOptions{}), *prepared);
+    p = (*sun)(utc);
+    EXPECT_EQ(p.azimuthDeg, seen.sun.azimuthDeg);
+    EXPECT_EQ(p.elevationDeg, seen.sun.elevationDeg);
+
+    EXPECT_EQ(SkyTargetSource(Precise(), {95.0, 0.0, 0.0}, {}).error().rfind("station 1: ", 0), 0u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TrackingReport Connected(double minutes) {
     TrackingReport r;
     r.utc = Utc + minutes / 1440.0;
     r.moon = {123.456, 23.454, 100.0, -40.0};
+    r.targetAt = {123.456, 23.454};
     r.rotator.used = r.rotator.connected = true;
     r.radio.used = r.radio.connected = true;
     r.radio.doppler = DopplerFrequencies{10'368'093'083, 10'368'100'000};
@@ -43,7 +44,7 @@ TEST(TrackingDisplay, TheLastSentAndTheLastErrorOutliveTheirUpdate) {
     d.Take(first, "");
     TrackingTexts t = d.Texts(TrackingPhase::Running);
     EXPECT_EQ(t.session, "tracking: 1 update, the latest at 2027-01-05T06:00:00Z");
-    EXPECT_EQ(t.moon, "az 123.46\u00b0, el 23.45\u00b0");
+    EXPECT_EQ(t.moon, "Moon az 123.46\u00b0, el 23.45\u00b0");
     EXPECT_EQ(t.rotator, "connected");
     EXPECT_EQ(t.rotatorSent, "az 123.46\u00b0, el 23.45\u00b0");
     EXPECT_EQ(t.radio, "connected");
@@ -80,16 +81,47 @@ TEST(TrackingDisplay, TheLastSentAndTheLastErrorOutliveTheirUpdate) {
     EXPECT_EQ(d.updates(), 0u);
 }
 
+// The read-back position beside the target, the next event's countdown, faults in colour
+// and the operator's offset.
+TEST(TrackingDisplay, ReadBackNextEventFaultsAndOffset) {
+    TrackingDisplay d;
+    d.Start();
+    TrackingReport r = Connected(0);
+    r.rotator.position = Pointing{120.0, 20.0};
+    r.next = NextEvent{NextEvent::Kind::Set, Utc + (2.0 * 3600 + 3 * 60 + 10) / SecondsPerDay};
+    r.radio.offsets = {500, -20};
+    d.Take(r, "");
+    TrackingTexts t = d.Texts(TrackingPhase::Running);
+    EXPECT_EQ(t.rotatorAt, "az 120.00\u00b0, el 20.00\u00b0");
+    EXPECT_EQ(t.nextEvent, "set at 2027-01-05T08:03:10Z, in 2 h 03 min");
+    EXPECT_EQ(d.Texts(TrackingPhase::Running, Utc + 6670.0 / SecondsPerDay).nextEvent,
+              "set at 2027-01-05T08:03:10Z, in 12 min 00 s");
+    EXPECT_EQ(t.offset, "rx +500 Hz, tx -20 Hz");
+    EXPECT_FALSE(t.rotatorFault || t.radioFault);
+
+    r.rotator.error = "rotator at 127.0.0.1:4533 refused: it has no elevation";
+    r.radio.connected = false;
+    d.Take(r, "");
+    t = d.Texts(TrackingPhase::Running);
+    EXPECT_TRUE(t.rotatorFault && t.radioFault);
+    EXPECT_EQ(d.Texts(TrackingPhase::Stopped).nextEvent, "") << "no countdown once stopped";
+
+    EXPECT_EQ(CountdownText(-1.0), "now");
+    EXPECT_EQ(CountdownText(59.4), "59 s");
+    EXPECT_EQ(CountdownText(60.0), "1 min 00 s");
+}
+
 TEST(TrackingDisplay, MoonDownNoSplitTransmittingAndNotUsed) {
     TrackingDisplay d;
     d.Start();
     TrackingReport r = Connected(0);
-    r.rotator.moonDown = true;
+    r.rotator.waiting = true;
+    r.rotator.message = "the Moon is below the minimum elevation 0.0 degrees";
     r.radio.noSplit = true;
     r.radio.sentRxHz = 10'368'093'083;
     d.Take(r, "");
     TrackingTexts t = d.Texts(TrackingPhase::Running);
-    EXPECT_EQ(t.moonDown, "Moon is down: the rotator waits");
+    EXPECT_EQ(t.moonDown, "waiting: the Moon is below the minimum elevation 0.0 degrees");
     EXPECT_EQ(t.noSplit, "no split: set the transmit frequency by hand");
     EXPECT_EQ(t.transmit, "no split");
     EXPECT_EQ(t.receive, "10368.093083 MHz");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Calendar.h"
 #include "TrackingReport.h"
@@ -15,33 +16,97 @@ TrackingReport EchoReport() {
     TrackingReport r;
     r.utc = *MomentOfDate(2027, 1, 5) + 0.25;
     r.moon = {123.4567, 23.4561, 100.0, -40.0};
-    r.rotator = {true, true, false, Pointing{0.0, 0.0}, Pointing{123.4567, 23.4561}, ""};
-    r.radio = {true,           true,           false, false, DopplerFrequencies{10'368'093'083, 10'368'100'000},
-               10'368'093'083, 10'368'100'000, ""};
+    r.targetAt = {123.4567, 23.4561};
+    r.rotator.used = r.rotator.connected = true;
+    r.rotator.position = Pointing{0.0, 0.0};
+    r.rotator.sent = Pointing{123.4567, 23.4561};
+    r.radio.used = r.radio.connected = true;
+    r.radio.doppler = DopplerFrequencies{10'368'093'083, 10'368'100'000};
+    r.radio.sentRxHz = 10'368'093'083;
+    r.radio.sentTxHz = 10'368'100'000;
     return r;
 }
 
 TEST(ReportJsonLine, OneLineWithTheFieldsInOrder) {
     EXPECT_EQ(ReportJsonLine(EchoReport()),
-              "{\"utc\": \"2027-01-05T06:00:00Z\", \"azimuth_deg\": 123.457, \"elevation_deg\": 23.456, "
-              "\"rx_hz\": 10368093083, \"tx_hz\": 10368100000, \"rotator\": \"ok\", \"rig\": \"ok\"}");
+              "{\"utc\": \"2027-01-05T06:00:00Z\", \"event\": \"update\", \"target\": \"moon\", "
+              "\"azimuth_deg\": 123.457, \"elevation_deg\": 23.456, \"rx_hz\": 10368093083, \"tx_hz\": 10368100000, "
+              "\"rx_offset_hz\": 0, \"tx_offset_hz\": 0, \"rotator_azimuth_deg\": 123.457, "
+              "\"rotator_elevation_deg\": 23.456, \"rotator_state\": \"ok\", \"rotator_message\": null, "
+              "\"rig_state\": \"ok\", \"rig_message\": null, \"rotator\": \"ok\", \"rig\": \"ok\"}");
 }
 
 TEST(ReportJsonLine, ErrorsUnusedDevicesAndMissingValues) {
     TrackingReport r = EchoReport();
-    r.moon.azimuthDeg = std::nan("");
-    r.moon.elevationDeg = -0.0004;  // rounds to "-0.000", which JSON reads as a number
+    r.targetAt.azimuthDeg = std::nan("");
+    r.targetAt.elevationDeg = -0.0004;  // rounds to "-0.000", which JSON reads as a number
+    r.rotator.connected = false;
+    r.rotator.sent.reset();
     r.rotator.error = "rotator at 127.0.0.1:4533 not reachable: IO error";
     r.radio = RadioStatus{};
-    EXPECT_EQ(ReportJsonLine(r),
-              "{\"utc\": \"2027-01-05T06:00:00Z\", \"azimuth_deg\": null, \"elevation_deg\": -0.000, "
-              "\"rx_hz\": null, \"tx_hz\": null, \"rotator\": \"rotator at 127.0.0.1:4533 not reachable: IO error\", "
-              "\"rig\": \"not used\"}");
+    EXPECT_EQ(
+        ReportJsonLine(r),
+        "{\"utc\": \"2027-01-05T06:00:00Z\", \"event\": \"update\", \"target\": \"moon\", "
+        "\"azimuth_deg\": null, \"elevation_deg\": -0.000, \"rx_hz\": null, \"tx_hz\": null, "
+        "\"rx_offset_hz\": null, \"tx_offset_hz\": null, \"rotator_azimuth_deg\": null, "
+        "\"rotator_elevation_deg\": null, \"rotator_state\": \"fault\", "
+        "\"rotator_message\": \"rotator at 127.0.0.1:4533 not reachable: IO error\", \"rig_state\": \"not used\", "
+        "\"rig_message\": null, \"rotator\": \"rotator at 127.0.0.1:4533 not reachable: IO error\", "
+        "\"rig\": \"not used\"}");
 
     r.rotator.error = "said \"no\"\\\n\tthen\x01";
     const std::string line = ReportJsonLine(r);
     EXPECT_NE(line.find("\"rotator\": \"said \\\"no\\\"\\\\\\u000a\\u0009then\\u0001\""), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos);
+}
+
+// The states and messages of the devices, a park, the Sun, the operator's offset.
+TEST(ReportJsonLine, StatesMessagesParkAndOffsets) {
+    struct Case {
+        std::string name;
+        void (*change)(TrackingReport&);
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"waiting, transmitting",
+         [](TrackingReport& r) {
+             r.rotator.sent.reset();
+             r.rotator.waiting = true;
+             r.rotator.message = "the Moon is below the horizon profile, 10.0 degrees at azimuth 90.0";
+             r.radio.sentRxHz.reset();
+             r.radio.sentTxHz.reset();
+             r.radio.transmitting = true;
+         },
+         {"\"rotator_azimuth_deg\": null, \"rotator_elevation_deg\": null, \"rotator_state\": \"waiting\", "
+          "\"rotator_message\": \"the Moon is below the horizon profile, 10.0 degrees at azimuth 90.0\", "
+          "\"rig_state\": \"waiting\", \"rig_message\": \"transmitting: not changed\""}},
+        {"a park in its frame",
+         [](TrackingReport& r) {
+             r.event = TrackingEvent::Park;
+             r.rotator.sent = Pointing{400.0, 0.0};
+         },
+         {"\"event\": \"park\"", "\"rotator_azimuth_deg\": 400.000, \"rotator_elevation_deg\": 0.000"}},
+        {"the operator's offset and no split",
+         [](TrackingReport& r) {
+             r.radio.offsets = {500, 0};
+             r.radio.doppler = DopplerFrequencies{10'368'093'583, 10'368'100'000};
+             r.radio.noSplit = true;
+         },
+         {"\"rx_hz\": 10368093583", "\"rx_offset_hz\": 500, \"tx_offset_hz\": 0",
+          "\"rig_message\": \"no split: receive frequency only\""}},
+        {"the Sun",
+         [](TrackingReport& r) {
+             r.target = TargetKind::Sun;
+             r.radio = RadioStatus{};
+         },
+         {"\"target\": \"sun\"", "\"rig_state\": \"not used\""}},
+    };
+    for (const Case& c : cases) {
+        TrackingReport r = EchoReport();
+        c.change(r);
+        const std::string line = ReportJsonLine(r);
+        for (const std::string& part : c.parts) EXPECT_NE(line.find(part), std::string::npos) << c.name << "\n" << line;
+    }
 }
 
 TEST(ReportLogLine, SaysWhatWasSentOrWhyNot) {
@@ -53,7 +118,7 @@ TEST(ReportLogLine, SaysWhatWasSentOrWhyNot) {
     const std::string head = "2027-01-05T06:00:00Z Moon az 123.457 el 23.456 | rotator: ";
     const Case cases[] = {
         {"everything sent", [](TrackingReport&) {},
-         "sent az 123.457 el 23.456 | radio: rx 10368093083 Hz, split tx 10368100000 Hz"},
+         "sent az 123.457 el 23.456 | radio: rx 10368093083 Hz, tx 10368100000 Hz"},
         {"nothing changed",
          [](TrackingReport& r) {
              r.rotator.sent.reset();
@@ -64,12 +129,13 @@ TEST(ReportLogLine, SaysWhatWasSentOrWhyNot) {
         {"Moon down, transmitting",
          [](TrackingReport& r) {
              r.rotator.sent.reset();
-             r.rotator.moonDown = true;
+             r.rotator.waiting = true;
+             r.rotator.message = "the Moon is below the minimum elevation 0.0 degrees";
              r.radio.sentRxHz.reset();
              r.radio.sentTxHz.reset();
              r.radio.transmitting = true;
          },
-         "Moon below the minimum elevation, not moved | radio: transmitting, not changed"},
+         "waits: the Moon is below the minimum elevation 0.0 degrees | radio: transmitting, not changed"},
         {"no split",
          [](TrackingReport& r) {
              r.radio.sentTxHz.reset();
@@ -78,8 +144,9 @@ TEST(ReportLogLine, SaysWhatWasSentOrWhyNot) {
          "sent az 123.457 el 23.456 | radio: rx 10368093083 Hz; no split: receive frequency only"},
         {"lost and refused",
          [](TrackingReport& r) {
-             r.rotator = {true,         false,        false,
-                          std::nullopt, std::nullopt, "rotator at 127.0.0.1:4533 not reachable: IO error"};
+             r.rotator = RotatorStatus{};
+             r.rotator.used = true;
+             r.rotator.error = "rotator at 127.0.0.1:4533 not reachable: IO error";
              r.radio.sentTxHz.reset();
              r.radio.error =
                  "radio at 127.0.0.1:4532 refused split transmit frequency 10368100000 Hz: "

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -45,7 +46,8 @@ struct FakeStation {
     std::vector<Moment> moments;
     std::optional<TrackingSession> session;
 
-    explicit FakeStation(double intervalSeconds, std::string logName = "track.log") {
+    explicit FakeStation(double intervalSeconds, std::string logName = "track.log",
+                         const std::function<void(TrackingSettings&)>& change = {}) {
         TrackingSettings settings;
         settings.intervalSeconds = intervalSeconds;
         settings.radio.doppler = DopplerMode::Echo;
@@ -54,6 +56,7 @@ struct FakeStation {
         auto ownRadio = std::make_unique<FakeRadio>();
         rotator = ownRotator.get();
         radio = ownRadio.get();
+        if (change) change(settings);
         const std::string log = logName.empty() ? "" : folder.path() + "/" + logName;
         session.emplace(
             settings, std::move(ownRotator), std::move(ownRadio),
@@ -96,13 +99,64 @@ TEST(TrackingSession, UpdatesAtOnceAndThenEveryInterval) {
     {
         std::lock_guard lock(run.asked);
         EXPECT_EQ(UtcText(run.moments.front()), "2027-01-05T06:00:00Z");  // the clock's UTC
-        EXPECT_EQ(run.moments.size(), st.updates);
+        // Once per update at the clock's moment, and once more where the pass is planned
+        // from; the other moments plan it ahead.
+        const Moment now = run.moments.front();
+        EXPECT_EQ(std::count(run.moments.begin(), run.moments.end(), now), static_cast<long>(st.updates) + 1);
+        EXPECT_TRUE(std::all_of(run.moments.begin(), run.moments.end(), [&](Moment m) { return m >= now; }));
     }
     std::lock_guard lock(jsonMutex);
     EXPECT_EQ(json.size(), st.updates);
     EXPECT_EQ(json.front(),
-              "{\"utc\": \"2027-01-05T06:00:00Z\", \"azimuth_deg\": 123.400, \"elevation_deg\": 23.400, "
-              "\"rx_hz\": 10368093083, \"tx_hz\": 10368100000, \"rotator\": \"ok\", \"rig\": \"ok\"}");
+              "{\"utc\": \"2027-01-05T06:00:00Z\", \"event\": \"update\", \"target\": \"moon\", "
+              "\"azimuth_deg\": 123.400, \"elevation_deg\": 23.400, \"rx_hz\": 10368093083, \"tx_hz\": 10368100000, "
+              "\"rx_offset_hz\": 0, \"tx_offset_hz\": 0, \"rotator_azimuth_deg\": 123.400, "
+              "\"rotator_elevation_deg\": 23.400, \"rotator_state\": \"ok\", \"rotator_message\": null, "
+              "\"rig_state\": \"ok\", \"rig_message\": null, \"rotator\": \"ok\", \"rig\": \"ok\"}");
+}
+
+// The park position goes out as the session stops, after the last update, as a report of
+// its own; then the rotator is closed.
+TEST(TrackingSession, StopParksTheRotatorFirst) {
+    FakeStation run(86400.0, "track.log", [](TrackingSettings& s) { s.rotator.park = Pointing{180.0, 0.0}; });
+    std::vector<TrackingReport> reports;
+    std::mutex reportsMutex;
+    run.session->SetReportListener([&](const TrackingReport& r) {
+        std::lock_guard lock(reportsMutex);
+        reports.push_back(r);
+    });
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() == 1; }));
+    run.session->Stop();
+    {
+        std::lock_guard lock(run.rotator->mutex);
+        ASSERT_EQ(run.rotator->sent.size(), 2u);
+        EXPECT_EQ(run.rotator->sent.back(), (Pointing{180.0, 0.0}));
+        EXPECT_FALSE(run.rotator->open);
+    }
+    std::lock_guard lock(reportsMutex);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports.back().event, TrackingEvent::Park);
+    EXPECT_NE(ReportJsonLine(reports.back()).find("\"event\": \"park\""), std::string::npos);
+    const auto lines = Lines(run.folder.Read("track.log"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back().rfind("2027-01-05T06:00:00Z park ", 0), 0u) << lines.back();
+}
+
+// The interval counts the program clock's seconds: at 1000 times the speed an interval of
+// 100 s is a tenth of a second; a speed out of range is refused.
+TEST(TrackingSession, TheIntervalCountsTheProgramClocksSeconds) {
+    FakeStation run(100.0);
+    run.session->SetSpeed(1000.0);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(run.session->Start(), std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return run.Updates() >= 3; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    run.session->Stop();
+
+    FakeStation refused(10.0);
+    refused.session->SetSpeed(0.0);
+    EXPECT_EQ(refused.session->Start(), "the speed of the program clock must be a number above 0, at most 100000");
 }
 
 TEST(TrackingSession, StopEndsTheWaitOfALongInterval) {
@@ -207,7 +261,7 @@ TEST(TrackingSession, AppendsALineToTheLogAtEveryUpdate) {
     EXPECT_EQ(lines[0], "an earlier session");
     EXPECT_EQ(lines[1],
               "2027-01-05T06:00:00Z Moon az 123.400 el 23.400 | rotator: sent az 123.400 el 23.400 | radio: rx "
-              "10368093083 Hz, split tx 10368100000 Hz");
+              "10368093083 Hz, tx 10368100000 Hz");
     EXPECT_EQ(lines[2], "2027-01-05T06:00:00Z Moon az 123.400 el 23.400 | rotator: unchanged | radio: unchanged");
     run.session->Stop();
     const std::uint64_t firstRun = run.Updates();

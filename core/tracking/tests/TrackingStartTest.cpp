@@ -37,7 +37,7 @@ TEST(TrackingSettingsShownFirst, TakesTheBoxFrequencyOnlyWhenNoneIsKept) {
     for (const Case& c : cases) {
         TrackingSettings saved;
         saved.radio.frequencyHz = c.savedHz;
-        saved.rotator.stepDeg = 0.5;
+        saved.rotator.deadbandDeg = 0.5;
         InputBoxes boxes = ExampleBoxes();
         boxes.frequency = c.box;
         const TrackingSettings shown = TrackingSettingsShownFirst(saved, boxes);

@@ -120,23 +120,54 @@ TEST(HamlibTracking, TheFrequencyWaitsWhileTheRadioTransmits) {
     EXPECT_EQ(rig.Frequency(), 10'368'093'083);
 }
 
-TEST(HamlibTracking, APositionOutOfTheRotatorsRangeGetsHamlibsMessage) {
+// The rotator's range as rotctld's -C sets it, and the overlap used: 10 degrees past
+// north goes out as 370 on 0 to 450; 270 as -90 on -180 to 180.
+TEST(HamlibTracking, TheRangeTheDaemonReportsIsKept) {
+    struct Case {
+        std::string conf;
+        RotatorLimits limits;
+        Pointing last, target, sent;
+    };
+    const Case cases[] = {
+        {"min_az=0,max_az=450", {{0.0, 450.0}, 0.0, 90.0}, {355.0, 1.5}, {10.0, 1.5}, {370.0, 1.5}},
+        {"min_az=-180,max_az=180", {{-180.0, 180.0}, 0.0, 90.0}, {3.0, 1.5}, {270.0, 1.5}, {-90.0, 1.5}},
+    };
+    for (const Case& c : cases) {
+        HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", c.conf});
+        ASSERT_TRUE(rotctld.running());
+        HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
+        EXPECT_EQ(rotator.Limits(), std::nullopt) << "not before it is open";
+        TrackingSettings settings = EchoOn3cm();
+        settings.rotator.deadbandDeg = 0.1;
+        TrackingUpdater updater(settings, &rotator, nullptr);
+        TrackingReport r = updater.Update(Utc, MoonForTracking{c.last.azimuthDeg, c.last.elevationDeg, 0.0, 0.0});
+        EXPECT_EQ(r.rotator.error, "") << c.conf;
+        EXPECT_EQ(rotator.Limits(), c.limits) << c.conf;
+        r = updater.Update(Utc, MoonForTracking{c.target.azimuthDeg, c.target.elevationDeg, 0.0, 0.0});
+        EXPECT_EQ(r.rotator.error, "") << c.conf;
+        ASSERT_TRUE(r.rotator.sent) << c.conf;
+        EXPECT_EQ(*r.rotator.sent, c.sent) << c.conf;
+        ReadBackRotator rot(rotctld.address());
+        const auto at = rot.Position();
+        ASSERT_TRUE(at);
+        // On its way there from where the first update sent it: never beyond the range.
+        EXPECT_GE(at->azimuthDeg, c.limits.azimuth.minDeg) << c.conf;
+        EXPECT_LE(at->azimuthDeg, c.limits.azimuth.maxDeg) << c.conf;
+    }
+}
+
+// Below the rotator's lowest elevation, the Moon above the station's minimum: its lowest.
+TEST(HamlibTracking, AnElevationBelowTheRotatorsReachIsHeldAtIt) {
     HamlibDaemon rotctld = Rotctld();
     ASSERT_TRUE(rotctld.running());
     TrackingSettings settings = EchoOn3cm();
     settings.rotator.minimumElevationDeg = -10.0;  // the dummy rotator goes down to 0 degrees only
     HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
     TrackingUpdater updater(settings, &rotator, nullptr);
-
-    TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, 100.0, -40.0});
-    EXPECT_EQ(r.rotator.error, "rotator at " + rotctld.address() +
-                                   " refused azimuth 3.000, elevation -5.000 degrees: Invalid parameter");
-    EXPECT_TRUE(r.rotator.connected);
-    EXPECT_TRUE(rotator.IsOpen());
-
-    r = updater.Update(Utc, LowMoon);
+    const TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, 100.0, -40.0});
     EXPECT_EQ(r.rotator.error, "");
-    EXPECT_TRUE(r.rotator.sent);
+    ASSERT_TRUE(r.rotator.sent);
+    EXPECT_EQ(*r.rotator.sent, (Pointing{3.0, 0.0}));
 }
 
 // A rotator without elevation whose one elevation lies below the minimum: rotctld reports
@@ -144,14 +175,14 @@ TEST(HamlibTracking, APositionOutOfTheRotatorsRangeGetsHamlibsMessage) {
 TEST(HamlibTracking, NoElevationBelowTheMinimumIsSent) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=-90,max_el=-90"});
     ASSERT_TRUE(rotctld.running());
-    HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1, 0.0);
+    HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
     TrackingUpdater updater(EchoOn3cm(), &rotator, nullptr);
     const TrackingReport r = updater.Update(Utc, LowMoon);
     EXPECT_FALSE(r.rotator.sent);
     EXPECT_TRUE(r.rotator.connected);
     EXPECT_EQ(r.rotator.error, "rotator at " + rotctld.address() +
-                                   " refused azimuth 3.000, elevation 1.500 degrees: it has no elevation but -90.0 "
-                                   "degrees, below the minimum elevation 0.0 degrees; nothing was sent");
+                                   " refused: it has no elevation but -90.0 degrees, below the minimum elevation 0.0 "
+                                   "degrees; nothing was sent");
     ReadBackRotator rot(rotctld.address());
     const auto at = rot.Position();
     ASSERT_TRUE(at);
@@ -161,10 +192,69 @@ TEST(HamlibTracking, NoElevationBelowTheMinimumIsSent) {
     // One whose one elevation is the minimum or above gets it.
     HamlibDaemon level(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=0,max_el=0"});
     ASSERT_TRUE(level.running());
-    HamlibRotator flat(ROT_MODEL_NETROTCTL, level.address(), 1000, 1, 0.0);
-    EXPECT_TRUE(flat.SetPosition({3.0, 1.5}));
+    HamlibRotator flat(ROT_MODEL_NETROTCTL, level.address(), 1000, 1);
+    TrackingUpdater flatUpdater(EchoOn3cm(), &flat, nullptr);
+    EXPECT_EQ(flatUpdater.Update(Utc, LowMoon).rotator.error, "");
     ReadBackRotator back(level.address());
     EXPECT_TRUE(back.Reaches({3.0, 0.0}));
+}
+
+// The operator turns the dial 500 Hz up: the next update keeps that, with the Doppler on
+// top, and does not put the radio back.
+TEST(HamlibTracking, TheOperatorsRetuneIsKept) {
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rigctld.running());
+    HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 1000, 1);
+    TrackingUpdater updater(EchoOn3cm(), nullptr, &radio);
+    updater.Update(Utc, LowMoon);
+    ReadBackRig rig(rigctld.address());
+    ASSERT_EQ(rig.Frequency(), 10'368'093'083);
+    rig.Tune(10'368'093'583);
+    rig.Drop();
+
+    MoonForTracking later = LowMoon;
+    later.rangeRate1 = 100.1;  // 7 Hz more of echo Doppler
+    const TrackingReport r = updater.Update(Utc, later);
+    EXPECT_EQ(r.radio.error, "");
+    EXPECT_EQ(r.radio.offsets.rxHz, 500);
+    EXPECT_EQ(r.radio.sentRxHz, 10'368'093'576);
+    rig.Reopen();
+    EXPECT_EQ(rig.Frequency(), 10'368'093'576);
+    EXPECT_EQ(rig.SplitFrequency(), 10'368'100'000) << "the transmit side was not touched";
+}
+
+// Satellite mode: RIG_FUNC_SATMODE on, receive on Sub, transmit on Main (rigctld passes
+// the VFOs on with -o), all read back. Receive only never switches split on.
+TEST(HamlibTracking, SatelliteModeAndReceiveOnlyReadBack) {
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1", "-o"});
+    ASSERT_TRUE(rigctld.running());
+    TrackingSettings settings = EchoOn3cm();
+    settings.radio.profile = RadioProfile::SatMode;
+    {
+        HamlibRadio radio(RIG_MODEL_NETRIGCTL, rigctld.address(), 1000, 1);
+        TrackingUpdater updater(settings, nullptr, &radio);
+        const TrackingReport r = updater.Update(Utc, LowMoon);
+        EXPECT_EQ(r.radio.error, "");
+        EXPECT_FALSE(r.radio.noSatMode);
+    }
+    ReadBackRig rig(rigctld.address());
+    int satMode = 0;
+    EXPECT_TRUE(rig.Retried([&] { return rig_get_func(rig.rig, RIG_VFO_CURR, RIG_FUNC_SATMODE, &satMode); }));
+    EXPECT_EQ(satMode, 1);
+    EXPECT_EQ(rig.Frequency(RIG_VFO_SUB), 10'368'093'083);
+    EXPECT_EQ(rig.Frequency(RIG_VFO_MAIN), 10'368'100'000);
+
+    HamlibDaemon plain(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(plain.running());
+    settings.radio.profile = RadioProfile::ReceiveOnly;
+    {
+        HamlibRadio radio(RIG_MODEL_NETRIGCTL, plain.address(), 1000, 1);
+        TrackingUpdater updater(settings, nullptr, &radio);
+        EXPECT_EQ(updater.Update(Utc, LowMoon).radio.error, "");
+    }
+    ReadBackRig back(plain.address());
+    EXPECT_EQ(back.Frequency(), 10'368'093'083);
+    EXPECT_FALSE(back.SplitOn());
 }
 
 // A daemon frozen for a few seconds (SIGSTOP, then SIGCONT): its port still takes the

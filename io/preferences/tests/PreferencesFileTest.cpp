@@ -105,8 +105,26 @@ TEST(Preferences, TheTrackingSettingsComeBack) {
     TempFolder f;
     Preferences p;
     TrackingSettings& t = p.tracking;
-    t.rotator = {1, "/dev/ttyUSB1", -2.5, 0.25};
-    t.radio = {3073, "[::1]:4532", DopplerMode::Moon, 1'296'050'000};
+    t.rotator.model = 1;
+    t.rotator.device = "/dev/ttyUSB1";
+    t.rotator.minimumElevationDeg = -2.5;
+    t.rotator.deadbandDeg = 0.25;
+    t.rotator.beamwidthDeg = 2.4;
+    t.rotator.minimumMoveIntervalS = 15.0;
+    t.rotator.azimuthRange = AzimuthRange{-180.0, 540.0};
+    t.rotator.horizon = {{10.0, 2.5}, {180.0, 12.0}, {300.0, 4.0}};
+    t.rotator.park = Pointing{360.0, 90.0};
+    t.rotator.parkWhenSet = true;
+    t.rotator.azimuthOffsetDeg = -0.4;
+    t.rotator.elevationOffsetDeg = 0.3;
+    t.radio.model = 3073;
+    t.radio.device = "[::1]:4532";
+    t.radio.doppler = DopplerMode::Moon;
+    t.radio.frequencyHz = 1'296'050'000;
+    t.radio.profile = RadioProfile::SatMode;
+    t.radio.minimumStepHz = 10;
+    t.radio.changeWhileTransmitting = true;
+    t.target = TrackingTarget{TargetKind::ColdSky, 5.5, -12.25};
     t.intervalSeconds = 2.5;
     t.timeoutMs = 3000;
     t.retries = 0;
@@ -118,7 +136,9 @@ TEST(Preferences, TheTrackingSettingsComeBack) {
     EXPECT_EQ(q.rotator.model, 1);
     EXPECT_EQ(q.rotator.device, "/dev/ttyUSB1");
     EXPECT_EQ(q.rotator.minimumElevationDeg, -2.5);
-    EXPECT_EQ(q.rotator.stepDeg, 0.25);
+    EXPECT_EQ(q.rotator, t.rotator) << "deadband, beamwidth, interval, range, horizon, park and offsets";
+    EXPECT_EQ(q.radio, t.radio) << "profile, step and changes while transmitting";
+    EXPECT_EQ(q.target, t.target);
     EXPECT_EQ(q.radio.model, 3073);
     EXPECT_EQ(q.radio.device, "[::1]:4532");
     EXPECT_EQ(q.radio.doppler, DopplerMode::Moon);
@@ -135,6 +155,17 @@ TEST(Preferences, TheTrackingSettingsComeBack) {
     EXPECT_EQ(none.radio.device, "127.0.0.1:4532");
     EXPECT_EQ(none.radio.doppler, DopplerMode::None);
     EXPECT_EQ(none.intervalSeconds, 10.0);
+    EXPECT_EQ(none.rotator.deadbandDeg, std::nullopt) << "a quarter of the beamwidth, or 1 degree";
+
+    // The deadband as an earlier version kept it, and "auto".
+    f.Write("velnori.ini", "[tracking]\nstep_deg=0.1\n");
+    EXPECT_EQ(LoadPreferences(f.path()).preferences.tracking.rotator.deadbandDeg, 0.1);
+    f.Write("velnori.ini", "[tracking]\nstep_deg=0.1\ndeadband_deg=auto\n");
+    EXPECT_EQ(LoadPreferences(f.path()).preferences.tracking.rotator.deadbandDeg, std::nullopt);
+    // A horizon written by hand without quotes is read as the same list.
+    f.Write("velnori.ini", "[tracking]\nhorizon=0:5, 90:10\n");
+    EXPECT_EQ(LoadPreferences(f.path()).preferences.tracking.rotator.horizon,
+              (HorizonProfile{{0.0, 5.0}, {90.0, 10.0}}));
 }
 
 TEST(Preferences, TrackingValuesThatCannotBeUsedAreNamed) {
@@ -147,6 +178,12 @@ TEST(Preferences, TrackingValuesThatCannotBeUsedAreNamed) {
         {"rig_model=IC-7300", "tracking/rig_model holds \"IC-7300\""},
         {"min_elevation_deg=91", "tracking/min_elevation_deg holds \"91\", which is not a number from -90 to 90"},
         {"step_deg=-0.1", "tracking/step_deg"},
+        {"deadband_deg=wide", "tracking/deadband_deg"},
+        {"horizon=east:5", "tracking/horizon holds \"east:5\": the horizon point \"east:5\" is not AZ:EL"},
+        {"az_min_deg=100\naz_max_deg=50", "tracking/az_min_deg and az_max_deg hold"},
+        {"rig_profile=duplex", "tracking/rig_profile holds \"duplex\", which is not split or satmode or rx-only"},
+        {"target=jupiter", "tracking/target holds \"jupiter\""},
+        {"min_step_hz=0", "tracking/min_step_hz"},
         {"doppler=both", "tracking/doppler holds \"both\", which is not none or echo or dx or moon; none is used"},
         {"frequency_hz=1296.05", "tracking/frequency_hz holds \"1296.05\", which is not a whole number"},
         {"frequency_hz=1000000000001", "tracking/frequency_hz"},

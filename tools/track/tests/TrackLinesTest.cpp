@@ -14,6 +14,7 @@ TrackingReport Report() {
     TrackingReport r;
     r.utc = *MomentOfDate(2027, 1, 5) + 0.25;
     r.moon = {123.456, 23.456, 100.0, -40.0};
+    r.targetAt = {123.456, 23.456};
     r.rotator.used = true;
     r.rotator.connected = true;
     r.radio.used = true;
@@ -40,11 +41,19 @@ TEST(UpdateLine, WhatEachDeviceDid) {
          "radio rx 10368.093083 MHz, tx 10368.100000 MHz (unchanged)"},
         {"Moon down and transmitting",
          [](TrackingReport& r) {
-             r.rotator.moonDown = true;
+             r.rotator.waiting = true;
+             r.rotator.message = "the Moon is below the minimum elevation 0.0 degrees";
              r.radio.transmitting = true;
              r.radio.doppler.reset();
          },
-         "rotator waits: Moon below the minimum elevation", "radio transmitting, not changed"},
+         "rotator waits: the Moon is below the minimum elevation 0.0 degrees", "radio transmitting, not changed"},
+        {"held for the interval, the operator's offset",
+         [](TrackingReport& r) {
+             r.rotator.message = "held: 5.0 s since the last move, the least interval is 30.0 s";
+             r.radio.offsets = {500, 0};
+         },
+         "rotator held: 5.0 s since the last move, the least interval is 30.0 s",
+         "radio rx 10368.093083 MHz, tx 10368.100000 MHz (unchanged), operator's offset rx 500 Hz, tx 0 Hz"},
         {"lost",
          [](TrackingReport& r) {
              r.rotator.connected = false;

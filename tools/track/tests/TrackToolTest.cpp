@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -161,8 +163,8 @@ TEST_F(TrackTool, LinesForPeopleAndAFaultOnStderr) {
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 2u) << r.out;
     EXPECT_EQ(lines[0], "Tracking the Moon at geo:69.65,18.96 (69.6500, 18.9600); rotator at " + nobody +
-                            ", minimum elevation 0.0 deg, step 0.10 deg; radio at " + rigctld.address() +
-                            ", Doppler echo on 1296.000000 MHz; every 10.0 s; log " + folder.path() +
+                            ", minimum elevation 0.0 deg, deadband 1.00 deg; radio at " + rigctld.address() +
+                            ", Doppler echo on 1296.000000 MHz, split; every 10.0 s; log " + folder.path() +
                             "/velnori-track.log");
     EXPECT_EQ(lines[1].rfind("2027-02-14T04:36:00Z  Moon az 2.12 el 2.45 | rotator not connected | radio rx 1296.", 0),
               0u)
@@ -220,11 +222,145 @@ TEST_F(TrackTool, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(Field(lines.front(), "rotator"), "\"ok\"");
     EXPECT_EQ(Field(lines.back(), "rotator"), "\"ok\"");
-    EXPECT_EQ(Count(r.out, lost), logged("not reachable"));
+    EXPECT_EQ(Count(r.out, "\"rotator\": \"" + lost), logged("not reachable"));
+    EXPECT_EQ(Count(r.out, "\"rotator_state\": \"fault\""), logged("not reachable"));
     EXPECT_EQ(Count(r.out, "\"rig\": \"ok\""), static_cast<int>(lines.size())) << "the radio was tuned throughout";
     // The restarted dummy rotator began at 0, 0: it turns only because it was sent again.
     ReadBackRotator rot(rotctld.address());
     EXPECT_TRUE(rot.Reaches({2.121, 2.447}));
+}
+
+// A number field of a JSON line; NaN when null or missing.
+double Number(const std::string& line, const std::string& name) {
+    const std::string text = Field(line, name);
+    return text.empty() || text == "null" ? std::nan("") : std::stod(text);
+}
+
+// A dry run of a whole pass across north at a station in the south, where the Moon
+// culminates in the north: from before its rise at 03:00 to after its set at 12:45 on the
+// program clock, 7200 times as fast, on rotators of 0 to 450 and of -180 to 180 degrees.
+// Every azimuth sent lies in the range, none is more than 40 degrees from the one before
+// (no unwinding in the middle), the pass on 0 to 450 starts above 360, and the rotator is
+// parked at the end.
+TEST_F(TrackTool, AReplayedPassAcrossNorthUsesTheRotatorsRange) {
+    struct Case {
+        std::string conf;
+        double least, most;
+        double firstAbove;  // the first azimuth sent lies above this
+    };
+    const Case cases[] = {{"min_az=0,max_az=450", 0.0, 450.0, 360.0}, {"min_az=-180,max_az=180", -180.0, 180.0, 0.0}};
+    for (const Case& c : cases) {
+        HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", c.conf});
+        ASSERT_TRUE(rotctld.running());
+        const ToolRun r = Run({"--station1", "geo:-35.3,149.1", "--rotator", rotctld.address(), "--rig", "none",
+                               "--from", "2027-02-14T02:40:00Z", "--speed", "7200", "--interval", "600", "--for",
+                               "38400", "--park", "180,0", "--json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "") << c.conf;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_GE(lines.size(), 60u) << c.conf;
+        std::vector<double> sent;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_NE(Field(lines[i], "rotator_state"), "\"fault\"") << lines[i];
+            const double az = Number(lines[i], "rotator_azimuth_deg");
+            if (std::isnan(az)) continue;
+            EXPECT_GE(az, c.least) << lines[i];
+            EXPECT_LE(az, c.most) << lines[i];
+            if (!sent.empty()) EXPECT_LE(std::fabs(az - sent.back()), 40.0) << lines[i];
+            sent.push_back(az);
+        }
+        ASSERT_GE(sent.size(), 50u) << c.conf << ": the pass of nearly ten hours";
+        EXPECT_GT(sent.front(), c.firstAbove) << c.conf;
+        EXPECT_NE(Field(lines.front(), "rotator_message").find("below the minimum elevation"), std::string::npos)
+            << "before the rise it waits: " << lines.front();
+        EXPECT_EQ(Field(lines.back(), "event"), "\"park\"") << lines.back();
+        EXPECT_EQ(Number(lines.back(), "rotator_azimuth_deg"), 180.0);
+        EXPECT_EQ(Number(lines.back(), "rotator_elevation_deg"), 0.0);
+        EXPECT_NE(Log().find(" park "), std::string::npos);
+    }
+}
+
+// Trees in the east: while the Moon stands below the profile the rotator waits and says
+// so; nothing is sent below it.
+TEST_F(TrackTool, BelowTheHorizonProfileTheRotatorWaits) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_az=0,max_az=450"});
+    ASSERT_TRUE(rotctld.running());
+    const ToolRun r = Run({"--station1", "geo:-35.3,149.1", "--rotator", rotctld.address(), "--rig", "none", "--from",
+                           "2027-02-14T02:50:00Z", "--speed", "7200", "--interval", "300", "--for", "14400",
+                           "--horizon", "0:0,60:15,180:0", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int waited = 0, moved = 0;
+    for (const std::string& line : Lines(r.out)) {
+        const double az = Number(line, "azimuth_deg");
+        const double el = Number(line, "elevation_deg");
+        const double horizon = az < 60.0 ? az / 4.0 : 15.0 - (az - 60.0) / 8.0;  // the profile between its points
+        if (el < horizon) {
+            EXPECT_EQ(Field(line, "rotator_state"), "\"waiting\"") << line;
+            EXPECT_TRUE(std::isnan(Number(line, "rotator_azimuth_deg"))) << line;
+            if (el > 0.0) {
+                EXPECT_NE(Field(line, "rotator_message").find("below the horizon profile"), std::string::npos) << line;
+                ++waited;
+            }
+        } else if (!std::isnan(Number(line, "rotator_azimuth_deg"))) {
+            ++moved;
+        }
+    }
+    EXPECT_GE(waited, 5) << "an hour and more behind the trees";
+    EXPECT_GE(moved, 3);
+}
+
+// The Sun with offsets: what is sent is velnori-sky's Sun at that moment and station,
+// with the offsets added; the radio is left alone.
+TEST_F(TrackTool, TheSunWithOffsetsAgainstVelnoriSky) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
+    HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
+    ASSERT_TRUE(rotctld.running() && rigctld.running());
+    const std::string when = "2027-02-14T02:00:00Z";
+    const ToolRun r = Run({"--station1",  "geo:-35.3,149.1",
+                           "--rotator",   rotctld.address(),
+                           "--rig",       rigctld.address(),
+                           "--doppler",   "echo",
+                           "--freq",      "1296",
+                           "--target",    "sun",
+                           "--az-offset", "1.5",
+                           "--el-offset", "-0.5",
+                           "--from",      when,
+                           "--speed",     "1",
+                           "--once",      "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Field(r.out, "target"), "\"sun\"");
+    EXPECT_EQ(Field(r.out, "rig_state"), "\"not used\"") << "the Sun's noise is heard where the radio stands";
+
+    const std::string command = std::string(VELNORI_SKY_EXE) + " --folder " + folder.path() +
+                                " --model precise --alone --json --station1 geo:-35.3,149.1 --utc " + when;
+    FILE* sky = ::popen(command.c_str(), "r");
+    ASSERT_NE(sky, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, sky)) > 0;) out.append(buffer, n);
+    ASSERT_EQ(::pclose(sky), 0) << out;
+    const std::string sun = out.substr(out.find("\"sun\": {") + 8);
+    const double sunAz = Number(sun, "azimuth_deg");
+    const double sunEl = Number(sun, "elevation_deg");
+    // The Sun moves 0.004 degrees a second; the run's moment is --from to within a second.
+    EXPECT_NEAR(Number(r.out, "azimuth_deg"), sunAz, 0.01) << out;
+    EXPECT_NEAR(Number(r.out, "elevation_deg"), sunEl, 0.01);
+    EXPECT_NEAR(Number(r.out, "rotator_azimuth_deg"), sunAz + 1.5, 0.01);
+    EXPECT_NEAR(Number(r.out, "rotator_elevation_deg"), sunEl - 0.5, 0.01);
+}
+
+// velnori.ini's Doppler mode plays no part without a radio; with one, a message about it
+// says where it came from.
+TEST_F(TrackTool, AnInheritedDopplerModeNeedsARadio) {
+    folder.Write("velnori.ini", "[tracking]\nrotator_model=0\ndoppler=dx\nfrequency_hz=1296000000\n");
+    ToolRun r = Run({"--station1", North, "--rig", "none", "--once", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Field(r.out, "rig"), "\"not used\"");
+    r = Run({"--station1", North, "--once", "--json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("velnori-track: --doppler dx (from velnori.ini's [tracking] doppler=dx) needs --station2", 0),
+              0u)
+        << r.err;
 }
 
 TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
@@ -254,6 +390,21 @@ TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
         {{"--station1", "Home", "--once", "--for", "5"}, "--once and --for do not go together"},
         {{"--station1", "Home", "--for", "-1"}, "--for \"-1\""},
         {{"--station1", "Home", "--json=yes"}, "--json takes no value"},
+        {{"--station1", "Home", "--az-range", "10,10.5"}, "--az-range \"10,10.5\": give MIN,MAX"},
+        {{"--station1", "Home", "--az-range", "0"}, "--az-range \"0\": give MIN,MAX"},
+        {{"--station1", "Home", "--deadband", "-1"}, "--deadband \"-1\""},
+        {{"--station1", "Home", "--horizon", "90:5,east:3"}, "--horizon \"90:5,east:3\": the horizon point \"east:3\""},
+        {{"--station1", "Home", "--park", "180"}, "--park \"180\": give AZ,EL"},
+        {{"--station1", "Home", "--park-when-set"}, "--park-when-set needs --park AZ,EL"},
+        {{"--station1", "Home", "--az-offset", "45"}, "--az-offset \"45\""},
+        {{"--station1", "Home", "--target", "jupiter"}, "--target \"jupiter\": give moon, sun or cold-sky"},
+        {{"--station1", "Home", "--cold-sky", "25,0"}, "--cold-sky \"25,0\": give RA,DEC"},
+        {{"--station1", "Home", "--target", "sun", "--cold-sky", "5,0"}, "--cold-sky and --target sun do not go"},
+        {{"--station1", "Home", "--from", "yesterday"}, "--from: "},
+        {{"--station1", "Home", "--speed", "10"}, "--speed needs --from TIME"},
+        {{"--station1", "Home", "--from", "2027-01-05", "--speed", "0.5"}, "--speed \"0.5\""},
+        {{"--station1", "Home", "--rig-profile", "duplex"}, "--rig-profile \"duplex\": give split, satmode or rx-only"},
+        {{"--station1", "Home", "--min-step-hz", "0"}, "--min-step-hz \"0\""},
     };
     for (const Case& c : cases) {
         const ToolRun r = Run(c.args);

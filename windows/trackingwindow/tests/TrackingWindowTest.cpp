@@ -94,7 +94,7 @@ TEST_F(TrackingWindowTest, StartShowsTheDevicesConnectedAndWhatWasSentThenStops)
     EXPECT_FALSE(Find<QDoubleSpinBox>("Interval")->isEnabled()) << "the session's settings are fixed";
     ASSERT_TRUE(Eventually([&] { return Text("RotatorState") == "connected" && Text("Receive") != "-"; }));
     EXPECT_EQ(Text("RotatorSent"), "az 2.12\u00b0, el 2.45\u00b0");
-    EXPECT_EQ(Text("Moon"), "az 2.12\u00b0, el 2.45\u00b0");
+    EXPECT_EQ(Text("Moon"), "Moon az 2.12\u00b0, el 2.45\u00b0");
     EXPECT_EQ(Text("RadioState"), "connected");
     EXPECT_EQ(Text("Transmit"), "10368.100000 MHz");
     EXPECT_EQ(Text("RotatorError"), "");
@@ -163,7 +163,7 @@ TEST_F(TrackingWindowTest, EachSettingIsSavedWhenItChanges) {
     Find<QComboBox>("Doppler")->setCurrentText("moon");
     Find<QDoubleSpinBox>("Frequency")->setValue(1296.05);
     Find<QDoubleSpinBox>("MinimumElevation")->setValue(5.5);
-    Find<QDoubleSpinBox>("Step")->setValue(0.25);
+    Find<QDoubleSpinBox>("Deadband")->setValue(0.25);
     Find<QDoubleSpinBox>("Interval")->setValue(2.5);
     const TrackingSettings saved = LoadPreferences(folder.path()).preferences.tracking;
     EXPECT_EQ(saved.rotator.model, 1);
@@ -172,7 +172,7 @@ TEST_F(TrackingWindowTest, EachSettingIsSavedWhenItChanges) {
     EXPECT_EQ(saved.radio.doppler, DopplerMode::Moon);
     EXPECT_EQ(saved.radio.frequencyHz, 1'296'050'000);
     EXPECT_EQ(saved.rotator.minimumElevationDeg, 5.5);
-    EXPECT_EQ(saved.rotator.stepDeg, 0.25);
+    EXPECT_EQ(saved.rotator.deadbandDeg, 0.25);
     EXPECT_EQ(saved.intervalSeconds, 2.5);
     EXPECT_EQ(program.preferences.tracking.intervalSeconds, 2.5) << "what the main window saves at the end";
 
