@@ -9,5 +9,11 @@
 class RecordingNotifier final : public velnori::Notifier {
 public:
     void Warn(QWidget*, const QString&, const QString& text) override { messages << text; }
+    bool Ask(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        return answer;
+    }
     QStringList messages;
+    QStringList questions;
+    bool answer = true;  // what every question is answered
 };

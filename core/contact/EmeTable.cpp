@@ -39,12 +39,14 @@ struct ValueColumn {
     std::size_t width;
     int decimals;
 };
-constexpr std::size_t ValueCount = 7;
-constexpr std::array<ValueColumn, ValueCount> ValueColumns{{{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}}};
+constexpr std::size_t ValueCount = 9;
+constexpr std::array<ValueColumn, ValueCount> ValueColumns{
+    {{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}, {10, 1}, {10, 1}}};
 
 std::array<double, ValueCount> ValuesOf(const EmeTableRow& row) {
-    return {row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
-            row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+    return {row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
+            row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
+            row.sunDistanceDeg,    row.echoSpreadHz,          row.dxSpreadHz};
 }
 
 const DatePattern& LocalPattern() {
@@ -59,13 +61,8 @@ const DatePattern& UtcPattern() {
 
 }  // namespace
 
-Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky,
-                                             const std::array<EmeTableStation, 2>& stations) {
-    Station contact[] = {request.station1, request.station2};
-    for (std::size_t i = 0; i < 2; ++i) {
-        contact[i].extras.heightM = stations[i].heightM;
-        contact[i].extras.minimumElevationDeg = stations[i].minimumElevationDeg;
-    }
+Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky) {
+    const Station contact[] = {request.station1, request.station2};
     std::vector<Moment> moments(RowCount);
     const double step = request.stepMinutes / MinutesPerDay;
     for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = request.startUtc + i * step;
@@ -83,10 +80,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const 
         row.moon1ElevationDeg = at.stations[0].sky.moon.elevationDeg;
         row.moon2ElevationDeg = at.stations[1].sky.moon.elevationDeg;
         row.echoDopplerHz = pair.station1.echoDopplerHz;
-        row.dxDopplerHz = pair.dxDopplerHz;
+        row.dxDopplerHz = pair.doppler2To1Hz;
         row.polarisationOffsetDeg = pair.polarisationOffsetDeg;
         row.pathLossOverPerigeeDb = pair.pathLossOverPerigeeDb;
         row.sunDistanceDeg = pair.station1.sunDistanceDeg;
+        row.echoSpreadHz = pair.station1.echoSpreadHz;
+        row.dxSpreadHz = pair.spread2To1Hz;
         row.marked = pair.moonSeenByBothAboveMinimums;
         table.rows.push_back(row);
     }
@@ -113,23 +112,24 @@ std::string EmeTableText(const EmeTable& table) {
 }
 
 std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name) {
-    const auto [one, two] = CsvStationLabels(station1Name, station2Name);
-    std::string out = CsvHeaderRow({"Mark", "Local", "UTC", "Moon EL at " + one, "Moon EL at " + two,
-                                    "Echo Doppler Hz at " + one, "DX Doppler Hz", "Polarisation offset deg",
-                                    "Path loss above perigee dB", "Sun distance deg at " + one, "UTC ISO 8601"});
+    std::string out =
+        CsvRow({"utc", "local", "station1_name", "station2_name", "station1_moon_elevation_deg",
+                "station2_moon_elevation_deg", "station1_moon_echo_doppler_hz", "doppler_2_to_1_hz",
+                "polarisation_offset_deg", "path_loss_above_perigee_db", "station1_moon_sun_separation_deg",
+                "station1_moon_echo_spread_hz", "spread_2_to_1_hz", "both_above_minimum_elevations"});
+    const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const EmeTableRow& row : table.rows) {
-        out += row.marked ? "*," : ",";
-        out += FormatMoment(row.local, "mmdd ddd hh:nn");
+        out += IsoUtcText(row.utc);
         out += ',';
-        out += FormatMoment(row.utc, "mmdd hh:nn");
+        out += IsoLocalText(row.utc, row.local);
+        out += ',';
+        out += names;
         const auto values = ValuesOf(row);
         for (std::size_t c = 0; c < ValueCount; ++c) {
             out += ',';
             out += FormatFixed(values[c], ValueColumns[c].decimals);
         }
-        out += ',';
-        out += IsoUtcText(row.utc);
-        out += '\n';
+        out += row.marked ? ",true\n" : ",false\n";
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "FieldReader.h"
 #include "NumberPattern.h"
+#include "NumberText.h"
 #include "StationLookup.h"
 #include "StationPosition.h"
 #include "TextDecoding.h"
@@ -21,14 +22,16 @@ std::string Trimmed(std::string_view text) {
 
 bool IsDefault(const StationExtras& extras) {
     return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty() &&
-           !extras.exactPosition && !extras.heightM;
+           !extras.exactPosition && !extras.heightM && extras.receiverTemperatureK == DefaultReceiverTemperatureK &&
+           extras.beamwidthDeg == 0.0;
 }
 
 // The position the boxes of a form give, in minutes of arc, or the box that cannot be read.
 struct FormPosition {
     ArcMinutes latitude = 0;
     ArcMinutes longitude = 0;
-    std::string locator;  // the given locator, in the Locator form
+    std::string locator;            // the given locator, in the Locator form
+    std::optional<GeoPoint> exact;  // the decimal degrees typed, in that form
 };
 
 Expected<FormPosition, StationFormError> PositionOf(const StationForm& form) {
@@ -37,12 +40,19 @@ Expected<FormPosition, StationFormError> PositionOf(const StationForm& form) {
         if (!place) return StationFormError{StationField::Locator, place.error()};
         return FormPosition{place->latitude, place->longitude, place->locator};
     }
-    const auto read = form.form == PositionForm::DegreesMinutes ? ReadDegreesMinutes : ReadDecimalDegrees;
-    const auto latitude = read(form.latitude, Axis::Latitude);
+    if (form.form == PositionForm::DecimalDegrees) {
+        const auto latitude = ReadExactDegrees(form.latitude, Axis::Latitude);
+        if (!latitude) return StationFormError{StationField::Latitude, latitude.error()};
+        const auto longitude = ReadExactDegrees(form.longitude, Axis::Longitude);
+        if (!longitude) return StationFormError{StationField::Longitude, longitude.error()};
+        return FormPosition{
+            NearestArcMinutes(*latitude), NearestArcMinutes(*longitude), {}, GeoPoint{*latitude, *longitude}};
+    }
+    const auto latitude = ReadDegreesMinutes(form.latitude, Axis::Latitude);
     if (!latitude) return StationFormError{StationField::Latitude, latitude.error()};
-    const auto longitude = read(form.longitude, Axis::Longitude);
+    const auto longitude = ReadDegreesMinutes(form.longitude, Axis::Longitude);
     if (!longitude) return StationFormError{StationField::Longitude, longitude.error()};
-    return FormPosition{*latitude, *longitude, {}};
+    return FormPosition{*latitude, *longitude, {}, std::nullopt};
 }
 
 // The position boxes of the two forms are the same boxes as the original's in that form.
@@ -65,6 +75,10 @@ void SetPosition(StationForm& form, const FormPosition& p) {
         case PositionForm::DecimalDegrees:
             form.latitude = FormatFixed(static_cast<double>(p.latitude) / 60.0, 4);
             form.longitude = FormatFixed(static_cast<double>(p.longitude) / 60.0, 4);
+            if (p.exact) {
+                form.latitude = FormatFixed(p.exact->latitudeDeg, 6);
+                form.longitude = FormatFixed(p.exact->longitudeDeg, 6);
+            }
             break;
     }
 }
@@ -90,11 +104,16 @@ StationForm PositionIn(const StationEntry& entry, PositionForm to) {
 }
 
 StationForm FormOf(const StationEntry& entry) {
-    StationForm form =
-        PositionIn(entry, entry.extras.locator.empty() ? PositionForm::DegreesMinutes : PositionForm::Locator);
+    const PositionForm shown = !entry.extras.locator.empty() ? PositionForm::Locator
+                               : entry.extras.exactPosition  ? PositionForm::DecimalDegrees
+                                                             : PositionForm::DegreesMinutes;
+    StationForm form = PositionIn(entry, shown);
     form.name = entry.record.name;
+    form.height = entry.extras.heightM ? FormatFixed(*entry.extras.heightM, 1) : std::string();
     form.minimumElevationDeg = entry.extras.minimumElevationDeg;
     form.zone = entry.extras.zone;
+    form.receiverTemperatureK = entry.extras.receiverTemperatureK;
+    form.beamwidthDeg = entry.extras.beamwidthDeg;
     return form;
 }
 
@@ -144,12 +163,14 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     if (original && SamePosition(form, PositionIn(*original, form.form))) {
         entry.record = StationRecord(name, original->record.LatitudeText(), original->record.LongitudeText());
         entry.extras.locator = original->extras.locator;
+        entry.extras.exactPosition = original->extras.exactPosition;
     } else {
         const auto position = PositionOf(form);
         if (!position) return position.error();
         entry.record =
             StationRecord(name, DegreesMinutesText(position->latitude), DegreesMinutesText(position->longitude));
         entry.extras.locator = position->locator;
+        entry.extras.exactPosition = position->exact;
     }
 
     const double elevation = form.minimumElevationDeg;
@@ -161,6 +182,20 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     }
     entry.extras.minimumElevationDeg = elevation;
 
+    const std::string height = Trimmed(form.height);
+    if (!height.empty()) {
+        const NumberReading number = ReadNumberText(height);
+        if (!number.isNumber || number.outOfRange || number.length != height.size() ||
+            !(number.value >= LowestStationHeightM && number.value <= HighestStationHeightM)) {
+            return StationFormError{StationField::Height,
+                                    "The height " + QuotedStart(height) +
+                                        " is not a number of metres from -1000 to 10000; give the station's height "
+                                        "above the WGS84 ellipsoid (about its height above sea level), or leave it "
+                                        "empty for none."};
+        }
+        entry.extras.heightM = std::round(number.value * 10.0) / 10.0;
+    }
+
     entry.extras.zone = Trimmed(form.zone);
     if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !zones(entry.extras.zone))) {
         return StationFormError{StationField::Zone,
@@ -168,6 +203,23 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
                                     " is not one of the zone database; pick one from the list (such as "
                                     "Europe/London or Asia/Tokyo), or leave it empty for none."};
     }
+
+    const double receiver = form.receiverTemperatureK;
+    if (!(receiver >= LeastReceiverTemperatureK && receiver <= MostReceiverTemperatureK)) {
+        return StationFormError{StationField::ReceiverTemperature,
+                                "The receiver temperature " + FormatFixed(receiver, 1) +
+                                    " K lies outside 1 to 100000 K; give the noise temperature of the receiving "
+                                    "system, 50 K for a good preamplifier at 144 MHz."};
+    }
+    entry.extras.receiverTemperatureK = receiver;
+    const double beam = form.beamwidthDeg;
+    if (!(beam >= 0.0 && beam <= MostBeamwidthDeg)) {
+        return StationFormError{StationField::Beamwidth,
+                                "The beamwidth " + FormatFixed(beam, 1) +
+                                    " lies outside 0 to 90 degrees; give the antenna's full width at half power, or "
+                                    "0 for none."};
+    }
+    entry.extras.beamwidthDeg = beam;
     return entry;
 }
 

@@ -22,12 +22,18 @@ double EchoDopplerHz(double frequencyHz, double rangeRateMetresPerSecond) {
     return DopplerShift(frequencyHz, EchoPathRate(rangeRateMetresPerSecond));
 }
 
-double DxDopplerHz(double frequencyHz, double rangeRate1MetresPerSecond, double rangeRate2MetresPerSecond) {
-    if (!IsFrequency(frequencyHz) || !IsRangeRate(rangeRate1MetresPerSecond) ||
-        !IsRangeRate(rangeRate2MetresPerSecond)) {
+double PathDopplerHz(double frequencyHz, double pathRateMetresPerSecond) {
+    if (!IsFrequency(frequencyHz) || !(std::fabs(pathRateMetresPerSecond) < 2.0 * SpeedOfLightMetresPerSecond)) {
         return NaN;
     }
-    return DopplerShift(frequencyHz, DxPathRate(rangeRate1MetresPerSecond, rangeRate2MetresPerSecond));
+    return DopplerShift(frequencyHz, pathRateMetresPerSecond);
+}
+
+double LibrationSpreadHz(double frequencyHz, double spinAcrossRadPerSecond) {
+    if (!IsFrequency(frequencyHz) || !(spinAcrossRadPerSecond >= 0.0) || !std::isfinite(spinAcrossRadPerSecond)) {
+        return NaN;
+    }
+    return 2.0 * MoonRadiusKm * MetresPerKm * frequencyHz * spinAcrossRadPerSecond / SpeedOfLightMetresPerSecond;
 }
 
 }  // namespace velnori

@@ -35,10 +35,17 @@ constexpr double OneWayPathRate(double rangeRate) { return rangeRate; }
 // that is not finite, it gives NaN.
 double EchoDopplerHz(double frequencyHz, double rangeRateMetresPerSecond);
 
-// The Doppler shift, Hz, of the signal one station sends on f and the other hears by way of
-// the Moon: -f (rdot1 + rdot2) / c, rdot1 and rdot2 the two stations' range rates in m/s.
-// It is the same both ways at one moment, and the own echo's shift when both rates are
-// equal. Domain and bad input as EchoDopplerHz.
-double DxDopplerHz(double frequencyHz, double rangeRate1MetresPerSecond, double rangeRate2MetresPerSecond);
+// The Doppler shift, Hz, of a signal sent on f (Hz) and heard by way of the Moon, whose
+// path from the sender to the hearer lengthens at pathRate m/s: -f pathRate / c. With the
+// path as heard (HeardPaths.h: each leg at its own ends) it is the Doppler as heard. Domain
+// and bad input as EchoDopplerHz, the path rate below twice the speed of light.
+double PathDopplerHz(double frequencyHz, double pathRateMetresPerSecond);
+
+// The spread of a signal on f (Hz) over the Moon's disc, Hz: limb to limb, 2 R f w / c, R
+// the Moon's radius and w the Moon's turning as the hearer and the sender see it, summed,
+// across the hearer's line of sight (rad/s; HeardPath::spinAcrossRadPerS). For one's own
+// echo w is twice one station's, 4 R f w1 / c. Takes f as EchoDopplerHz and w finite and at
+// least 0; otherwise NaN.
+double LibrationSpreadHz(double frequencyHz, double spinAcrossRadPerSecond);
 
 }  // namespace velnori

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct MutualWindow {
     double pathLossOverPerigeeDb = 0.0;  // dB, the path loss less its value with both ranges at perigee
     double declinationDeg = 0.0;         // degrees, the Moon's geocentric declination
     double sunSeparationDeg = 0.0;       // degrees, the Sun's distance from the Moon, the nearer of the two skies
-    bool sunNearMoon = false;            // sunSeparationDeg at most SunNearMoonDeg (10 degrees)
+    bool sunNearMoon = false;            // the Sun near the Moon at a station (SunNearLimitDeg)
     double score = 0.0;                  // 0 to 100, see WindowScore
 };
 
@@ -129,6 +130,16 @@ Moment LocalOfUtc(Moment utc, double offsetInForceDays);
 // The UTC moment of a local moment under the offset in force then (ZoneRule's
 // OffsetForLocal): the other way round.
 Moment UtcOfLocal(Moment local, double offsetInForceDays);
+
+// The first moment (UTC) of an outlook that starts on a local date: from the present
+// minute when the date is the present local day, so no window that is already over is
+// listed and one under way shows from now (clipped at the start); else from the date's
+// local midnight. utcNow is the present UTC moment, the zone the program's. None for a date
+// that is not one of the calendar.
+std::optional<Moment> OutlookStartUtc(int year, int month, int day, Moment utcNow, const ZoneRule& zone);
+
+// The present minute, UTC: an outlook with no start given starts there.
+Moment PresentMinute(Moment utcNow);
 
 // A sentence saying why an outlook of the request has no window: which station's Moon
 // never reaches its minimum (with the highest it reaches), or that both reach theirs but

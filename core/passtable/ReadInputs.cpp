@@ -1,5 +1,6 @@
 #include "ReadInputs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DateText.h"
@@ -10,6 +11,11 @@
 
 namespace velnori {
 namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
 
 std::string Shown(const std::string& text) {
     if (text.empty()) return "is empty";
@@ -63,13 +69,31 @@ Expected<Station, InputError> StationOfBox(const DataFiles& data, int index, con
     const std::string which = stationBox == InputBox::Station1 ? "station 1" : "station 2";
     auto station = StationOfList(data, index, extras);
     if (!station) {
-        if (text.empty()) {
+        // A typed text (a box's index is stale until its list is picked from) finds the
+        // station by its name or callsign, or by the one name that holds it.
+        const NameMatch match = FindStationByText(data, text);
+        station = StationOfList(data, match.index, extras);
+        if (!station && !match.several.empty()) {
+            std::string names;
+            const std::size_t shown = std::min<std::size_t>(match.several.size(), 5);
+            for (std::size_t i = 0; i < shown; ++i) {
+                names += (i == 0 ? "" : ", ") +
+                         QuotedStart(data.StationTable[static_cast<std::size_t>(match.several[i])].name);
+            }
+            if (match.several.size() > shown) names += " and " + std::to_string(match.several.size() - shown) + " more";
+            return InputError{stationBox, "The " + which + " box " + Shown(text) + ", which fits " +
+                                              std::to_string(match.several.size()) + " stations of the list (" + names +
+                                              "). Type more of the name, or pick " + which + " from the list."};
+        }
+    }
+    if (!station) {
+        if (Trimmed(text).empty()) {
             return InputError{stationBox, "No " + which + " is picked. Pick " + which +
                                               " from the list of the stations in myqth.txt."};
         }
         return InputError{stationBox, "The " + which + " box " + Shown(text) +
                                           ", which matches no station of the list in myqth.txt. Pick " + which +
-                                          " from the list, or type its name as the list writes it."};
+                                          " from the list, or type its name, its callsign or a part of it."};
     }
     if (!PositionComputes(*station)) {
         return InputError{stationBox, "The position of \"" + station->name + "\" (" + which +
@@ -106,14 +130,25 @@ std::optional<InputError> ReadInputs(const InputBoxes& boxes, InputBox stationBo
     return std::nullopt;
 }
 
-std::optional<InputError> ReadStationInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                                            CalcInputs& out) {
-    CalcInputs in = out;
+Expected<Station, InputError> ReadStationInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                                CalcInputs& out) {
+    const bool first = stationBox == InputBox::Station1;
+    auto station = StationOfBox(data, first ? boxes.station1 : boxes.station2,
+                                first ? boxes.station1Text : boxes.station2Text, stationBox);
+    if (!station) return station.error();
     const auto step = ToInt16(NumberValue(boxes.step));
-    if (step && *step != 0) in.step = *step;
+    if (step && *step != 0) out.step = *step;
+    ReadFrequencyBox(boxes, out.frequency);
+    if (out.frequency == 0.0) out.frequency = PlacesOnlyFrequencyMHz;
+    out.latitude = station->position.latitudeDeg;
+    out.longitude = station->position.longitudeDeg;
+    return station;
+}
+
+std::optional<InputError> ReadFrequencyBox(const InputBoxes& boxes, double& mhz) {
+    CalcInputs in;
     if (auto error = ReadFrequency(boxes, in)) return error;
-    if (auto error = ReadStation(boxes, stationBox, data, in)) return error;
-    out = in;
+    mhz = in.frequency;
     return std::nullopt;
 }
 

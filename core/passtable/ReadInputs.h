@@ -59,11 +59,22 @@ std::optional<InputError> ReadSharedInputs(const InputBoxes& boxes, const DataFi
 Expected<Station, InputError> StationOfBox(const DataFiles& data, int index, const std::string& boxText,
                                            InputBox stationBox, const StationExtrasByName& extras = {});
 
-// What the real-time window needs of the boxes: the frequency and the station of the given
-// box, read and refused as ReadInputs reads them; the date and time boxes play no part.
-// The step box is read when it can be, else `out` keeps its step; the moment is left as it
-// was. On an error `out` is left as it was.
-std::optional<InputError> ReadStationInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
-                                            CalcInputs& out);
+// What the real-time window needs of the boxes: the station of the given box, read and
+// refused as ReadInputs reads it (a typed text found as StationOfBox finds it). The step
+// box is read when it can be, else `out` keeps its step; the frequency likewise, and a
+// frequency still 0 becomes PlacesOnlyFrequencyMHz: the Moon's place needs none, so a
+// frequency box being typed into leaves the window's figures shown (the EME panel asks
+// ReadFrequencyBox). The date and time boxes play no part; the moment is left as it was.
+// Gives the station, or the station box's error, and then `out` is left as it was.
+Expected<Station, InputError> ReadStationInputs(const InputBoxes& boxes, InputBox stationBox, const DataFiles& data,
+                                                CalcInputs& out);
+
+// The frequency the real-time window's places are computed at when the box gives none; it
+// plays no part in the places.
+inline constexpr double PlacesOnlyFrequencyMHz = 1296.0;
+
+// The frequency box in MHz, read and refused as ReadInputs reads it; `mhz` is set only
+// when it can be read.
+std::optional<InputError> ReadFrequencyBox(const InputBoxes& boxes, double& mhz);
 
 }  // namespace velnori

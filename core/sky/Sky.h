@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalcInputs.h"
@@ -12,6 +13,7 @@
 #include "Moment.h"
 #include "SkyModel.h"
 #include "SkyModels.h"
+#include "SkyNoiseModel.h"
 #include "SkySpan.h"
 #include "Station.h"
 #include "ZoneRule.h"
@@ -39,9 +41,14 @@ struct TableSkyRun {
     Moment startUtc = 0.0;         // days since 1899-12-30 00:00 UTC, the first row
     std::int16_t stepMinutes = 0;  // minutes between two rows, not 0; negative runs backward
     double frequencyMHz = 0.0;     // MHz, not 0: the echo Doppler's
-    Site station1;                 // the table computes each station on the ellipsoid, height 0
+    Site station1;                 // the list's position of each station on the ellipsoid, height 0
     Site station2;
     const ZoneRule* zone = nullptr;  // the program's zone: what a model keeps of the local time
+    // Where a model that computes finer than the list takes the stations (velnori.ini's
+    // exact place and height, SiteOf); none takes them as station1 and station2. The
+    // classic formulas keep to the list's.
+    std::optional<Site> precise1;
+    std::optional<Site> precise2;
 };
 
 // What one row of the pass table shows of the sky, in the model's values at the model's
@@ -107,6 +114,12 @@ public:
     // The options of the observer-free sky (UT1 - UTC).
     const SkyOptions& Options() const { return options_; }
 
+    // The radio sky behind the Moon that the EME figures take their sky temperature from
+    // (the sky noise model, loaded once where the program or tool starts and shared by
+    // every sky it makes), or why there is none. A sky starts without one.
+    const SkyBackground& Background() const { return background_; }
+    void SetBackground(SkyBackground background) { background_ = std::move(background); }
+
     // The observer-free sky of the EME figures at a UTC moment (days since 1899-12-30),
     // refused as GeocentricAt refuses it; and over a span, refused as SkySpan::Over.
     virtual Expected<GeocentricSky, SkyError> GeocentricAt(Moment utc) const = 0;
@@ -134,6 +147,7 @@ protected:
 
 private:
     SkyOptions options_;
+    SkyBackground background_{nullptr, "no sky noise model was loaded"};
 };
 
 // The sky of a model: the classic formulas on the program's one ephemeris state (which

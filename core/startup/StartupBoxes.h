@@ -24,8 +24,23 @@ struct StartupBoxes {
 // index of -1, or one at or past the end of its list, selects nothing.
 StartupBoxes StartupBoxValues(const SettingsSlots& slots, int frequencyCount, int stationCount, Moment localNow);
 
-// The boxes as the table reads them right after start-up: the texts above, the selected
-// frequency entry's text (empty when none is selected) and the selected stations.
-InputBoxes StartupInputBoxes(const StartupBoxes& boxes, const std::vector<std::string>& frequencies);
+// What the frequency box shows at start-up: the entry env.txt selects, else the frequency
+// typed at the end of the last run (velnori.ini's, `typed`), else nothing.
+std::string StartupFrequencyText(const StartupBoxes& boxes, const std::vector<std::string>& frequencies,
+                                 const std::string& typed);
+
+// The boxes as the table reads them right after start-up: the texts above, the frequency
+// as StartupFrequencyText gives it and the selected stations.
+InputBoxes StartupInputBoxes(const StartupBoxes& boxes, const std::vector<std::string>& frequencies,
+                             const std::string& typedFrequency = {});
+
+// What the end of a run keeps of the frequency box: the index env.txt keeps (-1 for none)
+// and the text velnori.ini keeps when none is selected. A text typed to equal an entry of
+// the list is that entry; an empty text keeps nothing.
+struct KeptFrequency {
+    int index = -1;
+    std::string typed;
+};
+KeptFrequency FrequencyToKeep(const std::vector<std::string>& entries, int selectedIndex, const std::string& text);
 
 }  // namespace velnori

@@ -1,5 +1,6 @@
 #include "StationLookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,13 @@ int ListIndexOfName(const DataFiles& data, std::string_view name) {
         if (data.StationTable[static_cast<std::size_t>(i)].name == name) return i;
     }
     return -1;
+}
+
+NameMatch FindStationByText(const DataFiles& data, std::string_view text) {
+    const auto count =
+        static_cast<std::size_t>(std::clamp<int>(data.StationCount, 0, static_cast<int>(data.StationTable.size())));
+    return MatchName(
+        count, [&](std::size_t i) -> std::string_view { return data.StationTable[i].name; }, text);
 }
 
 std::optional<Station> StationNamed(const DataFiles& data, std::string_view name, const StationExtrasByName& extras) {

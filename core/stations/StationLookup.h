@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "DataFiles.h"
+#include "NameMatch.h"
 #include "Station.h"
 
 namespace velnori {
@@ -18,6 +19,10 @@ std::optional<Station> StationOfList(const DataFiles& data, int index, const Sta
 
 // The index of the first station of the list whose name is exactly `name`, -1 for none.
 int ListIndexOfName(const DataFiles& data, std::string_view name);
+
+// The station of the list a typed text finds (MatchName over the listed names: exactly its
+// name, else its name or callsign but for the letter case, else the one name holding it).
+NameMatch FindStationByText(const DataFiles& data, std::string_view text);
 
 // The first station of the list of exactly that name, as StationOfList gives it; none
 // when the list has no station of that name.

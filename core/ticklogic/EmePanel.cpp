@@ -17,6 +17,15 @@ std::string Signed(double value, int decimals) {
 
 std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
 
+const std::string PlusMinus = "\xC2\xB1";
+
+// A Doppler as heard, whole hertz, with its uncertainty where it exceeds 1 Hz.
+std::string Heard(double dopplerHz, double uncertaintyHz) {
+    std::string text = Signed(dopplerHz, 0) + " Hz";
+    if (uncertaintyHz > 1.0) text += " " + PlusMinus + FormatFixed(std::ceil(uncertaintyHz), 0) + " Hz";
+    return text;
+}
+
 }  // namespace
 
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
@@ -31,11 +40,16 @@ EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, con
     const PairFigures& p = *sky->pair;
     const StationFigures& one = sky->stations[0].figures;
     const StationFigures& two = sky->stations[1].figures;
-    t.dxDoppler = Signed(p.dxDopplerHz, 0) + " Hz";
+    t.dxDoppler = Heard(p.doppler2To1Hz, p.doppler2To1UncertaintyHz);
     t.polarisationOffset = Signed(p.polarisationOffsetDeg, 1) + Degree;
     t.lines = {
         {"Own echo Doppler", station1 + " " + Signed(one.echoDopplerHz, 0) + " Hz, " + station2 + " " +
                                  Signed(two.echoDopplerHz, 0) + " Hz"},
+        {"Doppler 1 to 2", station2 + " hears " + Heard(p.doppler1To2Hz, p.doppler1To2UncertaintyHz)},
+        {"Echo spread", station1 + " " + FormatFixed(one.echoSpreadHz, 1) + " Hz, " + station2 + " " +
+                            FormatFixed(two.echoSpreadHz, 1) + " Hz"},
+        {"DX spread",
+         "2 to 1 " + FormatFixed(p.spread2To1Hz, 1) + " Hz, 1 to 2 " + FormatFixed(p.spread1To2Hz, 1) + " Hz"},
         {"Echo delay", FormatFixed(one.echoDelaySeconds, 3) + " s, " + FormatFixed(two.echoDelaySeconds, 3) + " s"},
         {"Parallactic angle",
          FormatFixed(one.parallacticAngleDeg, 1) + Degree + ", " + FormatFixed(two.parallacticAngleDeg, 1) + Degree},

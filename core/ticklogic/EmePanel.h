@@ -13,14 +13,17 @@ namespace velnori {
 // operator watches during a contact in large type (the Doppler of the other station's
 // signal and the polarisation offset), then the rest as labelled lines.
 struct EmePanelTexts {
-    std::string dxDoppler;                                   // "+241 Hz": where to listen for the other station
+    // "+241 Hz": where station 1 listens for station 2, with "±3 Hz" after it where a
+    // station known only by its square makes it uncertain by more than 1 Hz
+    std::string dxDoppler;
     std::string polarisationOffset;                          // "-12.0°"
     std::vector<std::pair<std::string, std::string>> lines;  // label, value
 };
 
 // The panel's texts from the contact's sky (two stations), or dashes
 // and the error's sentence when it could not be computed. Signs: a Doppler is positive
-// while the Moon approaches.
+// while the Moon approaches. The Dopplers are as heard at the moment; an uncertainty shows
+// as "±N Hz" (whole hertz, rounded up) where it exceeds 1 Hz.
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
                               const std::string& station2);
 

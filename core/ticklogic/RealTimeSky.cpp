@@ -19,32 +19,32 @@ RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& b
 
     RealTimeSkyTexts texts;
     std::vector<Station> stations;
-    std::optional<ContactError> unread;  // the first box the contact cannot be read from
+    // The first box the contact cannot be read from: the frequency, which the places do
+    // without, else a station.
+    std::optional<ContactError> unread;
     double frequency = 0.0;
+    if (auto error = ReadFrequencyBox(boxes, frequency)) unread = ContactError{ContactInput::Frequency, error->message};
     const struct {
         InputBox box;
         MoonTexts& moon;
-        int index;
         const std::string& name;
-    } sides[] = {{InputBox::Station1, texts.station1, boxes.station1, names.station1},
-                 {InputBox::Station2, texts.station2, boxes.station2, names.station2}};
+    } sides[] = {{InputBox::Station1, texts.station1, names.station1},
+                 {InputBox::Station2, texts.station2, names.station2}};
     for (const auto& side : sides) {
         if (inputs.step == 0) inputs.step = static_cast<std::int16_t>(program.ephemeris.StepMinutes);
-        if (auto error = ReadStationInputs(boxes, side.box, data, inputs)) {
+        auto station = ReadStationInputs(boxes, side.box, data, inputs);
+        if (!station) {
             side.moon = {"---", "---"};
             if (!unread) {
-                const ContactInput which = error->box == InputBox::Frequency ? ContactInput::Frequency
-                                           : side.box == InputBox::Station1  ? ContactInput::Station1
-                                                                             : ContactInput::Station2;
-                unread = ContactError{which, error->message};
+                const ContactInput which =
+                    side.box == InputBox::Station1 ? ContactInput::Station1 : ContactInput::Station2;
+                unread = ContactError{which, station.error().message};
             }
             continue;
         }
         side.moon = sky.RealTimeMoon(inputs, utc, zoneOffset, present);
-        Station station = *StationOfList(data, side.index);  // ReadStationInputs found it in the list
-        station.extras.minimumElevationDeg = ExtrasNamed(program.preferences.stations, side.name).minimumElevationDeg;
-        stations.push_back(std::move(station));
-        frequency = inputs.frequency;
+        station->extras = ExtrasNamed(program.preferences.stations, side.name);
+        stations.push_back(std::move(*station));
     }
     if (withPanel) {
         const Expected<ContactSky, ContactError> contact =

@@ -26,11 +26,13 @@ struct RealTimeSkyTexts {
 // window; the step of the step box when it can be read, else the step the inputs had, at
 // first the ephemeris state's StepMinutes) and its Moon in the sky (Sky::RealTimeMoon,
 // which sets the observer of the ephemeris state: the step buttons start from it). A
-// frequency or station that cannot be read gives "---" for both of its texts. With the
-// panel, the contact of the two stations in the same present (ContactSkyIn, each at its
-// place and height 0, with its minimum elevation kept under the name the window shows in
-// `names`), or the sentence of what could not be had: the present's sky, else the first
-// box that could not be read, else what the contact refuses.
+// station that cannot be read (a typed text is looked up as StationOfBox does) gives
+// "---" for both of its texts; the places need no frequency. With the panel, the contact
+// of the two stations in the same present at the frequency box's frequency (ContactSkyIn,
+// each at its place and height 0, with its minimum elevation kept under the name the
+// window shows in `names`), or the sentence of what could not be had: the present's sky,
+// else the first box that could not be read (the frequency, then the stations), else what
+// the contact refuses.
 RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& boxes, const StationNames& names,
                                       CalcInputs& inputs, Moment utc, bool withPanel);
 

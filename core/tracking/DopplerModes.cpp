@@ -17,20 +17,21 @@ constexpr std::array<DopplerModeInfo, 4> Modes = {{
     {DopplerMode::None, "none", "the radio is left alone", false, nullptr},
     {DopplerMode::Echo, "echo",
      "receive one's own echoes, shifted by station 1's path twice, transmit on the frequency", false,
-     [](double f, double r1, double) {
-         return DopplerTuning{Shifted(f, EchoPathRate(r1)), f};
+     [](double f, const TrackedPaths& paths) {
+         return DopplerTuning{Shifted(f, paths.echo), f};
      }},
     {DopplerMode::Dx, "dx",
      "receive station 2, which transmits on the frequency, shifted by both paths, transmit on the frequency", true,
-     [](double f, double r1, double r2) {
-         return DopplerTuning{Shifted(f, DxPathRate(r1, r2)), f};
+     [](double f, const TrackedPaths& paths) {
+         return DopplerTuning{Shifted(f, paths.dx), f};
      }},
-    // What the Moon hears of the transmission, and sends back, is on the frequency.
+    // What the Moon hears of the transmission, and sends back, is on the frequency: the
+    // transmission is set against the leg up as it will be, the receiver on the leg down.
     {DopplerMode::Moon, "moon", "both stations correct their own path, so the signal is on the frequency at the Moon",
      false,
-     [](double f, double r1, double) {
-         const double shift = DopplerShift(f, OneWayPathRate(r1));
-         return DopplerTuning{f + shift, f - shift};
+     [](double f, const TrackedPaths& paths) {
+         return DopplerTuning{f + DopplerShift(f, OneWayPathRate(paths.down)),
+                              f - DopplerShift(f, OneWayPathRate(paths.up))};
      }},
 }};
 

@@ -15,6 +15,19 @@ enum class DopplerMode {
     Moon,  // both stations correct their own path, so the signal is on the frequency at the Moon
 };
 
+// The paths of station 1's signals at one moment, m/s, each positive while it lengthens,
+// as the signals are heard or sent then (HeardPaths.h: each leg at its own ends).
+struct TrackedPaths {
+    double echo = 0.0;  // station 1's own echo heard now, to the Moon and back
+    double dx = 0.0;    // station 2's signal heard now by station 1, from station 2 by the Moon
+    double up = 0.0;    // station 1's signal sent now, as far as the Moon
+    double down = 0.0;  // what station 1 hears now from the Moon, from the Moon down
+};
+
+// The paths as if every leg were at one moment, from the range rates r1 and r2 of the Moon
+// from station 1 and station 2 (m/s, positive while receding): 2 r1, r1 + r2, r1 and r1.
+constexpr TrackedPaths PathsAtOneMoment(double r1, double r2) { return {2.0 * r1, r1 + r2, r1, r1}; }
+
 // The radio's frequencies in one mode, Hz, before rounding.
 struct DopplerTuning {
     double rxHz = 0.0;
@@ -29,11 +42,10 @@ struct DopplerModeInfo {
     std::string_view name;         // as velnori.ini and the command line write it: "echo"
     std::string_view description;  // what the radio does, a phrase: "the radio is left alone"
     bool needsStation2;            // the other station's path is part of it
-    // The frequencies for the agreed frequency f (Hz) and the range rates r1, r2 of the
-    // Moon from station 1 and station 2 (m/s, finite, positive while receding), from the
-    // EME layer's Doppler (Doppler.h). Null when the radio is left alone; a mode that tunes
-    // the radio needs a frequency.
-    DopplerTuning (*tuning)(double f, double r1, double r2);
+    // The frequencies for the agreed frequency f (Hz) and station 1's paths (finite), from
+    // the EME layer's Doppler (Doppler.h). Null when the radio is left alone; a mode that
+    // tunes the radio needs a frequency.
+    DopplerTuning (*tuning)(double f, const TrackedPaths& paths);
 };
 
 // Every mode, in the order of DopplerMode, which is also the order they are offered in.

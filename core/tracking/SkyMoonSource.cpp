@@ -3,6 +3,9 @@
 #include <limits>
 #include <utility>
 
+#include "HeardPaths.h"
+#include "MoonRotation.h"
+
 namespace velnori {
 
 Expected<MoonSource, std::string> SkyMoonSource(std::shared_ptr<const Sky> sky, const Site& station1,
@@ -20,11 +23,14 @@ Expected<MoonSource, std::string> SkyMoonSource(std::shared_ptr<const Sky> sky, 
         const auto geocentric = sky->GeocentricAt(utc);
         if (!geocentric) {
             constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
-            return MoonForTracking{unknown, unknown, unknown, unknown};
+            return MoonForTracking{unknown, unknown, {unknown, unknown, unknown, unknown}};
         }
         const MoonAtSite moon1 = SeenFrom(*geocentric, one).moon;
-        const double rangeRate2 = two ? SeenFrom(*geocentric, *two).moon.rangeRateMps : moon1.rangeRateMps;
-        return MoonForTracking{moon1.azimuthDeg, moon1.elevationDeg, moon1.rangeRateMps, rangeRate2};
+        const Vector3 spin = MoonSpinAt(*geocentric);
+        const double echo = PathHeard(*geocentric, spin, one, one).pathRateMps;
+        const TrackedPaths paths{echo, two ? PathHeard(*geocentric, spin, one, *two).pathRateMps : echo,
+                                 LegRateMps(*geocentric, one, Leg::Up), LegRateMps(*geocentric, one, Leg::Down)};
+        return MoonForTracking{moon1.azimuthDeg, moon1.elevationDeg, paths};
     });
 }
 

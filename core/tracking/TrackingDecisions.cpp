@@ -250,11 +250,11 @@ Pointing ParkPosition(const Pointing& park, const RotatorSettings& s, const Rota
     return p;
 }
 
-std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz, double rangeRate1,
-                                                        double rangeRate2) {
+std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz,
+                                                        const TrackedPaths& paths) {
     const DopplerModeInfo& info = DopplerModeOf(mode);
     if (!info.tuning) return std::nullopt;
-    const DopplerTuning t = info.tuning(static_cast<double>(frequencyHz), rangeRate1, rangeRate2);
+    const DopplerTuning t = info.tuning(static_cast<double>(frequencyHz), paths);
     return DopplerFrequencies{NearestHertz(t.rxHz), NearestHertz(t.txHz)};
 }
 

@@ -111,18 +111,18 @@ struct DopplerFrequencies {
     std::int64_t txHz = 0;
 };
 
-// Takes the mode, the agreed frequency f in Hz and the range rates r1, r2 of the Moon from
-// station 1 and station 2 in m/s (finite, positive while receding), and gives the mode's
-// tuning (DopplerModes.h), with c the speed of light:
-//   Echo: receive f - 2 f r1 / c, transmit f;
-//   Dx:   receive f - f (r1 + r2) / c, transmit f;
-//   Moon: transmit f + f r1 / c, receive f - f r1 / c;
+// Takes the mode, the agreed frequency f in Hz and station 1's paths at the moment in m/s
+// (TrackedPaths, finite, positive while lengthening), and gives the mode's tuning
+// (DopplerModes.h), with c the speed of light:
+//   Echo: receive f - f echo / c, transmit f;
+//   Dx:   receive f - f dx / c, transmit f;
+//   Moon: transmit f + f up / c, receive f - f down / c;
 // each rounded to the nearest hertz, a half away from zero. Gives nothing for None, which
 // leaves the radio alone. These are the first-order Doppler shifts of the EME layer
-// (Doppler.h) on the echo's path, the path from station 2 to station 1 and the one-way path
-// between station 1 and the Moon.
-std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz, double rangeRate1,
-                                                        double rangeRate2);
+// (Doppler.h) on the echo's path, the path from station 2 to station 1 and the one-way
+// paths between station 1 and the Moon.
+std::optional<DopplerFrequencies> DopplerFrequenciesFor(DopplerMode mode, std::int64_t frequencyHz,
+                                                        const TrackedPaths& paths);
 
 // The operator's own offsets from the Doppler-shifted frequencies: a retune made on the
 // radio (or by another program) while tracking, kept with the Doppler on top until reset.

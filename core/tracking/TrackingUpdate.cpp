@@ -221,12 +221,13 @@ RadioStatus TrackingUpdater::UpdateRadio(Moment utc, const MoonForTracking& moon
     }
     st.transmitting = ptt && *ptt;
 
-    if (!std::isfinite(moon.rangeRate1) || !std::isfinite(moon.rangeRate2)) {
+    const TrackedPaths& paths = moon.paths;
+    if (!std::isfinite(paths.echo) || !std::isfinite(paths.dx) || !std::isfinite(paths.up) ||
+        !std::isfinite(paths.down)) {
         st.error = "the Moon's range rates are not known at " + UtcText(utc) + "; " + radio_->Name() + " not changed";
         return st;
     }
-    const auto doppler =
-        DopplerFrequenciesFor(settings.doppler, settings.frequencyHz, moon.rangeRate1, moon.rangeRate2);
+    const auto doppler = DopplerFrequenciesFor(settings.doppler, settings.frequencyHz, paths);
     const bool satMode = settings.profile == RadioProfile::SatMode;
     const RadioVfo rxVfo = satMode ? RadioVfo::Sub : RadioVfo::Current;
     const bool held = st.transmitting && !settings.changeWhileTransmitting;

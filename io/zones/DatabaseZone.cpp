@@ -62,6 +62,12 @@ std::shared_ptr<const ZoneRule> ZoneNamed(std::string_view name) {
     return std::make_shared<DatabaseZone>(zone, std::string(name));
 }
 
+std::string ComputerZoneName() {
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) return {};
+    return id.toStdString();
+}
+
 std::vector<std::string> ZoneNames() {
     std::vector<std::string> names;
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) names.push_back(id.toStdString());

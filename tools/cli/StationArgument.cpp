@@ -46,7 +46,10 @@ Expected<Station, std::string> ResolveStation(std::string_view option, std::stri
         if (!centre) return std::string(option) + ": " + centre.error();
         std::string name(given.substr(1));
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return StationOfPlace(std::move(name), *centre, extras);
+        Station station = StationOfPlace(name, *centre, extras);
+        // Known by its square only, unless velnori.ini keeps a finer place under the name.
+        if (station.extras.locator.empty()) station.extras.locator = name;
+        return station;
     }
     int index = -1;
     if (given.size() > 1 && given[0] == '#') {

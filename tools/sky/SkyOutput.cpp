@@ -12,10 +12,10 @@ namespace {
 
 constexpr int Degrees = 6;  // decimals of the JSON's numbers by unit
 constexpr int Km = 3;
-constexpr int Mps = 3;
+constexpr int Mps = 4;
 constexpr int Metres = 3;
 constexpr int Db = 3;
-constexpr int Hz = 1;
+constexpr int Hz = 2;
 constexpr int Seconds = 6;
 
 std::string ModelName(SkyModelChoice model) { return std::string(SkyModelEntryOf(model).name); }
@@ -54,6 +54,7 @@ std::string StationJson(const ReportedStation& s) {
         .Add("declination_deg", m.declinationDeg, Degrees)
         .Add("hour_angle_deg", m.hourAngleDeg, Degrees)
         .Add("echo_doppler_hz", m.echoDopplerHz, Hz)
+        .Add("echo_spread_hz", m.echoSpreadHz, Hz)
         .Add("echo_delay_s", m.echoDelaySeconds, Seconds)
         .Add("parallactic_angle_deg", m.parallacticAngleDeg, Degrees)
         .Add("sun_separation_deg", m.sunSeparationDeg, Degrees);
@@ -142,8 +143,12 @@ std::string SkyJsonLine(const SkyReport& report) {
     if (report.pair) {
         const PairFigures& p = *report.pair;
         JsonObject pair;
-        pair.Add("doppler_2_to_1_hz", p.dxDopplerHz, Hz)
-            .Add("doppler_1_to_2_hz", p.dxDopplerHz, Hz)
+        pair.Add("doppler_2_to_1_hz", p.doppler2To1Hz, Hz)
+            .Add("doppler_1_to_2_hz", p.doppler1To2Hz, Hz)
+            .Add("doppler_2_to_1_uncertainty_hz", p.doppler2To1UncertaintyHz, Hz)
+            .Add("doppler_1_to_2_uncertainty_hz", p.doppler1To2UncertaintyHz, Hz)
+            .Add("spread_2_to_1_hz", p.spread2To1Hz, Hz)
+            .Add("spread_1_to_2_hz", p.spread1To2Hz, Hz)
             .Add("polarisation_offset_deg", p.polarisationOffsetDeg, Degrees)
             .Add("polarisation_loss_db", p.polarisationLossDb, Db)
             .Add("path_loss_db", p.pathLossDb, Db)
@@ -179,10 +184,11 @@ std::string SkyTextBlock(const SkyReport& report) {
         {"Moon azimuth", "deg", 3, [](S s) { return s.moon.azimuthDeg; }},
         {"Moon elevation", "deg", 3, [](S s) { return s.moon.elevationDeg; }},
         {"Moon range", "km", 1, [](S s) { return s.moon.rangeKm; }},
-        {"Moon range rate", "m/s", 2, [](S s) { return s.moon.rangeRateMps; }},
+        {"Moon range rate", "m/s", 4, [](S s) { return s.moon.rangeRateMps; }},
         {"Moon declination", "deg", 3, [](S s) { return s.moon.declinationDeg; }},
         {"Moon hour angle", "deg", 3, [](S s) { return s.moon.hourAngleDeg; }},
-        {"Echo Doppler", "Hz", 1, [](S s) { return s.moon.echoDopplerHz; }},
+        {"Echo Doppler", "Hz", 2, [](S s) { return s.moon.echoDopplerHz; }},
+        {"Echo spread", "Hz", 2, [](S s) { return s.moon.echoSpreadHz; }},
         {"Echo delay", "s", 6, [](S s) { return s.moon.echoDelaySeconds; }},
         {"Parallactic angle", "deg", 2, [](S s) { return s.moon.parallacticAngleDeg; }},
         {"Sun distance from Moon", "deg", 2, [](S s) { return s.moon.sunSeparationDeg; }},
@@ -205,8 +211,12 @@ std::string SkyTextBlock(const SkyReport& report) {
         const char* unit;
         std::string value;
     } pairRows[] = {
-        {"Doppler 2 to 1", "Hz", FormatFixed(p.dxDopplerHz, 1)},
-        {"Doppler 1 to 2", "Hz", FormatFixed(p.dxDopplerHz, 1)},
+        {"Doppler 2 to 1", "Hz", FormatFixed(p.doppler2To1Hz, 2)},
+        {"Doppler 1 to 2", "Hz", FormatFixed(p.doppler1To2Hz, 2)},
+        {"Uncertainty 2 to 1", "Hz", FormatFixed(p.doppler2To1UncertaintyHz, 2)},
+        {"Uncertainty 1 to 2", "Hz", FormatFixed(p.doppler1To2UncertaintyHz, 2)},
+        {"Spread 2 to 1", "Hz", FormatFixed(p.spread2To1Hz, 2)},
+        {"Spread 1 to 2", "Hz", FormatFixed(p.spread1To2Hz, 2)},
         {"Polarisation offset", "deg", FormatFixed(p.polarisationOffsetDeg, 2)},
         {"Polarisation loss", "dB", FormatFixed(p.polarisationLossDb, 2)},
         {"Path loss", "dB", FormatFixed(p.pathLossDb, 2)},
@@ -247,7 +257,7 @@ std::string SkyFollowLine(const SkyReport& report) {
         AppendRightAligned(out, FormatFixed(s.moon.echoDopplerHz, 1), 12);
     }
     if (report.pair) {
-        AppendRightAligned(out, FormatFixed(report.pair->dxDopplerHz, 1), 12);
+        AppendRightAligned(out, FormatFixed(report.pair->doppler2To1Hz, 1), 12);
         AppendRightAligned(out, FormatFixed(report.pair->polarisationOffsetDeg, 1), 7);
         if (report.pair->moonSeenByBoth) out += "  *";
     } else if (!report.stations.empty()) {

@@ -18,10 +18,10 @@ Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, do
         ReportedStation shown;
         shown.station = stations[i];
         shown.site = SiteOf(stations[i]);
-        shown.moon = {places.moonAzimuthDeg,    places.moonElevationDeg,     places.moonRangeKm,
-                      places.moonRangeRateMps,  places.moonDeclinationDeg,   places.moonHourAngleDeg,
-                      at.figures.echoDopplerHz, at.figures.echoDelaySeconds, at.figures.parallacticAngleDeg,
-                      at.figures.sunDistanceDeg};
+        shown.moon = {places.moonAzimuthDeg,          places.moonElevationDeg,   places.moonRangeKm,
+                      places.moonRangeRateMps,        places.moonDeclinationDeg, places.moonHourAngleDeg,
+                      at.figures.echoDopplerHz,       at.figures.echoSpreadHz,   at.figures.echoDelaySeconds,
+                      at.figures.parallacticAngleDeg, at.figures.sunDistanceDeg};
         shown.sunAzimuthDeg = places.sunAzimuthDeg;
         shown.sunElevationDeg = places.sunElevationDeg;
         report.stations.push_back(std::move(shown));

@@ -22,7 +22,8 @@ struct ReportedMoon {
     std::optional<double> rangeRateMps;    // m/s, positive while the Moon recedes; not in the classic model
     std::optional<double> declinationDeg;  // degrees, topocentric; not in the classic model
     std::optional<double> hourAngleDeg;    // degrees, topocentric, west positive; not in the classic model
-    double echoDopplerHz = 0.0;            // Hz, the own echo, positive while the Moon approaches
+    double echoDopplerHz = 0.0;            // Hz, the own echo as heard, positive while the Moon approaches
+    double echoSpreadHz = 0.0;             // Hz, the own echo's spread over the Moon's disc, limb to limb
     double echoDelaySeconds = 0.0;         // s
     double parallacticAngleDeg = 0.0;      // degrees in (-180, 180]
     double sunSeparationDeg = 0.0;         // degrees in [0, 180], the Sun from the Moon

@@ -23,34 +23,35 @@ namespace {
 
 // The options: the usage text and the command line are made from this one list.
 const OptionTable& SkyToolOptions() {
-    static const OptionTable table{{
-                                       {"--folder", "DIR",
-                                        "the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
-                                        "velnori.ini (default: see below)"},
-                                       {"--model", "MODEL",
-                                        "precise (the default) or classic: the classic formulas' Moon\n"
-                                        "azimuth, elevation and range and Sun azimuth and elevation,\n"
-                                        "without range rate, declination and hour angle; the EME figures\n"
-                                        "stay the precise model's"},
-                                       {"--utc", "TIME",
-                                        "the moment as RFC 3339 writes it: 2027-01-05T06:00:00Z, with\n"
-                                        "an offset 2027-01-05T07:00:00+01:00, with a fraction\n"
-                                        "2027-01-05T06:00:00.5Z; also 2027-01-05T06:00Z or 2027-01-05\n"
-                                        "(its 00:00 UTC) (default: now)"},
-                                       {"--now", "", "the present moment, to the second"},
-                                       {"--station1", "S",
-                                        "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
-                                        "geo:LAT,LON or geo:LAT,LON,ALT (decimal degrees, metres), or\n"
-                                        "@LOCATOR (a grid square)"},
-                                       {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
-                                       {"--alone", "", "station 1 only: no second station, no pair figures"},
-                                       {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt)"},
-                                       {"--json", "", "one JSON object per moment, one line each"},
-                                       {"--follow", "SECONDS",
-                                        "a moment every SECONDS (1 to 86400) on the clock until\n"
-                                        "interrupted (Ctrl+C or SIGTERM)"},
-                                   },
-                                   21};
+    static const OptionTable table{
+        {
+            {"--folder", "DIR",
+             "the folder of myqth.txt, time-zone.txt, freq.txt, env.txt and\n"
+             "velnori.ini (default: see below)"},
+            {"--model", "MODEL",
+             "precise (the default) or classic: the classic formulas' Moon\n"
+             "azimuth, elevation and range and Sun azimuth and elevation,\n"
+             "without range rate, declination and hour angle; the EME figures\n"
+             "stay the precise model's"},
+            {"--utc", "TIME",
+             "the moment as RFC 3339 writes it: 2027-01-05T06:00:00Z, with\n"
+             "an offset 2027-01-05T07:00:00+01:00, with a fraction\n"
+             "2027-01-05T06:00:00.5Z; also 2027-01-05T06:00Z or 2027-01-05\n"
+             "(its 00:00 UTC) (default: now)"},
+            {"--now", "", "the present moment, to the second"},
+            {"--station1", "S",
+             "station 1: its name in myqth.txt, #N for the N-th (from 0),\n"
+             "geo:LAT,LON or geo:LAT,LON,ALT (decimal degrees, metres), or\n"
+             "@LOCATOR (a grid square)"},
+            {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
+            {"--alone", "", "station 1 only: no second station, no pair figures"},
+            {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt, or the one typed)"},
+            {"--json", "", "one JSON object per moment, one line each"},
+            {"--follow", "SECONDS",
+             "a moment every SECONDS (1 to 86400) on the clock until\n"
+             "interrupted (Ctrl+C or SIGTERM)"},
+        },
+        21};
     return table;
 }
 
@@ -149,7 +150,7 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         stations.push_back(std::move(*given));
     }
 
-    // The frequency: as given, else the saved entry of freq.txt, read as the frequency box
+    // The frequency: as given, else the saved one (below), read as the frequency box
     // reads it.
     double frequencyMHz = 0.0;
     if (const auto text = options.Value("--freq")) {
@@ -157,15 +158,19 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         if (!mhz) return fail(mhz.error());
         frequencyMHz = *mhz;
     } else {
-        const int index = loaded.boxes.frequencyIndex;
-        if (index < 0) {
+        // The frequency box's at the end of the last run: the entry of freq.txt env.txt
+        // selects, else the frequency typed into it, which velnori.ini keeps.
+        const std::string entry =
+            StartupFrequencyText(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency);
+        if (entry.empty()) {
             if (const FileProblem* p = Unreadable(loaded, FrequencyFileName)) return fail(p->text);
-            return fail("no frequency is saved in env.txt: give --freq MHZ");
+            return fail("no frequency is saved in env.txt or velnori.ini: give --freq MHZ");
         }
-        const std::string& entry = loaded.frequencies[static_cast<std::size_t>(index)];
+        const bool typed = loaded.boxes.frequencyIndex < 0;
         frequencyMHz = NumberValue(entry);
         if (frequencyMHz == 0.0 || !std::isfinite(frequencyMHz)) {
-            return fail("the saved frequency \"" + entry + "\" of freq.txt is not a number of MHz: give --freq MHZ");
+            return fail("the saved frequency \"" + entry + "\" of " + (typed ? "velnori.ini" : "freq.txt") +
+                        " is not a number of MHz: give --freq MHZ");
         }
     }
 

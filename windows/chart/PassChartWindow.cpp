@@ -176,20 +176,31 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     showPolarisation_->setToolTip(
         "Draw the polarisation offset of the two stations, degrees, over the table's "
         "moments (precise model), on an axis of its own.");
+    showSpread_ = new QCheckBox("Libration spread");
+    showSpread_->setObjectName("ShowSpread");
+    showSpread_->setToolTip(
+        "Draw the spread of station 1's own echo and of the other station's signal over the Moon's disc, Hz, "
+        "limb to limb, over the table's moments (precise model), each on an axis of its own.");
     auto* controls = new QHBoxLayout;
     controls->addWidget(showAzimuth_);
     controls->addWidget(aboveHorizon_);
-    controls->addWidget(showDx_);
-    controls->addWidget(showPolarisation_);
     controls->addStretch(1);
     for (QPushButton* b : {png, pdf, print}) controls->addWidget(b);
+    // The EME figures that can be drawn over the table, in a row of their own.
+    auto* emeChoices = new QHBoxLayout;
+    emeChoices->addWidget(showDx_);
+    emeChoices->addWidget(showPolarisation_);
+    emeChoices->addWidget(showSpread_);
+    emeChoices->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addLayout(emeChoices);
     layout->addWidget(content_, 1);
 
     connect(showAzimuth_, &QCheckBox::toggled, this, &PassChartWindow::ShowAzimuth);
     connect(showDx_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(showPolarisation_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
+    connect(showSpread_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(aboveHorizon_, &QCheckBox::toggled, this, &PassChartWindow::ShowAboveHorizonOnly);
     connect(png, &QPushButton::clicked, this, &PassChartWindow::SavePng);
     connect(pdf, &QPushButton::clicked, this, &PassChartWindow::SavePdf);
@@ -348,14 +359,15 @@ void PassChartWindow::SetOutlookStrip(const OutlookStrip& strip, const QString& 
 void PassChartWindow::ShowEmeCurves() {
     const bool dx = showDx_->isChecked();
     const bool offset = showPolarisation_->isChecked();
-    if (!emeCurves_ || (!dx && !offset)) {
+    const bool spread = showSpread_->isChecked();
+    if (!emeCurves_ || (!dx && !offset && !spread)) {
         SetFurtherCurves({});
         return;
     }
-    const auto curves = emeCurves_(dx, offset);
+    const auto curves = emeCurves_(dx, offset, spread);
     const QString problem = curves ? SetFurtherCurves(*curves) : Q(curves.error());
     if (!curves) SetFurtherCurves({});
-    for (QCheckBox* box : {showDx_, showPolarisation_}) {
+    for (QCheckBox* box : {showDx_, showPolarisation_, showSpread_}) {
         box->setToolTip(problem.isEmpty() ? box->toolTip().section("\n\n", 0, 0)
                                           : box->toolTip().section("\n\n", 0, 0) + "\n\nNot drawn: " + problem);
     }

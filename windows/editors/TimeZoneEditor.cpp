@@ -12,13 +12,15 @@
 #include "AppIcon.h"
 #include "DatabaseZone.h"
 #include "EditorText.h"
+#include "NameMatch.h"
 #include "TimeZoneFile.h"
+#include "ZoneHoursCheck.h"
 
 namespace velnori {
 
-TimeZoneEditor::TimeZoneEditor(QWidget* parent, std::string folder, const DataFiles& present, Notifier& notifier,
-                               Saved saved)
-    : QDialog(parent), folder_(std::move(folder)), notifier_(notifier), saved_(std::move(saved)) {
+TimeZoneEditor::TimeZoneEditor(QWidget* parent, std::string folder, const DataFiles& present, const Clock& computer,
+                               Notifier& notifier, Saved saved)
+    : QDialog(parent), folder_(std::move(folder)), computer_(computer), notifier_(notifier), saved_(std::move(saved)) {
     setObjectName("TimeZoneEditor");
     setWindowTitle("Time zone");
     setWindowIcon(AppIcon());
@@ -129,15 +131,38 @@ void TimeZoneEditor::Save() {
         entry = *hours;
     } else {
         const QListWidgetItem* picked = zones_->currentItem();
-        if (!picked || picked->isHidden()) {
-            ShowRefusal(refusal_, "Pick a zone from the list: type any part of its name above it to find it.");
-            filter_->setFocus(Qt::OtherFocusReason);
-            return;
+        if (picked && !picked->isHidden()) {
+            entry = StdText(picked->text());
+        } else {
+            // None picked: the zone the find box names, exactly or as the one name holding it.
+            std::vector<std::string> names;
+            for (int i = 0; i < zones_->count(); ++i) names.push_back(StdText(zones_->item(i)->text()));
+            const NameMatch match = MatchName(
+                names.size(), [&names](std::size_t i) -> std::string_view { return names[i]; },
+                StdText(filter_->text()));
+            if (match.index < 0) {
+                ShowRefusal(refusal_, match.several.empty()
+                                          ? std::string("Pick a zone from the list: type any part of its name above "
+                                                        "it to find it.")
+                                          : "Pick one of the " + std::to_string(match.several.size()) +
+                                                " zones the list shows, or type more of its name.");
+                filter_->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            entry = StdText(zones_->item(match.index)->text());
         }
-        entry = StdText(picked->text());
     }
     const auto zone = ZoneOfEntry(entry, ZoneNamed);
     if (!zone) return ShowRefusal(refusal_, zone.error().message);
+    // Hours the computer's clock contradicts put UTC off: said once, kept at the next Save.
+    if (byHours_->isChecked() && entry != warnedHours_) {
+        if (const auto mismatch = HoursAgainstComputer(zone->offset, computer_)) {
+            warnedHours_ = entry;
+            ShowRefusal(refusal_, mismatch->text + " Save again to keep " + entry +
+                                      ", or pick this computer's zone (system) or a zone of the list.");
+            return;
+        }
+    }
     const SaveOutcome outcome = SaveTimeZoneFile(folder_, entry);
     if (!outcome.saved) {
         notifier_.Warn(this, EditorMessageTitle, QText(outcome.message) + "\n\nThe zone in use stays as it was.");

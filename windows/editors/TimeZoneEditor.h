@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Clock.h"
 #include "DataFiles.h"
 #include "EntryChecks.h"
 #include "Notifier.h"
@@ -18,16 +19,21 @@ namespace velnori {
 // "Time zone": the program's time zone, picked from a searchable list of the zone
 // database's names, as the computer's own zone ("system"), or as a fixed number of hours
 // (the hours to add to local time to give UTC, time-zone.txt's meaning of a number). Save
-// writes time-zone.txt whole or not at all and hands the zone to the main window, which
-// takes it at once; a failed save says why and leaves the editor open. Cancel forgets it.
+// takes the zone picked in the list, or else the zone the find box names (exactly, or as
+// the one name holding it). Hours the computer's clock contradicts are said once; Save
+// again keeps them. Save writes time-zone.txt whole or not at all and hands the zone to
+// the main window, which takes it at once; a failed save says why and leaves the editor
+// open. Cancel forgets it.
 class TimeZoneEditor : public QDialog {
     Q_OBJECT
 
 public:
     using Saved = std::function<void(const EntryZone&)>;
 
-    // present: the program's data files, whose zone the editor opens with.
-    TimeZoneEditor(QWidget* parent, std::string folder, const DataFiles& present, Notifier& notifier, Saved saved);
+    // present: the program's data files, whose zone the editor opens with; computer: the
+    // computer's own clock, which hours are compared with.
+    TimeZoneEditor(QWidget* parent, std::string folder, const DataFiles& present, const Clock& computer,
+                   Notifier& notifier, Saved saved);
 
     void Save();
 
@@ -36,7 +42,9 @@ private:
     void ShowChoice();
 
     std::string folder_;
+    const Clock& computer_;
     Notifier& notifier_;
+    std::string warnedHours_;  // hours said to contradict the computer's clock: Save again keeps them
     Saved saved_;
     QRadioButton* byName_ = nullptr;
     QRadioButton* system_ = nullptr;

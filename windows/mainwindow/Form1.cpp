@@ -45,7 +45,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     connect(dayDown_, &QPushButton::clicked, this, [this] { ShiftDateBy(-1); });
     connect(minuteUp_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(1); });
     connect(minuteDown_, &QPushButton::clicked, this, [this] { ShiftMinuteBy(-1); });
-    connect(quitCommand_, &QAction::triggered, this, &Form1::SaveAndExit);
+    connect(quitCommand_, &QAction::triggered, this, &Form1::Quit);
     connect(realTimeCommand_, &QAction::triggered, this, [this] {
         OpenRealTimeWindow();
         program_.slots[SettingsSlots::RealTime] = 1;
@@ -56,10 +56,15 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     for (QLineEdit* box : {dateBox_, timeBox_}) {
         connect(box, &QLineEdit::textEdited, this, [box] { ClearMark(box); });
     }
-    // Return in any box computes the table, as CAL. does.
-    for (QLineEdit* box : {dateBox_, timeBox_, stepBox_, frequencyBox_->lineEdit(), stationBox1_->lineEdit(),
-                           stationBox2_->lineEdit()}) {
+    // Return in any box computes the table, as CAL. does. A combo box's line edit passes
+    // Return on to its combo box, which hands it to the line edit once more: there the key
+    // is taken before either sees it, so it computes once.
+    for (QLineEdit* box : {dateBox_, timeBox_, stepBox_}) {
         connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
+    }
+    for (QComboBox* box : {frequencyBox_, stationBox1_, stationBox2_}) box->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &Form1::StationsChanged);
     }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
@@ -81,6 +86,7 @@ void Form1::RunLoadSequence() {
     program_.slots = loaded.folder.slots;
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
+    program_.background = loaded.background;
     startProblems_ = std::move(loaded.folder.problems);
     UseSkyModel(program_, program_.preferences.skyModel);
     ShowSkyModelChoice();
@@ -93,6 +99,7 @@ void Form1::RunLoadSequence() {
 
 void Form1::ShowAfterLoad() {
     show();
+    OfferZoneChoice();
     if (startProblems_.empty() && !startError_) return;
     // One message for all that start-up could not use: the files, then a box the table
     // could not be computed from, which then gets the focus.
@@ -135,6 +142,8 @@ void Form1::FillControls(const StartupBoxes& f, const std::vector<std::string>& 
         box->setCurrentIndex(index);
         box->setEditText(index >= 0 ? box->itemText(index) : QString());
     }
+    // A frequency typed at the end of the last run is there again.
+    frequencyBox_->setEditText(Q(StartupFrequencyText(f, frequencies, program_.preferences.typedFrequency)));
 }
 
 void Form1::SetStepText(const std::string& text) {
@@ -170,12 +179,14 @@ void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
     caption += program_.sky->Entry().captionMark;
     if (program_.readOnly) caption += "  [read-only]";
+    if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));
 }
 
 std::optional<InputError> Form1::CalculateTable() {
     auto request = ReadTableRequest(Boxes(), program_.data);
     if (!request) return request.error();
+    *request = WithExtras(std::move(*request), program_.preferences.stations);
     auto table = BuildPassTable(*request, *program_.sky);
     if (!table) return table.error();
     table_ = std::move(*table);
@@ -209,7 +220,20 @@ void Form1::ShowTable() {
 }
 
 void Form1::Command3Click() {
+    PickTypedStations();
     if (auto error = CalculateTable()) ShowInputError(*error);
+}
+
+void Form1::PickTypedStations() {
+    // A typed name leaves the box's index stale: the station it finds is picked, so the box,
+    // the live window and env.txt show the station itself.
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        if (SelectedIndex(box) >= 0) continue;
+        const int found = FindStationByText(program_.data, S(box->currentText())).index;
+        if (found < 0 || found >= box->count()) continue;
+        box->setCurrentIndex(found);
+        box->setEditText(box->itemText(found));
+    }
 }
 
 QWidget* Form1::BoxOf(InputBox box) const {

@@ -32,6 +32,7 @@ namespace velnori {
 
 class Form3;
 class Notifier;
+class OfferBar;
 class OutlookWindow;
 class PassChartWindow;
 class TrackingWindow;
@@ -69,6 +70,10 @@ public:
     void MainClockTick();
     void OpenRealTimeWindow();
     void SaveAndExit();
+    // The Quit command: asks first while tracking runs (MayEndTracking), then SaveAndExit.
+    void Quit();
+    // True when nothing is tracked, or the user says to stop it.
+    bool MayEndTracking();
 
     Form3* RealTimeWindow() const;
     const PassTable& Table() const { return table_; }
@@ -111,6 +116,14 @@ public:
     // A time zone saved: the program's from now on, for the clock and the date and time
     // boxes; the table is computed anew as CAL. computes it.
     void TakeTimeZone(const EntryZone& zone);
+    // The strip under the table that offers, without stopping the user, the zone database's
+    // zone or "system" when time-zone.txt's hours contradict the computer's clock.
+    OfferBar* ZoneOffer() const { return zoneOffer_; }
+
+Q_SIGNALS:
+    // A station box picked another station of the list, or none (a pick, a typed name found
+    // at Return, a saved station list): the windows that follow the pair take it.
+    void StationsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,6 +138,7 @@ private:
     void PlaceMainWindow();
     void FillControls(const StartupBoxes& boxes, const std::vector<std::string>& frequencies);
     void UpdateCaption();
+    void PickTypedStations();
     std::optional<InputError> CalculateTable();
     void ShowTable();
     void PaintHighlight(int row, bool on);
@@ -137,6 +151,8 @@ private:
     void ShiftMinuteBy(int minutes);
     void BuildExportActions();
     void ShowTableInChart();
+    void OfferZoneChoice();
+    void UseZoneEntry(const std::string& entry);
 
     ProgramState& program_;
     const Clock& systemClock_;
@@ -166,6 +182,7 @@ private:
     QAction* trackingCommand_ = nullptr;
     QAction* outlookCommand_ = nullptr;
     QMenu* skyModelMenu_ = nullptr;
+    OfferBar* zoneOffer_ = nullptr;
     QTimer clockTimer_;
 
     PassTable table_;

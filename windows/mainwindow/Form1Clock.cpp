@@ -1,7 +1,10 @@
 // The main window's clock and the highlight of the present row, the "Now" label, and the
 // small buttons that move the start date, the start time and the step.
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolTip>
 
@@ -71,6 +74,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     // The event type first: a window being destroyed is no chart window any more.
     if (event->type() == QEvent::Close && watched == chartWindow_) {
         program_.preferences.chartWindow = GeometryOf(chartWindow_);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool inCombo = watched == frequencyBox_->lineEdit() || watched == stationBox1_->lineEdit() ||
+                             watched == stationBox2_->lineEdit();
+        if (inCombo && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            Command3Click();
+            return true;
+        }
     }
     if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
         SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Form1.h"
+#include "OfferBar.h"
 #include "WindowKit.h"
 
 namespace velnori {
@@ -179,7 +180,15 @@ void Form1::BuildControls() {
     SetColours(tableList_, Colour::Cyan, Colour::Black);
 
     AddToolTips(client);
-    setCentralWidget(client);
+    // Under the controls, the offers of the program: hidden, they take no room.
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(client);
+    zoneOffer_ = new OfferBar("ZoneOffer", body);
+    column->addWidget(zoneOffer_);
+    setCentralWidget(body);
     quitCommand_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
     quitCommand_->setObjectName("quit");
     realTimeCommand_ = AddMenuBarCommand(menuBar(), "RealTime(&R)");

@@ -15,6 +15,7 @@
 #include "SkyModels.h"
 #include "StationEditor.h"
 #include "TimeZoneEditor.h"
+#include "ZoneHoursCheck.h"
 
 namespace velnori {
 
@@ -89,7 +90,7 @@ void Form1::OpenFrequencyEditor() {
 }
 
 void Form1::OpenTimeZoneEditor() {
-    auto* editor = new TimeZoneEditor(this, program_.folder, program_.data, notifier_,
+    auto* editor = new TimeZoneEditor(this, program_.folder, program_.data, systemClock_, notifier_,
                                       [this](const EntryZone& zone) { TakeTimeZone(zone); });
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->open();
@@ -125,6 +126,12 @@ void Form1::TakeFrequencyList(const std::vector<std::string>& entries) {
 
 void Form1::TakeTimeZone(const EntryZone& zone) {
     UseZone(program_.data, zone);
+    // Hours saved although the computer's clock says otherwise were confirmed in the
+    // editor: they are not offered against again while both stand.
+    if (const auto mismatch = ProgramZoneAgainstComputer(program_.data, systemClock_)) {
+        program_.preferences.keptZoneHours = KeptOf(*mismatch);
+    }
+    OfferZoneChoice();
     Command3Click();
     MainClockTick();
 }

@@ -42,9 +42,16 @@ void Form1::SaveAndExit() {
     auto selection = [&](const QComboBox* box, std::size_t slot) {
         return box->count() == 0 ? static_cast<int>(slots[slot]) : SelectedIndex(box);
     };
-    const SavedBoxes boxes{selection(frequencyBox_, SettingsSlots::Frequency),
-                           selection(stationBox1_, SettingsSlots::Station1),
-                           selection(stationBox2_, SettingsSlots::Station2), S(stepBox_->text())};
+    // A typed frequency: env.txt keeps -1 for the box, velnori.ini the text.
+    std::vector<std::string> entries;
+    for (int i = 0; i < frequencyBox_->count(); ++i) entries.push_back(S(frequencyBox_->itemText(i)));
+    const KeptFrequency frequency =
+        FrequencyToKeep(entries, SelectedIndex(frequencyBox_), S(frequencyBox_->currentText()));
+    program_.preferences.typedFrequency = frequency.typed;
+    const SavedBoxes boxes{
+        frequencyBox_->count() == 0 ? static_cast<int>(slots[SettingsSlots::Frequency]) : frequency.index,
+        selection(stationBox1_, SettingsSlots::Station1), selection(stationBox2_, SettingsSlots::Station2),
+        S(stepBox_->text())};
     if (!program_.readOnly) {
         const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
         if (!outcome.saved) notifier_.Warn(this, MessageTitle, Q(outcome.message));
@@ -57,6 +64,10 @@ void Form1::SaveAndExit() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!saved_ && !MayEndTracking()) {
+        event->ignore();
+        return;
+    }
     SaveAndExit();
     event->accept();
 }

@@ -37,8 +37,10 @@ EmePanelView::EmePanelView(QWidget* parent) : QWidget(parent) {
     dx_ = Figure("DxDoppler", this);
     offset_ = Figure("PolarisationOffset", this);
     dx_->setToolTip(
-        "The Doppler shift of the other station's signal as heard here when it sends on the frequency: "
-        "listen that far from it (positive while the Moon approaches). Precise model.");
+        "The Doppler shift of the other station's signal as heard here now when it sends on the frequency: "
+        "listen that far from it (positive while the Moon approaches), each leg of its path at its own "
+        "moments. \u00B1 gives how far it can be off while a station known only by its locator (or by the "
+        "station list's minute) stands anywhere in its square. Precise model.");
     offset_->setToolTip(
         "How far the two stations' polarisation planes are turned against each other, "
         "-90 to +90 degrees.");

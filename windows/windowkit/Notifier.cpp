@@ -12,6 +12,11 @@ void MessageBoxNotifier::Warn(QWidget* parent, const QString& title, const QStri
     QMessageBox::warning(parent, title, text);
 }
 
+bool MessageBoxNotifier::Ask(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 bool AskToOpenReadOnly(const QString& text) {
     std::fprintf(stderr, "velnori: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);

@@ -12,6 +12,13 @@ class Notifier {
 public:
     virtual ~Notifier() = default;
     virtual void Warn(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question of Yes and No (the default); true for Yes. One that only records answers Yes.
+    virtual bool Ask(QWidget* parent, const QString& title, const QString& text) {
+        (void)parent;
+        (void)title;
+        (void)text;
+        return true;
+    }
 };
 
 // A warning box, its text also written to stderr for whoever started the program from a
@@ -19,6 +26,7 @@ public:
 class MessageBoxNotifier final : public Notifier {
 public:
     void Warn(QWidget* parent, const QString& title, const QString& text) override;
+    bool Ask(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 // Asks, in a box of two buttons, "Open read-only" and "Exit" (the default, and Esc), whether

@@ -104,14 +104,19 @@ TEST(ContactSkyAt, APairIsItsTwoStationsAndTheirFigures) {
     EXPECT_EQ(both->pair->station2.echoDopplerHz, remote->stations[0].figures.echoDopplerHz);
 
     const PairFigures& p = *both->pair;
-    EXPECT_DOUBLE_EQ(p.dxDopplerHz, back->pair->dxDopplerHz);
+    EXPECT_EQ(p.doppler2To1Hz, back->pair->doppler1To2Hz);
+    EXPECT_EQ(p.doppler1To2Hz, back->pair->doppler2To1Hz);
+    EXPECT_EQ(p.spread2To1Hz, back->pair->spread1To2Hz);
     EXPECT_DOUBLE_EQ(p.pathLossDb, back->pair->pathLossDb);
     EXPECT_NEAR(p.polarisationOffsetDeg, -back->pair->polarisationOffsetDeg, 1e-9);
     // At the example table's first row both see the Moon (its golden row is marked).
     EXPECT_TRUE(p.moonSeenByBoth);
     EXPECT_EQ(p.moonDeclinationDeg, both->moonDeclinationDeg);
-    // The other's signal is shifted by the mean of the two echoes' shifts.
-    EXPECT_NEAR(p.dxDopplerHz, (p.station1.echoDopplerHz + p.station2.echoDopplerHz) / 2.0, 1e-9);
+    // The other's signal is shifted by about the mean of the two echoes' shifts: its legs
+    // are heard at other moments than the echoes', less than 0.1 m/s apart (0.4 Hz here).
+    const double mean = (p.station1.echoDopplerHz + p.station2.echoDopplerHz) / 2.0;
+    EXPECT_NEAR(p.doppler2To1Hz, mean, 0.45);
+    EXPECT_NEAR(p.doppler1To2Hz, mean, 0.45);
 }
 
 // The same station twice: no polarisation offset, and the other's signal is one's own echo.
@@ -122,7 +127,9 @@ TEST(ContactSkyAt, TheSameStationTwice) {
         ASSERT_TRUE(sky && sky->pair);
         EXPECT_EQ(sky->pair->polarisationOffsetDeg, 0.0);
         EXPECT_EQ(sky->pair->polarisationLossDb, 0.0);
-        EXPECT_DOUBLE_EQ(sky->pair->dxDopplerHz, sky->stations[0].figures.echoDopplerHz);
+        EXPECT_EQ(sky->pair->doppler2To1Hz, sky->stations[0].figures.echoDopplerHz);
+        EXPECT_EQ(sky->pair->doppler1To2Hz, sky->stations[0].figures.echoDopplerHz);
+        EXPECT_EQ(sky->pair->spread2To1Hz, sky->stations[0].figures.echoSpreadHz);
         EXPECT_EQ(sky->pair->moonSeenByBoth, sky->stations[0].sky.moon.elevationDeg > 0.0);
     }
 }
@@ -168,7 +175,8 @@ TEST(ContactSkyOver, EachMomentAsContactSkyAtGivesIt) {
                 EXPECT_NEAR(at->stations[s].figures.echoDopplerHz, o.stations[s].figures.echoDopplerHz, 0.01);
             }
             EXPECT_NEAR(at->pair->polarisationOffsetDeg, o.pair->polarisationOffsetDeg, 1e-3);
-            EXPECT_NEAR(at->pair->dxDopplerHz, o.pair->dxDopplerHz, 0.01);
+            EXPECT_NEAR(at->pair->doppler2To1Hz, o.pair->doppler2To1Hz, 0.01);
+            EXPECT_NEAR(at->pair->spread2To1Hz, o.pair->spread2To1Hz, 0.01);
         }
     }
     const auto none = ContactSkyOver(pair, 432.1, Precise, std::vector<Moment>{});
@@ -186,7 +194,7 @@ TEST(ContactSkyIn, AnEvaluatedSkyGivesWhatTheMomentGives) {
     const auto alone = ContactSkyAt(pair, 1296.0, Precise, utc);
     ASSERT_TRUE(shared);
     ASSERT_TRUE(alone);
-    EXPECT_EQ(shared->pair->dxDopplerHz, alone->pair->dxDopplerHz);
+    EXPECT_EQ(shared->pair->doppler2To1Hz, alone->pair->doppler2To1Hz);
     EXPECT_EQ(shared->pair->polarisationOffsetDeg, alone->pair->polarisationOffsetDeg);
     EXPECT_EQ(shared->stations[1].sky.moon.azimuthDeg, alone->stations[1].sky.moon.azimuthDeg);
     EXPECT_FALSE(ContactSkyIn(*sky, pair, 0.0, Precise)) << "a frequency of 0 is refused as before";
@@ -207,7 +215,7 @@ TEST(ContactSky, TheClassicSkysFiguresAreThePreciseModels) {
     const auto unturned = ContactSkyAt(pair, 1296.0, Precise, June2);
     ASSERT_TRUE(inClassic && inPrecise && unturned);
     EXPECT_EQ(inClassic->stations[0].sky.moon.azimuthDeg, inPrecise->stations[0].sky.moon.azimuthDeg);
-    EXPECT_EQ(inClassic->pair->dxDopplerHz, inPrecise->pair->dxDopplerHz);
+    EXPECT_EQ(inClassic->pair->doppler2To1Hz, inPrecise->pair->doppler2To1Hz);
     EXPECT_NE(inClassic->stations[0].sky.moon.azimuthDeg, unturned->stations[0].sky.moon.azimuthDeg);
 
     std::vector<Moment> moments;

@@ -3,14 +3,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ContactSky.h"
+#include "Doppler.h"
 #include "EmeConstants.h"
 #include "ExampleStations.h"
 #include "PassTable.h"
 #include "PreciseSky.h"
+#include "SkyMoonSource.h"
+#include "StationSite.h"
 #include "TableRequest.h"
 #include "TrackingDecisions.h"
 
@@ -23,11 +27,13 @@ namespace {
 static_assert(ERFA_CMPS == SpeedOfLightMetresPerSecond);
 
 // The Doppler is worked out in one place (Doppler.h) for three callers that each bring
-// their own units and rounding: the precise table's column (kHz, two decimals), the EME
-// figures of a contact (Hz) and the radio's frequencies while tracking (whole hertz). At
-// each row of a day's table of the example pair, with the range rates of the same sky
-// (the precise table and the contact over the table's moments interpolate one span), all
-// three must tell the same shift, on every band from 2 m to 6 mm.
+// their own units and rounding: the precise table's column (kHz, two decimals, from the
+// range rate at the row's moment), the EME figures of a contact (Hz, as heard) and the
+// radio's frequencies while tracking (whole hertz, as heard). At each row of a day's table
+// of the example pair, on every band from 2 m to 6 mm, the table tells the shift of the
+// contact's range rate, and tracking that of the contact's paths as heard: tracking
+// evaluates each moment in full where the contact interpolates a span, 1 mm/s apart at
+// most.
 TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
     const DataFiles data = ExampleStations();
     struct Band {
@@ -45,38 +51,43 @@ TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
         boxes.frequency = band.box;
         const auto request = ReadTableRequest(boxes, data);
         ASSERT_TRUE(request) << request.error().message;
-        PreciseSky sky({});
-        const auto table = BuildPassTable(*request, sky);
+        const auto sky = std::make_shared<PreciseSky>(SkyOptions{});
+        const auto table = BuildPassTable(*request, *sky);
         ASSERT_TRUE(table) << table.error().message;
 
         const std::vector<Station> stations{request->station1, request->station2};
         std::vector<Moment> utcs;
         for (const PassRow& row : table->rows) utcs.push_back(row.utc);
-        const auto contact = ContactSkyOver(stations, band.mhz, sky, utcs);
+        const auto contact = ContactSkyOver(stations, band.mhz, *sky, utcs);
         ASSERT_TRUE(contact) << contact.error().message;
+        const auto source = SkyMoonSource(sky, SiteOf(stations[0]), SiteOf(stations[1]));
+        ASSERT_TRUE(source) << source.error();
 
         const double f = static_cast<double>(band.hz);
+        const double rounding = 0.5 + 2.0 * f * 0.001 / SpeedOfLightMetresPerSecond + 1e-6;
         for (std::size_t i = 0; i < utcs.size(); ++i) {
             const ContactSky& figures = (*contact)[i];
             const double r1 = figures.stations[0].sky.moon.rangeRateMps;
-            const double r2 = figures.stations[1].sky.moon.rangeRateMps;
             const double echoHz = figures.stations[0].figures.echoDopplerHz;
             const std::string at = std::string(band.box) + " MHz, row " + std::to_string(i);
 
-            // The table shows the echo's shift in kHz to two decimals.
-            EXPECT_NEAR(table->rows[i].values.dopplerKhz, echoHz / 1000.0, 0.005 + 1e-9) << at;
+            // The table shows the shift of the range rate at the row's moment in kHz to two decimals.
+            EXPECT_NEAR(table->rows[i].values.dopplerKhz, EchoDopplerHz(band.mhz * 1e6, r1) / 1000.0, 0.005 + 1e-9)
+                << at;
 
             // Tracking puts the radio on the shifted frequencies, to the nearest hertz.
-            const auto echo = DopplerFrequenciesFor(DopplerMode::Echo, band.hz, r1, r2);
-            const auto dx = DopplerFrequenciesFor(DopplerMode::Dx, band.hz, r1, r2);
-            const auto moon = DopplerFrequenciesFor(DopplerMode::Moon, band.hz, r1, r2);
-            ASSERT_TRUE(echo && dx && moon) << at;
-            EXPECT_NEAR(static_cast<double>(echo->rxHz) - f, echoHz, 0.5 + 1e-6) << at;
-            EXPECT_NEAR(static_cast<double>(dx->rxHz) - f, figures.pair->dxDopplerHz, 0.5 + 1e-6) << at;
-            // The Moon mode corrects station 1's one way: half the echo's path, both ways.
-            EXPECT_NEAR(static_cast<double>(moon->rxHz) - f, echoHz / 2.0, 0.5 + 1e-6) << at;
-            EXPECT_NEAR(f - static_cast<double>(moon->txHz), echoHz / 2.0, 0.5 + 1e-6) << at;
+            const MoonForTracking moon = (*source)(utcs[i]);
+            const auto echo = DopplerFrequenciesFor(DopplerMode::Echo, band.hz, moon.paths);
+            const auto dx = DopplerFrequenciesFor(DopplerMode::Dx, band.hz, moon.paths);
+            const auto toMoon = DopplerFrequenciesFor(DopplerMode::Moon, band.hz, moon.paths);
+            ASSERT_TRUE(echo && dx && toMoon) << at;
+            EXPECT_NEAR(static_cast<double>(echo->rxHz) - f, echoHz, rounding) << at;
+            EXPECT_NEAR(static_cast<double>(dx->rxHz) - f, figures.pair->doppler2To1Hz, rounding) << at;
             EXPECT_EQ(echo->txHz, band.hz) << at;
+            // The Moon mode corrects station 1's one way, up and down: the two legs of an echo
+            // sent now, which differ from those of the echo heard now by the light's 2.6 s.
+            const double oneWay = (static_cast<double>(toMoon->rxHz) - f) + (f - static_cast<double>(toMoon->txHz));
+            EXPECT_NEAR(oneWay, echoHz, 2.0 * rounding + 2.0 * f * 0.1 / SpeedOfLightMetresPerSecond) << at;
         }
     }
 }

@@ -22,13 +22,17 @@ TEST(EmeCurves, TheChosenFiguresAtEveryRowsMoment) {
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 
-    const auto curves = EmeChartCurves(t.request, t.sky, t.table, {true, true});
+    const auto curves = EmeChartCurves(t.request, t.sky, t.table, {true, true, true});
     ASSERT_TRUE(curves) << curves.error();
-    ASSERT_EQ(curves->size(), 2u);
+    ASSERT_EQ(curves->size(), 4u);
     const ChartCurve& dx = (*curves)[0];
     const ChartCurve& offset = (*curves)[1];
+    const ChartCurve& echoSpread = (*curves)[2];
+    const ChartCurve& dxSpread = (*curves)[3];
     EXPECT_EQ(dx.name, "DX Doppler");
     EXPECT_EQ(offset.name, "Polarisation offset");
+    EXPECT_EQ(echoSpread.name, "Echo spread");
+    EXPECT_EQ(dxSpread.name, "DX spread");
     ASSERT_EQ(dx.values.size(), 144u);
     // Row 100 against the contact computed at that moment on its own.
     const Station home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0});
@@ -36,8 +40,15 @@ TEST(EmeCurves, TheChosenFiguresAtEveryRowsMoment) {
     const auto alone = ContactSkyAt(std::vector<Station>{home, remote}, 1296.0, t.sky, t.table.rows[100].utc);
     ASSERT_TRUE(alone);
     EXPECT_EQ(dx.utc[100], t.table.rows[100].utc);
-    EXPECT_NEAR(dx.values[100], alone->pair->dxDopplerHz, 0.01);
+    EXPECT_NEAR(dx.values[100], alone->pair->doppler2To1Hz, 0.01);
     EXPECT_NEAR(offset.values[100], alone->pair->polarisationOffsetDeg, 1e-4);
+    EXPECT_NEAR(echoSpread.values[100], alone->pair->station1.echoSpreadHz, 0.01);
+    EXPECT_NEAR(dxSpread.values[100], alone->pair->spread2To1Hz, 0.01);
+
+    const auto spreadOnly = EmeChartCurves(t.request, t.sky, t.table, {false, false, true});
+    ASSERT_TRUE(spreadOnly);
+    ASSERT_EQ(spreadOnly->size(), 2u);
+    EXPECT_EQ((*spreadOnly)[1].values, dxSpread.values);
 }
 
 // A frequency the table takes but the EME figures do not (a negative one) is said.

@@ -18,13 +18,23 @@ using namespace velnori;
 
 namespace {
 
+// What velnori.ini keeps of a station: its height (m) and minimum elevation (degrees).
+StationExtras Extras(double heightM, double minimumElevationDeg) {
+    StationExtras extras;
+    extras.heightM = heightM;
+    extras.minimumElevationDeg = minimumElevationDeg;
+    return extras;
+}
+
 // The EME table of the boxes, read once, in the precise sky.
 Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                const SkyOptions& options,
-                                               const std::array<EmeTableStation, 2>& stations) {
-    const auto request = ReadTableRequest(boxes, data);
+                                               const std::array<StationExtras, 2>& stations) {
+    auto request = ReadTableRequest(boxes, data);
     if (!request) return request.error();
-    return BuildEmeTable(*request, PreciseSky(options), stations);
+    request->station1.extras = stations[0];
+    request->station2.extras = stations[1];
+    return BuildEmeTable(*request, PreciseSky(options));
 }
 
 // The precise pass table of the boxes.
@@ -36,7 +46,7 @@ Expected<PassTable, InputError> PreciseTableOfBoxes(const InputBoxes& boxes, con
 }
 
 EmeTable Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations(),
-               const std::array<EmeTableStation, 2>& stations = {}) {
+               const std::array<StationExtras, 2>& stations = {}) {
     auto table = EmeTableOfBoxes(boxes, data, {}, stations);
     EXPECT_TRUE(table) << (table ? "" : table.error().message);
     return table ? std::move(*table) : EmeTable{};
@@ -81,7 +91,7 @@ struct ColumnEnd {
     std::size_t end;
     int decimals;
 };
-constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}};
+constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}, {91, 1}, {101, 1}};
 
 // The rows stand at the precise pass table's moments, with its date texts, its Moon
 // elevations to the tenth, its marks and station 1's echo and Sun, for steps forward,
@@ -105,8 +115,10 @@ TEST(BuildEmeTable, TheMomentsAndElevationsOfThePrecisePassTable) {
             EXPECT_EQ(FormatFixed(row.moon2ElevationDeg, 1), p.Field(Column::Moon2Elevation));
             EXPECT_EQ(row.marked, p.marked);
             // Station 1's echo and Sun: the pass table's Doppler in kHz, and the angle between
-            // its Sun and Moon, both to the digits it shows.
-            EXPECT_NEAR(row.echoDopplerHz / 1000.0, NumberValue(p.Field(Column::Doppler)), 0.0051);
+            // its Sun and Moon, both to the digits it shows. The table's Doppler is that of the
+            // range rate at the row's moment, the EME table's as heard, from the bounce 1.3 s
+            // before: at most 0.045 m/s apart, 0.4 Hz at this frequency.
+            EXPECT_NEAR(row.echoDopplerHz / 1000.0, NumberValue(p.Field(Column::Doppler)), 0.0051 + 0.0004);
             const double sunToMoon =
                 Separation(NumberValue(p.Field(Column::SunAzimuth)), NumberValue(p.Field(Column::SunElevation)),
                            NumberValue(p.Field(Column::Moon1Azimuth)), NumberValue(p.Field(Column::Moon1Elevation)));
@@ -127,9 +139,10 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
         ASSERT_EQ(lines.size(), 145u);
         EXPECT_EQ(lines[0], EmeTableColumnLine);
         double largestDoppler = 0.0;
+        double largestSpread = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            ASSERT_EQ(line.size(), 81u) << line;
+            ASSERT_EQ(line.size(), 101u) << line;
             std::size_t start = 26;
             for (std::size_t c = 0; c < std::size(ValueEnds); ++c) {
                 const std::size_t end = ValueEnds[c].end;
@@ -138,25 +151,30 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
                 if (i > 0) {
                     const EmeTableRow& row = table.rows[i - 1];
                     const double values[] = {
-                        row.moon1ElevationDeg,     row.moon2ElevationDeg,     row.echoDopplerHz, row.dxDopplerHz,
-                        row.polarisationOffsetDeg, row.pathLossOverPerigeeDb, row.sunDistanceDeg};
+                        row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
+                        row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
+                        row.sunDistanceDeg,    row.echoSpreadHz,          row.dxSpreadHz};
                     const double shown = NumberValue(line.substr(start, end - start));
                     EXPECT_LE(std::fabs(shown - values[c]), 0.5 * std::pow(10.0, -ValueEnds[c].decimals) + 1e-9)
                         << line;
                 }
                 start = end;
             }
-            if (i > 0) largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
+            if (i > 0) {
+                largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
+                largestSpread = std::fmax(largestSpread, table.rows[i - 1].echoSpreadHz);
+            }
         }
         if (std::string(frequency) == "1000000") {
             EXPECT_GT(largestDoppler, 1e6) << "the widest Dopplers are tried";
+            EXPECT_GT(largestSpread, 1e4) << "and the widest spreads";
         }
     }
 }
 
-// The CSV: the stations named in the header (told apart when the same, quoted when they
-// hold a comma), and each row's texts of the fixed-pitch table without their blanks, the
-// mark first and the ISO moment last.
+// The CSV: the names of velnori-sky's JSON in the header, the moments in UTC and local
+// time with its offset, the stations in their own columns (quoted when they hold a comma),
+// each row's figures as the fixed-pitch table shows them, and its mark.
 TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     DataFiles data = ExampleStations();
     data.StationTable[2] = {"Sydney, NSW", "-33.52", "151.12"};
@@ -167,29 +185,39 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     const std::vector<std::string> text = Lines(EmeTableText(table));
     ASSERT_EQ(csv.size(), 145u);
     EXPECT_EQ(csv[0],
-              "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
-              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601");
+              "utc,local,station1_name,station2_name,station1_moon_elevation_deg,station2_moon_elevation_deg,"
+              "station1_moon_echo_doppler_hz,doppler_2_to_1_hz,polarisation_offset_deg,path_loss_above_perigee_db,"
+              "station1_moon_sun_separation_deg,station1_moon_echo_spread_hz,spread_2_to_1_hz,"
+              "both_above_minimum_elevations");
+    EXPECT_EQ(csv[1].substr(0, 66), "2024-06-01T22:00:00Z,2024-06-02T07:00:00+09:00,Home,\"Sydney, NSW\",");
+    int marked = 0;
     for (std::size_t i = 1; i < csv.size(); ++i) {
         const std::vector<std::string> fields = CsvFields(csv[i]);
-        ASSERT_EQ(fields.size(), 11u) << csv[i];
+        ASSERT_EQ(fields.size(), 14u) << csv[i];
         std::vector<std::string> words;
         std::istringstream in(text[i].substr(1));
         for (std::string w; in >> w;) words.push_back(w);
-        ASSERT_EQ(words.size(), 12u) << text[i];
-        EXPECT_EQ(fields[0], text[i][0] == '*' ? "*" : "");
-        EXPECT_EQ(fields[1], words[0] + " " + words[1] + " " + words[2]);
-        EXPECT_EQ(fields[2], words[3] + " " + words[4]);
-        for (std::size_t c = 3; c < 10; ++c) EXPECT_EQ(fields[c], words[c + 2]) << csv[i];
-        EXPECT_EQ(fields[10], IsoUtcText(table.rows[i - 1].utc));
+        ASSERT_EQ(words.size(), 14u) << text[i];
+        const EmeTableRow& row = table.rows[i - 1];
+        EXPECT_EQ(fields[0], IsoUtcText(row.utc));
+        EXPECT_EQ(fields[1], IsoLocalText(row.utc, row.local));
+        // The local time the row shows, mmdd and hh:nn.
+        EXPECT_EQ(fields[1].substr(5, 2) + fields[1].substr(8, 2), words[0]) << csv[i];
+        EXPECT_EQ(fields[1].substr(11, 5), words[2]) << csv[i];
+        EXPECT_EQ(fields[2], "Home");
+        EXPECT_EQ(fields[3], "Sydney, NSW");
+        for (std::size_t c = 4; c < 13; ++c) EXPECT_EQ(fields[c], words[c + 1]) << csv[i];
+        EXPECT_EQ(fields[13], text[i][0] == '*' ? "true" : "false");
+        marked += text[i][0] == '*';
     }
-    EXPECT_NE(EmeTableCsv(table, "Home", "Home").find("Moon EL at Home (station 1),Moon EL at Home (station 2)"),
-              std::string::npos);
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, 144);
 }
 
 // The minimum elevations move the marks: a row is marked where each Moon stands above its
 // station's minimum.
 TEST(BuildEmeTable, MarksAboveTheMinimumElevations) {
-    const EmeTable table = Build(ExampleBoxes(), ExampleStations(), {{{0.0, 30.0}, {0.0, 10.0}}});
+    const EmeTable table = Build(ExampleBoxes(), ExampleStations(), {Extras(0.0, 30.0), Extras(0.0, 10.0)});
     int marked = 0;
     for (const EmeTableRow& row : table.rows) {
         EXPECT_EQ(row.marked, row.moon1ElevationDeg > 30.0 && row.moon2ElevationDeg > 10.0);
@@ -204,7 +232,7 @@ TEST(BuildEmeTable, RefusalsNameTheBox) {
         const char* name;
         InputBoxes boxes;
         double latitude2;  // degrees and minutes, as myqth.txt writes it
-        EmeTableStation station1;
+        StationExtras station1;
         double ut1MinusUtc;
         InputBox box;
         const char* says;
@@ -223,14 +251,14 @@ TEST(BuildEmeTable, RefusalsNameTheBox) {
         {"the year 3500", late, -33.52, {}, 0.0, InputBox::Date, "1000 to 2999"},
         {"no step", noStep, -33.52, {}, 0.0, InputBox::Step, "The step"},
         {"station 2 beyond the pole", ExampleBoxes(), -95.0, {}, 0.0, InputBox::Station2, "\"Remote\""},
-        {"station 1 in orbit", ExampleBoxes(), -33.52, {200000.0, 0.0}, 0.0, InputBox::Station1, "height"},
-        {"a minimum above the zenith", ExampleBoxes(), -33.52, {0.0, 95.0}, 0.0, InputBox::Station1, "minimum"},
+        {"station 1 in orbit", ExampleBoxes(), -33.52, Extras(200000.0, 0.0), 0.0, InputBox::Station1, "height"},
+        {"a minimum above the zenith", ExampleBoxes(), -33.52, Extras(0.0, 95.0), 0.0, InputBox::Station1, "minimum"},
         {"UT1-UTC of hours", ExampleBoxes(), -33.52, {}, 5000.0, InputBox::Time, "UT1-UTC"},
     };
     for (const Case& c : cases) {
         DataFiles data = ExampleStations();
         data.StationTable[1] = {"Remote", FormatFixed(c.latitude2, 2), data.StationTable[1].LongitudeText()};
-        const auto table = EmeTableOfBoxes(c.boxes, data, {c.ut1MinusUtc}, {c.station1, EmeTableStation{}});
+        const auto table = EmeTableOfBoxes(c.boxes, data, {c.ut1MinusUtc}, {c.station1, StationExtras{}});
         ASSERT_FALSE(table) << c.name;
         EXPECT_EQ(table.error().box, c.box) << c.name;
         EXPECT_NE(table.error().message.find(c.says), std::string::npos) << c.name << ": " << table.error().message;

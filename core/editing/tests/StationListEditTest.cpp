@@ -78,6 +78,52 @@ TEST_F(StationListEditing, AStationByLocatorLandsAtTheSquaresCentreInDegreesAndM
     EXPECT_EQ(byDegrees.extras.locator, "") << "no locator was given";
 }
 
+// Decimal degrees are kept exactly, to six places, for velnori.ini while myqth.txt gets the
+// minute; an entry with an exact place opens in decimal degrees and keeps it while its
+// boxes stand; the height is kept to the tenth of a metre, or refused naming its box.
+TEST_F(StationListEditing, DecimalDegreesAndTheHeightAreKeptExactly) {
+    StationForm form;
+    form.name = "Shibuya";
+    form.form = PositionForm::DecimalDegrees;
+    form.latitude = "35.6581234";
+    form.longitude = "139.7016789";
+    form.height = " 38.26 ";
+    const StationEntry entry = Read(form);
+    EXPECT_EQ(entry.record.LatitudeText(), "35.39");
+    EXPECT_EQ(entry.record.LongitudeText(), "139.42");
+    ASSERT_TRUE(entry.extras.exactPosition && entry.extras.heightM);
+    EXPECT_EQ(entry.extras.exactPosition->latitudeDeg, 35.658123);
+    EXPECT_EQ(entry.extras.exactPosition->longitudeDeg, 139.701679);
+    EXPECT_EQ(*entry.extras.heightM, 38.3);
+
+    StationForm back = FormOf(entry);
+    EXPECT_EQ(back.form, PositionForm::DecimalDegrees);
+    EXPECT_EQ(back.latitude, "35.658123");
+    EXPECT_EQ(back.longitude, "139.701679");
+    EXPECT_EQ(back.height, "38.3");
+    back.minimumElevationDeg = 2.0;
+    const StationEntry again = Read(back, &entry);
+    EXPECT_EQ(again.extras.exactPosition->longitudeDeg, 139.701679);
+    EXPECT_EQ(again.record.LongitudeText(), "139.42");
+
+    // In the list's degrees and minutes, a position typed anew has no exact place.
+    form.form = PositionForm::DegreesMinutes;
+    form.latitude = "35.39";
+    form.longitude = "139.42";
+    form.height = "";
+    const StationEntry minute = Read(form);
+    EXPECT_FALSE(minute.extras.exactPosition);
+    EXPECT_FALSE(minute.extras.heightM);
+
+    for (const char* height : {"12000", "-1500", "high", "12 m"}) {
+        form.height = height;
+        const auto refused = ReadStationForm(form, nullptr, file.encoding, ZoneNamed);
+        ASSERT_FALSE(refused) << height;
+        EXPECT_EQ(refused.error().field, StationField::Height) << height;
+        EXPECT_NE(refused.error().message.find("-1000 to 10000"), std::string::npos) << refused.error().message;
+    }
+}
+
 TEST_F(StationListEditing, AFormLeftAsItStandsKeepsTheListsTexts) {
     // Texts the editor would not write itself: minutes past 59 and a fraction of a minute.
     const StationEntry odd{{"Odd", "35.75", "139.455"}, {"", 0.0, ""}, 4};
@@ -146,6 +192,8 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
         const char* zone;
         StationField field;
         const char* says;
+        double receiver = 50.0;  // K
+        double beamwidth = 0.0;  // degrees
     } cases[] = {
         {"  ", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Name, "a name"},
         {"Say \"hi\", there", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Name,
@@ -165,10 +213,20 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
         {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", NAN, "", StationField::MinimumElevation, "-5 to 90"},
         {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "Mars/Base", StationField::Zone, "zone database"},
         {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "system", StationField::Zone, "zone database"},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::ReceiverTemperature,
+         "The receiver temperature 0.5 K lies outside 1 to 100000 K", 0.5},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::ReceiverTemperature,
+         "1 to 100000 K", NAN},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Beamwidth,
+         "The beamwidth 90.5 lies outside 0 to 90 degrees", 50.0, 90.5},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Beamwidth, "0 to 90 degrees",
+         50.0, -0.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
-        const StationForm form{c.name, c.form, c.locator, c.latitude, c.longitude, c.elevation, c.zone};
+        StationForm form{c.name, c.form, c.locator, c.latitude, c.longitude, c.elevation, c.zone};
+        form.receiverTemperatureK = c.receiver;
+        form.beamwidthDeg = c.beamwidth;
         const auto entry = ReadStationForm(form, nullptr, TextEncoding::ShiftJis, ZoneNamed);
         ASSERT_FALSE(entry);
         EXPECT_EQ(entry.error().field, c.field);
@@ -246,6 +304,20 @@ TEST_F(StationListEditing, TheExtrasGoWithTheStationUnderItsNameNow) {
     home.extras = {};
     ASSERT_EQ(list.Replace(0, home), std::nullopt);
     EXPECT_EQ(list.KeptExtras(extras).count("Home"), 0u);
+
+    // A receiver temperature or a beamwidth alone is kept, and goes through the form and back.
+    for (const auto& [receiver, beam] : {std::pair{30.0, 0.0}, std::pair{50.0, 12.5}}) {
+        home.extras = {};
+        home.extras.receiverTemperatureK = receiver;
+        home.extras.beamwidthDeg = beam;
+        const StationEntry read = Read(FormOf(home), &list.Entries()[0]);
+        EXPECT_EQ(read.extras.receiverTemperatureK, receiver);
+        EXPECT_EQ(read.extras.beamwidthDeg, beam);
+        ASSERT_EQ(list.Replace(0, read), std::nullopt);
+        ASSERT_EQ(list.KeptExtras(extras).count("Home"), 1u) << receiver << " " << beam;
+        EXPECT_EQ(list.KeptExtras(extras).at("Home").receiverTemperatureK, receiver);
+        EXPECT_EQ(list.KeptExtras(extras).at("Home").beamwidthDeg, beam);
+    }
 }
 
 TEST_F(StationListEditing, StationsOfOneNameShareTheirExtras) {

@@ -17,11 +17,15 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // 2nd ed.: latitude +38 deg 55' 17", hour angle 64.352133, declination -6 deg 43' 11.61",
 // azimuth 248.0337 from the north, elevation 15.1249), at the mean range and receding.
 // Station 2 is on the equator with the Moon on the celestial equator three hours west, at
-// perigee range and approaching: its parallactic angle is exactly 90 degrees.
+// perigee range and approaching: its parallactic angle is exactly 90 degrees. The signals
+// as heard: the echoes' paths twice the range rates, station 2's signal heard by station 1
+// on a path of 120 m/s and station 1's by station 2 on 121.5 m/s (the legs at their own
+// moments differ), with the Moon turning across the lines of sight.
 struct Contact {
     EmeStation station1;
     EmeStation station2;
     GeocentricMoon moment{12.5, 301.25};
+    PairSignals signals{{120.0, 0.8e-6, 0.3}, {121.5, 0.9e-6, 0.45}};
     double frequencyHz = 144e6;
 
     Contact() {
@@ -30,24 +34,32 @@ struct Contact {
                         64.352133, 120.0,   -20.0};
         station2.latitudeDeg = 0.0;
         station2.sky = {270.0, 45.0, 356400.0, -130.0, 0.0, 45.0, 90.0, 30.0};
+        station1.echo = {500.0, 1e-6, 0.0};
+        station2.echo = {-260.0, 2.5e-6, 0.0};
     }
 };
 
 bool AllFinite(const StationFigures& s) {
-    return std::isfinite(s.echoDopplerHz) && std::isfinite(s.echoDelaySeconds) &&
+    return std::isfinite(s.echoDopplerHz) && std::isfinite(s.echoSpreadHz) && std::isfinite(s.echoDelaySeconds) &&
            std::isfinite(s.parallacticAngleDeg) && std::isfinite(s.sunDistanceDeg);
 }
 
 bool AllFinite(const PairFigures& p) {
-    return AllFinite(p.station1) && AllFinite(p.station2) && std::isfinite(p.dxDopplerHz) &&
-           std::isfinite(p.polarisationOffsetDeg) && std::isfinite(p.polarisationLossDb) &&
-           std::isfinite(p.pathLossDb) && std::isfinite(p.pathLossOverPerigeeDb) &&
-           std::isfinite(p.moonDeclinationDeg) && std::isfinite(p.moonGreenwichHourAngleDeg);
+    return AllFinite(p.station1) && AllFinite(p.station2) && std::isfinite(p.doppler2To1Hz) &&
+           std::isfinite(p.doppler1To2Hz) && std::isfinite(p.doppler2To1UncertaintyHz) &&
+           std::isfinite(p.doppler1To2UncertaintyHz) && std::isfinite(p.spread2To1Hz) &&
+           std::isfinite(p.spread1To2Hz) && std::isfinite(p.polarisationOffsetDeg) &&
+           std::isfinite(p.polarisationLossDb) && std::isfinite(p.pathLossDb) &&
+           std::isfinite(p.pathLossOverPerigeeDb) && std::isfinite(p.moonDeclinationDeg) &&
+           std::isfinite(p.moonGreenwichHourAngleDeg);
 }
 
 // Every figure of the contact worked by hand (bc -l, 40 digits), c = 299792458 m/s:
-//   echo Dopplers  -2 * 144e6 * 250 / c = -240.1661485427 Hz, -2 * 144e6 * -130 / c = 124.8863972422 Hz
-//   other's signal -144e6 * (250 - 130) / c = -57.6398756502 Hz
+//   echo Dopplers  -144e6 * 500 / c = -240.1661485427 Hz, -144e6 * -260 / c = 124.8863972422 Hz
+//   other's signal -144e6 * 120 / c = -57.6398756502 Hz, -144e6 * 121.5 / c = -58.3603740959 Hz
+//   uncertainties  144e6 * 0.3 / c = 0.1440996891 Hz, 144e6 * 0.45 / c = 0.2161495337 Hz
+//   spreads        2 * 1737400 m * 144e6 * w / c: w = 1e-6 gives 1.6690586659 Hz, 2.5e-6 4.1726466648,
+//                  0.8e-6 1.3352469327 and 0.9e-6 1.5021527993 Hz
 //   echo delays    2 * 384400 / 299792.458 = 2.5644407639 s, 2 * 356400 / 299792.458 = 2.3776448706 s
 //   parallactic    46.5953971965 deg (see PolarisationTest) and 90 deg: offset -43.4046028035 deg,
 //                  -20 log10 cos 43.4046028035 deg = 2.7750548260 dB
@@ -57,14 +69,23 @@ bool AllFinite(const PairFigures& p) {
 //                  station 2: (90, 30) to (270, 45) across the zenith, 180 - 30 - 45 = 105 deg
 TEST(EmeFiguresOfPair, WorkedContact) {
     const Contact c;
-    const auto figures = EmeFiguresOfPair(c.station1, c.station2, c.moment, c.frequencyHz);
+    const auto figures = EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
     ASSERT_TRUE(figures.has_value()) << figures.error().message;
     const PairFigures& f = *figures;
     EXPECT_NEAR(f.station1.echoDopplerHz, -240.1661485427, 1e-9);
     EXPECT_NEAR(f.station2.echoDopplerHz, 124.8863972422, 1e-9);
-    EXPECT_NEAR(f.dxDopplerHz, -57.6398756502, 1e-9);
-    EXPECT_NEAR(f.station1.echoDelaySeconds, 2.5644407639, 1e-10);
-    EXPECT_NEAR(f.station2.echoDelaySeconds, 2.3776448706, 1e-10);
+    EXPECT_NEAR(f.doppler2To1Hz, -57.6398756502, 1e-9);
+    EXPECT_NEAR(f.doppler1To2Hz, -58.3603740959, 1e-9);
+    EXPECT_NEAR(f.doppler2To1UncertaintyHz, 0.1440996891, 1e-9);
+    EXPECT_NEAR(f.doppler1To2UncertaintyHz, 0.2161495337, 1e-9);
+    EXPECT_NEAR(f.station1.echoSpreadHz, 1.6690586659, 1e-9);
+    EXPECT_NEAR(f.station2.echoSpreadHz, 4.1726466648, 1e-9);
+    EXPECT_NEAR(f.spread2To1Hz, 1.3352469327, 1e-9);
+    EXPECT_NEAR(f.spread1To2Hz, 1.5021527993, 1e-9);
+    // Along the light paths, 2 R / c (1 - rate / c): 2.5644407639 s less 250 m/s of it,
+    // 2.3776448706 s with 130 m/s more.
+    EXPECT_NEAR(f.station1.echoDelaySeconds, 2.5644386254, 1e-10);
+    EXPECT_NEAR(f.station2.echoDelaySeconds, 2.3776459016, 1e-10);
     EXPECT_NEAR(f.station1.parallacticAngleDeg, 46.5953971965, 1e-9);
     EXPECT_NEAR(f.station2.parallacticAngleDeg, 90.0, 1e-12);
     EXPECT_NEAR(f.polarisationOffsetDeg, -43.4046028035, 1e-9);
@@ -85,11 +106,13 @@ TEST(EmeFiguresOfPair, WorkedContact) {
 
 TEST(EmeFiguresOfPair, SwappedStationsTurnOnlyTheOffset) {
     const Contact c;
-    const PairFigures ab = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.frequencyHz);
-    const PairFigures ba = *EmeFiguresOfPair(c.station2, c.station1, c.moment, c.frequencyHz);
+    const PairFigures ab = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
+    const PairSignals swapped{c.signals.oneToTwo, c.signals.twoToOne};
+    const PairFigures ba = *EmeFiguresOfPair(c.station2, c.station1, c.moment, swapped, c.frequencyHz);
     EXPECT_DOUBLE_EQ(ba.polarisationOffsetDeg, -ab.polarisationOffsetDeg);
     EXPECT_DOUBLE_EQ(ba.polarisationLossDb, ab.polarisationLossDb);
-    EXPECT_DOUBLE_EQ(ba.dxDopplerHz, ab.dxDopplerHz);
+    EXPECT_DOUBLE_EQ(ba.doppler2To1Hz, ab.doppler1To2Hz);
+    EXPECT_DOUBLE_EQ(ba.spread1To2Hz, ab.spread2To1Hz);
     EXPECT_DOUBLE_EQ(ba.pathLossDb, ab.pathLossDb);
     EXPECT_DOUBLE_EQ(ba.station1.echoDopplerHz, ab.station2.echoDopplerHz);
     EXPECT_DOUBLE_EQ(ba.station2.parallacticAngleDeg, ab.station1.parallacticAngleDeg);
@@ -97,11 +120,13 @@ TEST(EmeFiguresOfPair, SwappedStationsTurnOnlyTheOffset) {
 
 TEST(EmeFiguresOfPair, TheSameStationTwice) {
     const Contact c;
-    const PairFigures f = *EmeFiguresOfPair(c.station1, c.station1, c.moment, 10368e6);
+    const PairFigures f =
+        *EmeFiguresOfPair(c.station1, c.station1, c.moment, {c.station1.echo, c.station1.echo}, 10368e6);
     EXPECT_EQ(f.polarisationOffsetDeg, 0.0);
     EXPECT_EQ(f.polarisationLossDb, 0.0);
     EXPECT_FALSE(std::signbit(f.polarisationLossDb));
-    EXPECT_DOUBLE_EQ(f.dxDopplerHz, f.station1.echoDopplerHz);
+    EXPECT_DOUBLE_EQ(f.doppler2To1Hz, f.station1.echoDopplerHz);
+    EXPECT_DOUBLE_EQ(f.spread1To2Hz, f.station1.echoSpreadHz);
     EXPECT_EQ(f.station1.echoDopplerHz, f.station2.echoDopplerHz);
     EXPECT_NEAR(f.pathLossOverPerigeeDb, 1.3138273453, 1e-9);  // 40 log10(384400 / 356400), bc -l
 }
@@ -126,22 +151,29 @@ TEST(EmeFiguresOfPair, WhoSeesTheMoonAndTheSun) {
         c.station2.sky.moonElevationDeg = k.elevation2;
         c.station1.minimumElevationDeg = k.minimum1;
         c.station2.minimumElevationDeg = k.minimum2;
-        const PairFigures f = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.frequencyHz);
+        const PairFigures f = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
         EXPECT_EQ(f.moonSeenByBoth, k.seen) << k.name;
         EXPECT_EQ(f.moonSeenByBothAboveMinimums, k.seenAboveMinimums) << k.name;
     }
     EXPECT_FALSE(MoonSeenByBoth(NaN, 10.0));
     EXPECT_FALSE(MoonSeenByBoth(10.0, 10.0, 0.0, NaN));
 
-    // The Sun straight above the Moon, 9.99 and 10.01 degrees from it.
-    Contact c;
-    c.station1.sky.sunAzimuthDeg = c.station1.sky.moonAzimuthDeg;
-    c.station1.sky.sunElevationDeg = c.station1.sky.moonElevationDeg + 9.99;
-    c.station2.sky.sunAzimuthDeg = c.station2.sky.moonAzimuthDeg;
-    c.station2.sky.sunElevationDeg = c.station2.sky.moonElevationDeg + 10.01;
-    const PairFigures f = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.frequencyHz);
-    EXPECT_TRUE(f.station1.sunNearMoon);
-    EXPECT_FALSE(f.station2.sunNearMoon);
+    // The Sun straight below the Moon, just inside and just outside the limit: 5 degrees
+    // without a beamwidth, three beamwidths with one.
+    const struct {
+        double beamwidth, distance;
+        bool near;
+    } sun[] = {{0.0, 4.99, true},  {0.0, 5.01, false},  {NaN, 4.99, true},  {-1.0, 5.01, false},
+               {4.0, 11.99, true}, {4.0, 12.01, false}, {20.0, 59.9, true}, {0.5, 1.6, false}};
+    for (const auto& k : sun) {
+        Contact c;
+        c.station2.beamwidthDeg = k.beamwidth;
+        c.station2.sky.sunAzimuthDeg = c.station2.sky.moonAzimuthDeg;
+        c.station2.sky.sunElevationDeg = c.station2.sky.moonElevationDeg - k.distance;
+        const PairFigures f = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
+        EXPECT_EQ(f.station2.sunNearMoon, k.near) << k.beamwidth << " " << k.distance;
+        EXPECT_FALSE(f.station1.sunNearMoon);
+    }
 }
 
 TEST(EmeFiguresOfPair, RefusesInputItCannotUse) {
@@ -179,6 +211,13 @@ TEST(EmeFiguresOfPair, RefusesInputItCannotUse) {
          "Station 2: the Sun's azimuth is -inf degrees; expected a finite number."},
         {"Sun elevation", [](Contact& c) { c.station1.sky.sunElevationDeg = -100.0; },
          "Station 1: the Sun's elevation is -100 degrees; expected a number from -90 to 90."},
+        {"echo path rate", [](Contact& c) { c.station2.echo.pathRateMps = NaN; },
+         "Station 2: its own echo's path rate is nan m/s; expected a speed below twice that of light, 599584916 m/s."},
+        {"spin", [](Contact& c) { c.signals.twoToOne.spinAcrossRadPerS = -1e-6; },
+         "Station 1: station 2's signal's spin across the line of sight is -1e-06 rad/s; expected a finite number of "
+         "at least 0."},
+        {"uncertainty", [](Contact& c) { c.signals.oneToTwo.pathRateUncertaintyMps = NaN; },
+         "Station 2: station 1's signal's path rate uncertainty is nan m/s; expected a finite number of at least 0."},
         {"geocentric declination", [](Contact& c) { c.moment.moonDeclinationDeg = NaN; },
          "The moment: the Moon's geocentric declination is nan degrees; expected a number from -90 to 90."},
         {"Greenwich hour angle", [](Contact& c) { c.moment.moonGreenwichHourAngleDeg = NaN; },
@@ -193,7 +232,7 @@ TEST(EmeFiguresOfPair, RefusesInputItCannotUse) {
     for (const Case& k : cases) {
         Contact c;
         k.spoil(c);
-        const auto figures = EmeFiguresOfPair(c.station1, c.station2, c.moment, c.frequencyHz);
+        const auto figures = EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
         ASSERT_FALSE(figures.has_value()) << k.name;
         EXPECT_EQ(figures.error().message, k.message) << k.name;
     }
@@ -229,6 +268,8 @@ TEST(EmeFiguresOfPair, TheEdgesGiveFiniteFigures) {
              k.frequencyHz = MaxFrequencyHz;
              k.station1.sky.moonRangeRateMps = std::nextafter(SpeedOfLightMetresPerSecond, 0.0);
              k.station2.sky.moonRangeRateMps = std::nextafter(SpeedOfLightMetresPerSecond, 0.0);
+             k.station1.echo.pathRateMps = std::nextafter(2.0 * SpeedOfLightMetresPerSecond, 0.0);
+             k.signals.twoToOne.spinAcrossRadPerS = 1.0;
          }},
         {"the lowest frequency", [](Contact& k) { k.frequencyHz = std::numeric_limits<double>::denorm_min(); }},
         {"tiny and huge ranges",
@@ -246,7 +287,8 @@ TEST(EmeFiguresOfPair, TheEdgesGiveFiniteFigures) {
     for (const Case& k : cases) {
         Contact contact;
         k.stretch(contact);
-        const auto figures = EmeFiguresOfPair(contact.station1, contact.station2, contact.moment, contact.frequencyHz);
+        const auto figures =
+            EmeFiguresOfPair(contact.station1, contact.station2, contact.moment, contact.signals, contact.frequencyHz);
         ASSERT_TRUE(figures.has_value()) << k.name << ": " << figures.error().message;
         EXPECT_TRUE(AllFinite(*figures)) << k.name;
         EXPECT_GE(figures->polarisationLossDb, 0.0) << k.name;

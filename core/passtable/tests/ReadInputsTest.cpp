@@ -176,4 +176,40 @@ TEST(StationOfBox, AStationOfTheListWithItsExtras) {
     }
 }
 
+// A box whose text was typed has no list index (it is stale until the list is picked
+// from): the text finds the station by its name or callsign, else the one name holding it.
+TEST(StationOfBox, ATypedTextFindsTheStationByNameOrCallsign) {
+    DataFiles data;
+    data.StationTable[0] = {"Home", "35.40", "139.45"};
+    data.StationTable[1] = {"Remote", "-33.52", "151.12"};
+    data.StationTable[2] = {"K1JT", "40.21", "-74.39"};
+    data.StationTable[3] = {"K1JT/P", "40.00", "-74.00"};
+    data.StationCount = 4;
+    const struct {
+        int index;
+        const char* text;
+        int found;         // -1 when refused
+        const char* says;  // in the refusal
+    } cases[] = {
+        {-1, "Remote", 1, ""},
+        {-1, "rem", 1, ""},
+        {-1, "k1jt", 2, ""},
+        {-1, "/p", 3, ""},
+        {0, "Remote", 0, ""},  // a picked entry counts as picked
+        {-1, "1jt", -1, "which fits 2 stations of the list (\"K1JT\", \"K1JT/P\"). Type more of the name"},
+        {-1, "Mars", -1, "which matches no station of the list"},
+        {-1, "  ", -1, "No station 1 is picked"},
+    };
+    for (const auto& c : cases) {
+        const auto station = StationOfBox(data, c.index, c.text, InputBox::Station1);
+        if (c.found >= 0) {
+            ASSERT_TRUE(station) << c.text << ": " << station.error().message;
+            EXPECT_EQ(station->listIndex, c.found) << c.text;
+        } else {
+            ASSERT_FALSE(station) << c.text;
+            EXPECT_NE(station.error().message.find(c.says), std::string::npos) << station.error().message;
+        }
+    }
+}
+
 }  // namespace

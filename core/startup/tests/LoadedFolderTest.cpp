@@ -100,4 +100,35 @@ TEST(LoadProgramFolder, ProblemsOfAllFilesInOneList) {
     EXPECT_EQ(in.station1, -1);
 }
 
+// A frequency typed into the box is kept in velnori.ini (env.txt keeps -1 for it) and
+// shown again at the next start; a text equal to an entry is that entry.
+TEST(KeptFrequency, TheTypedTextWhenNoEntryIsPickedAndBackAtTheNextStart) {
+    const std::vector<std::string> entries{"144.1", "1296", "10368.1"};
+    const struct {
+        int selected;
+        const char* text;
+        int index;
+        const char* typed;
+    } cases[] = {
+        {1, "1296", 1, ""},             // picked
+        {-1, "1296", 1, ""},            // typed as an entry stands
+        {1, "1296.05", -1, "1296.05"},  // the index is stale once typed into
+        {-1, " 2304 ", -1, " 2304 "},
+        {-1, "", -1, ""},
+        {-1, "  ", -1, ""},
+        {7, "1296", 1, ""},  // an index past the list
+    };
+    for (const auto& c : cases) {
+        const KeptFrequency kept = FrequencyToKeep(entries, c.selected, c.text);
+        EXPECT_EQ(kept.index, c.index) << '"' << c.text << '"';
+        EXPECT_EQ(kept.typed, c.typed) << '"' << c.text << '"';
+        // The next start shows what was kept.
+        StartupBoxes boxes;
+        boxes.frequencyIndex = kept.index;
+        const std::string shown = StartupFrequencyText(boxes, entries, kept.typed);
+        EXPECT_EQ(shown, kept.index >= 0 ? entries[static_cast<std::size_t>(kept.index)] : std::string(c.typed));
+        EXPECT_EQ(StartupInputBoxes(boxes, entries, kept.typed).frequency, shown);
+    }
+}
+
 }  // namespace

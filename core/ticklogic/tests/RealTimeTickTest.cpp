@@ -140,9 +140,30 @@ TEST(RealTimeTick, AStationThatCannotBeComputedShowsDashes) {
     EXPECT_EQ(w.moon2.azimuth, "---");
     EXPECT_EQ(w.moon2.elevation, "---");
     EXPECT_EQ(w.ticker.labels().station2, "Somewhere");
-    w.boxes.frequency = "0";
-    w.TickAt(Local(12, 0, 10));
-    EXPECT_EQ(w.moon1.azimuth, "---");
+}
+
+// A station box's typed text is looked up by name (its index is stale until the list is
+// picked from), and the Moon's places need no frequency: a frequency box being typed into
+// leaves the figures shown.
+TEST(RealTimeTick, ATypedNameIsLookedUpAndNoFrequencyIsNeeded) {
+    const struct {
+        const char* typed;
+        const char* frequency;
+        const char* azimuth2;  // "---" when the station cannot be had
+    } cases[] = {
+        {"Remote", "1296", " 356.8"}, {"rem", "1296", " 356.8"}, {"rem", "0", " 356.8"},
+        {"rem", "", " 356.8"},        {"e", "1296", "---"},      {"Mars", "1296", "---"},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.boxes.station2 = -1;
+        w.boxes.station2Text = c.typed;
+        w.name2 = c.typed;
+        w.boxes.frequency = c.frequency;
+        w.TickAt(Local(7, 0, 0));
+        EXPECT_EQ(w.moon1.azimuth, " 162.2") << c.typed << " at " << c.frequency;
+        EXPECT_EQ(w.moon2.azimuth, c.azimuth2) << c.typed << " at " << c.frequency;
+    }
 }
 
 TEST(RealTimeTick, RecomputeLeavesTheStepOfTheStepBox) {
@@ -203,7 +224,7 @@ TEST(RealTimeSky, ThePanelSaysWhatItCouldNotHave) {
         bool station1Shown;
     } cases[] = {
         {"no frequency", SkyModelChoice::Classic, [](Window& w) { w.boxes.frequency = "0"; }, Local(7, 0, 0),
-         "The frequency", false},
+         "The frequency", true},
         {"no station 2", SkyModelChoice::Classic, [](Window& w) { w.boxes.station2 = -1; }, Local(7, 0, 0), "station 2",
          true},
         {"a present past 2999", SkyModelChoice::Classic, [](Window& w) { w.boxes.station2 = -1; },

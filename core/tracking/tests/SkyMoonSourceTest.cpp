@@ -23,6 +23,9 @@ std::shared_ptr<const Sky> Precise(double ut1MinusUtc = 0.0) {
 
 // The Moon at station 1 against JPL DE405 (testdata/sky/reference.csv): the direction to
 // within 0.01 degree and the range rate to within 0.07 m/s, the model's own bounds there.
+// The paths are heard at other moments than the reference's range rate: the echo's at the
+// bounce 1.3 s before (up to 0.045 m/s apart), the legs up and down 1.3 s after and before,
+// whose mean is the rate at the moment to within micrometres per second.
 TEST(SkyMoonSource, StationOneAgreesWithJplDe405) {
     const std::vector<ReferenceCase> cases = LoadReferenceCases();
     ASSERT_GE(cases.size(), 40u);
@@ -35,12 +38,14 @@ TEST(SkyMoonSource, StationOneAgreesWithJplDe405) {
         EXPECT_LT(AzimuthApart(moon.azimuthDeg, c.moonAz) * std::cos(c.moonEl * std::numbers::pi / 180.0), 0.01)
             << where;
         EXPECT_NEAR(moon.elevationDeg, c.moonEl, 0.01) << where;
-        EXPECT_NEAR(moon.rangeRate1, c.moonRangeRateMps, 0.07) << where;
-        EXPECT_EQ(moon.rangeRate2, moon.rangeRate1) << where << ": no station 2 stands beside station 1";
+        EXPECT_NEAR(moon.paths.echo / 2.0, c.moonRangeRateMps, 0.07 + 0.045) << where;
+        EXPECT_NEAR((moon.paths.up + moon.paths.down) / 2.0, c.moonRangeRateMps, 0.07) << where;
+        EXPECT_GT(std::fabs(moon.paths.up - moon.paths.down), 0.0) << where;
+        EXPECT_EQ(moon.paths.dx, moon.paths.echo) << where << ": no station 2 stands beside station 1";
     }
 }
 
-TEST(SkyMoonSource, StationTwoGivesItsOwnRangeRate) {
+TEST(SkyMoonSource, StationTwosSignalTakesItsOwnPath) {
     const Site tokyo{35.6667, 139.75, 40.0};
     const Site sydney{-33.8667, 151.2, 0.0};
     const Moment utc = *MomentOfDate(2027, 1, 5) + 0.25;
@@ -50,11 +55,13 @@ TEST(SkyMoonSource, StationTwoGivesItsOwnRangeRate) {
     ASSERT_TRUE(pair && alone && swapped);
     const MoonForTracking a = (*pair)(utc);
     const MoonForTracking b = (*swapped)(utc);
-    EXPECT_EQ(a.rangeRate2, b.rangeRate1);
-    EXPECT_EQ(a.rangeRate1, b.rangeRate2);
+    EXPECT_EQ(a.paths.echo, (*alone)(utc).paths.echo);
     EXPECT_EQ(a.azimuthDeg, (*alone)(utc).azimuthDeg) << "az and el are station 1's";
-    // 7000 km apart, the stations' own rotation makes their rates differ by tens of m/s.
-    EXPECT_GT(std::fabs(a.rangeRate1 - a.rangeRate2), 10.0);
+    // 7000 km apart, the stations' own rotation makes their rates differ by tens of m/s; the
+    // other's signal goes up one station's way and down the other's.
+    EXPECT_GT(std::fabs(a.paths.echo - b.paths.echo), 20.0);
+    EXPECT_NEAR(a.paths.dx, (a.paths.echo + b.paths.echo) / 2.0, 0.1);
+    EXPECT_NEAR(b.paths.dx, a.paths.dx, 0.2);
 }
 
 TEST(SkyMoonSource, WhatTheModelRefuses) {
@@ -75,7 +82,8 @@ TEST(SkyMoonSource, WhatTheModelRefuses) {
     for (const Moment utc : {EndSkyMoment + 1.0, static_cast<double>(NAN)}) {
         const MoonForTracking moon = (*source)(utc);
         EXPECT_TRUE(std::isnan(moon.azimuthDeg) && std::isnan(moon.elevationDeg));
-        EXPECT_TRUE(std::isnan(moon.rangeRate1) && std::isnan(moon.rangeRate2));
+        EXPECT_TRUE(std::isnan(moon.paths.echo) && std::isnan(moon.paths.dx) && std::isnan(moon.paths.up) &&
+                    std::isnan(moon.paths.down));
     }
 }
 
@@ -96,8 +104,8 @@ TEST(SkyMoonSource, TheClassicSkyTracksThePreciseModelsMoon) {
     const MoonForTracking b = (*inPrecise)(utc);
     EXPECT_EQ(a.azimuthDeg, b.azimuthDeg);
     EXPECT_EQ(a.elevationDeg, b.elevationDeg);
-    EXPECT_EQ(a.rangeRate1, b.rangeRate1);
-    EXPECT_EQ(a.rangeRate2, b.rangeRate2);
+    EXPECT_EQ(a.paths.echo, b.paths.echo);
+    EXPECT_EQ(a.paths.dx, b.paths.dx);
 }
 
 // The celestial poles stand due north or south at the station's latitude: the J2000 pole

@@ -299,12 +299,12 @@ TEST(DopplerFrequenciesFor, EachModeAtWorkedNumbers) {
         {"dx, a half hertz below", DopplerMode::Dx, 299'792'458, 0.25, 0.25, 299'792'458, 299'792'458},
     };
     for (const DopplerCase& c : cases) {
-        const auto f = DopplerFrequenciesFor(c.mode, c.frequencyHz, c.rangeRate1, c.rangeRate2);
+        const auto f = DopplerFrequenciesFor(c.mode, c.frequencyHz, PathsAtOneMoment(c.rangeRate1, c.rangeRate2));
         ASSERT_TRUE(f) << c.name;
         EXPECT_EQ(f->rxHz, c.rxHz) << c.name;
         EXPECT_EQ(f->txHz, c.txHz) << c.name;
     }
-    EXPECT_FALSE(DopplerFrequenciesFor(DopplerMode::None, 10'368'100'000, 100.0, -40.0));
+    EXPECT_FALSE(DopplerFrequenciesFor(DopplerMode::None, 10'368'100'000, PathsAtOneMoment(100.0, -40.0)));
 }
 
 struct RadioCase {
@@ -452,7 +452,9 @@ TEST(DopplerModes, EveryModeReadsBackAndSaysWhatItNeeds) {
         EXPECT_EQ(ReadDopplerMode(DopplerModeName(m.mode)), m.mode) << m.name;
         EXPECT_EQ(&DopplerModeOf(m.mode), &m) << m.name;
         // Only a mode that tunes the radio gives it frequencies.
-        EXPECT_EQ(DopplerFrequenciesFor(m.mode, 144'100'000, 100.0, -40.0).has_value(), TunesRadio(m.mode)) << m.name;
+        EXPECT_EQ(DopplerFrequenciesFor(m.mode, 144'100'000, PathsAtOneMoment(100.0, -40.0)).has_value(),
+                  TunesRadio(m.mode))
+            << m.name;
     }
     EXPECT_EQ(DopplerModeAt(place), DopplerMode::None) << "past the list";
     EXPECT_EQ(DopplerModeAt(-1), DopplerMode::None) << "nothing chosen";

@@ -63,7 +63,7 @@ struct FakeStation {
             [this](Moment utc) {
                 std::lock_guard lock(asked);
                 moments.push_back(utc);
-                return MoonForTracking{123.4, 23.4, 100.0, -40.0};
+                return MoonForTracking{123.4, 23.4, PathsAtOneMoment(100.0, -40.0)};
             },
             clock, log);
     }
@@ -224,7 +224,7 @@ TEST(TrackingSession, AStopIsBoundedWhenADeviceHangs) {
             settings, std::move(rotator), std::move(radio),
             [&](Moment) {
                 ++asked;
-                return MoonForTracking{123.4, 23.4, 100.0, -40.0};
+                return MoonForTracking{123.4, 23.4, PathsAtOneMoment(100.0, -40.0)};
             },
             clock, "");
         session.SetReportListener([&](const TrackingReport&) { ++told; });

@@ -61,17 +61,17 @@ TEST(TrackingMoonOfBoxes, ReadsTheStationsAlone) {
     const auto both = TrackingMoonOfBoxes(boxes, data, DopplerMode::Dx, Precise());
     ASSERT_TRUE(both) << both.error();
     const MoonForTracking pair = (*both)(utc);
-    EXPECT_TRUE(std::isfinite(pair.rangeRate1) && std::isfinite(pair.rangeRate2));
-    EXPECT_GT(std::fabs(pair.rangeRate1 - pair.rangeRate2), 1.0) << "Remote's own range rate";
+    EXPECT_TRUE(std::isfinite(pair.paths.echo) && std::isfinite(pair.paths.dx));
+    EXPECT_GT(std::fabs(pair.paths.echo - pair.paths.dx), 1.0) << "Remote's own path";
 
     // Without station 2 a mode that does not need it tracks from station 1 alone.
     boxes.station2 = -1;
     const auto alone = TrackingMoonOfBoxes(boxes, data, DopplerMode::Echo, Precise());
     ASSERT_TRUE(alone) << alone.error();
     const MoonForTracking one = (*alone)(utc);
-    EXPECT_EQ(one.rangeRate1, pair.rangeRate1);
+    EXPECT_EQ(one.paths.echo, pair.paths.echo);
     EXPECT_EQ(one.azimuthDeg, pair.azimuthDeg);
-    EXPECT_EQ(one.rangeRate2, one.rangeRate1);
+    EXPECT_EQ(one.paths.dx, one.paths.echo);
 }
 
 TEST(TrackingMoonOfBoxes, WhatKeepsASessionFromStartingIsNamed) {

@@ -29,7 +29,7 @@ struct Station {
     }
     TrackingReport Update(double az, double el, double rangeRate1 = 100.0, double rangeRate2 = -40.0) {
         utc += 10.0 / SecondsPerDay;
-        return updater->Update(utc, MoonForTracking{az, el, rangeRate1, rangeRate2});
+        return updater->Update(utc, MoonForTracking{az, el, PathsAtOneMoment(rangeRate1, rangeRate2)});
     }
 };
 
@@ -163,7 +163,7 @@ TEST(TrackingUpdater, DopplerModeNoneLeavesTheRadioAlone) {
     EXPECT_EQ(s.rotator.sent.size(), 1u);
 
     TrackingUpdater noDevices(s.settings, nullptr, nullptr);
-    const TrackingReport bare = noDevices.Update(s.utc, MoonForTracking{123.4, 23.4, 100.0, -40.0});
+    const TrackingReport bare = noDevices.Update(s.utc, MoonForTracking{123.4, 23.4, PathsAtOneMoment(100.0, -40.0)});
     EXPECT_FALSE(bare.rotator.used || bare.radio.used);
 }
 

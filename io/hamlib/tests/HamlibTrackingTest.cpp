@@ -39,7 +39,7 @@ TrackingSettings EchoOn3cm() {
 const Moment Utc = *MomentOfDate(2027, 1, 5) + 0.25;
 
 // The Moon low in the north-east, so that the dummy rotator gets there in about a second.
-const MoonForTracking LowMoon{3.0, 1.5, 100.0, -40.0};
+const MoonForTracking LowMoon{3.0, 1.5, PathsAtOneMoment(100.0, -40.0)};
 
 TEST(HamlibTracking, AnUpdateTurnsTheRotatorAndTunesTheRadio) {
     HamlibDaemon rotctld = Rotctld();
@@ -164,7 +164,7 @@ TEST(HamlibTracking, AnElevationBelowTheRotatorsReachIsHeldAtIt) {
     settings.rotator.minimumElevationDeg = -10.0;  // the dummy rotator goes down to 0 degrees only
     HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
     TrackingUpdater updater(settings, &rotator, nullptr);
-    const TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, 100.0, -40.0});
+    const TrackingReport r = updater.Update(Utc, MoonForTracking{3.0, -5.0, PathsAtOneMoment(100.0, -40.0)});
     EXPECT_EQ(r.rotator.error, "");
     ASSERT_TRUE(r.rotator.sent);
     EXPECT_EQ(*r.rotator.sent, (Pointing{3.0, 0.0}));
@@ -213,7 +213,7 @@ TEST(HamlibTracking, TheOperatorsRetuneIsKept) {
     rig.Drop();
 
     MoonForTracking later = LowMoon;
-    later.rangeRate1 = 100.1;  // 7 Hz more of echo Doppler
+    later.paths = PathsAtOneMoment(100.1, -40.0);  // 7 Hz more of echo Doppler
     const TrackingReport r = updater.Update(Utc, later);
     EXPECT_EQ(r.radio.error, "");
     EXPECT_EQ(r.radio.offsets.rxHz, 500);
@@ -393,7 +393,7 @@ TEST(HamlibTracking, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) 
         settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings),
         [&](Moment) {
             ++asked;
-            return MoonForTracking{3.0, 1.5, 100.0 + 0.1 * asked, -40.0};
+            return MoonForTracking{3.0, 1.5, PathsAtOneMoment(100.0 + 0.1 * asked, -40.0)};
         },
         clock, folder.path() + "/track.log");
     session.SetReportListener([&](const TrackingReport& r) {

@@ -54,6 +54,10 @@ TEST(Preferences, EveryChoiceComesBack) {
     p.stations["Home"] = {"PM95vq", 12.5, "Asia/Tokyo"};
     p.stations["Sydney, NSW / 2"] = {"", -5.0, ""};  // any name, commas and slashes included
     p.stations["\xE5\xA4\xA7\xE9\x98\xAA"] = {"PM74", 3.0, ""};
+    p.stations["Home"].receiverTemperatureK = 35.5;
+    p.stations["Home"].beamwidthDeg = 7.5;
+    p.typedFrequency = "1296,05";  // as typed, a comma too
+    p.keptZoneHours = {true, -1.0, 0.0};
     ASSERT_EQ(SavePreferences(f.path(), p), "");
     const PreferencesLoad l = LoadPreferences(f.path());
     ASSERT_TRUE(l.problems.empty()) << l.problems[0].text;
@@ -69,7 +73,22 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_EQ(q.stations.at("Home").zone, "Asia/Tokyo");
     EXPECT_EQ(q.stations.at("Sydney, NSW / 2").minimumElevationDeg, -5.0);
     EXPECT_EQ(q.stations.at("\xE5\xA4\xA7\xE9\x98\xAA").locator, "PM74");
+    EXPECT_EQ(q.stations.at("Home").receiverTemperatureK, 35.5);
+    EXPECT_EQ(q.stations.at("Home").beamwidthDeg, 7.5);
+    EXPECT_EQ(q.stations.at("Sydney, NSW / 2").receiverTemperatureK, 50.0) << "the default";
+    EXPECT_EQ(q.stations.at("Sydney, NSW / 2").beamwidthDeg, 0.0) << "no beam";
     EXPECT_EQ(q.stations.count("Nowhere"), 0u);
+    EXPECT_EQ(q.typedFrequency, "1296,05");
+    EXPECT_TRUE(q.keptZoneHours.kept);
+    EXPECT_EQ(q.keptZoneHours.fileHours, -1.0);
+    EXPECT_EQ(q.keptZoneHours.computerHours, 0.0);
+
+    // Nothing typed and nothing kept: the file holds neither.
+    ASSERT_EQ(SavePreferences(f.path(), Preferences{}), "");
+    const Preferences none = LoadPreferences(f.path()).preferences;
+    EXPECT_EQ(none.typedFrequency, "");
+    EXPECT_FALSE(none.keptZoneHours.kept);
+    EXPECT_EQ(f.Read("velnori.ini").find("typed_frequency"), std::string::npos);
 }
 
 TEST(Preferences, AValueThatCannotBeUsedIsNamedAndTheDefaultStands) {
@@ -89,16 +108,70 @@ TEST(Preferences, ChoicesOutsideTheirRangeAreNamed) {
     TempFolder f;
     f.Write("velnori.ini",
             "[sky]\nmodel=exact\nut1_minus_utc_s=2\n[realtime]\neme_panel=maybe\n[outlook]\ndays=400\n"
-            "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=95\n");
+            "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=95\n1\\receiver_temperature_k=0\n"
+            "1\\beamwidth_deg=-2\n");
     const PreferencesLoad l = LoadPreferences(f.path());
-    ASSERT_EQ(l.problems.size(), 5u);
+    ASSERT_EQ(l.problems.size(), 7u);
     const char* keys[] = {"sky/model holds \"exact\", which is not classic or precise; classic is used",
-                          "sky/ut1_minus_utc_s", "realtime/eme_panel", "outlook/days",
-                          "stations/1/min_elevation_deg holds \"95\""};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Names(l.problems[i], keys[i])) << l.problems[i].text;
+                          "sky/ut1_minus_utc_s",
+                          "realtime/eme_panel",
+                          "outlook/days",
+                          "stations/1/min_elevation_deg holds \"95\"",
+                          "stations/1/receiver_temperature_k holds \"0\", which is not a number from 1 to 100000; 50 "
+                          "is used",
+                          "stations/1/beamwidth_deg holds \"-2\", which is not a number from 0 to 90; 0 is used"};
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(Names(l.problems[i], keys[i])) << l.problems[i].text;
     EXPECT_EQ(l.preferences.skyModel, SkyModelChoice::Classic);
     EXPECT_EQ(l.preferences.outlook.days, 30);
     EXPECT_EQ(l.preferences.stations.at("Home").minimumElevationDeg, 0.0);
+    EXPECT_EQ(l.preferences.stations.at("Home").receiverTemperatureK, 50.0);
+    EXPECT_EQ(l.preferences.stations.at("Home").beamwidthDeg, 0.0);
+}
+
+// A station's exact place and height come back to the millionth of a degree and the tenth
+// of a metre; a value out of its range, or a latitude without its longitude, is named and
+// the list's position (or no height) is used.
+TEST(Preferences, AStationsExactPlaceAndHeight) {
+    TempFolder f;
+    Preferences p;
+    StationExtras home;
+    home.exactPosition = GeoPoint{35.6581234, 139.7016789};
+    home.heightM = 42.25;
+    p.stations["Home"] = home;
+    p.stations["Remote"] = {"QF56od", 0.0, ""};
+    ASSERT_EQ(SavePreferences(f.path(), p), "");
+    const std::string ini = f.Read("velnori.ini");
+    EXPECT_NE(ini.find("latitude_deg=35.658123"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("longitude_deg=139.701679"), std::string::npos) << ini;
+    const PreferencesLoad l = LoadPreferences(f.path());
+    EXPECT_TRUE(l.problems.empty());
+    const StationExtras& back = l.preferences.stations.at("Home");
+    ASSERT_TRUE(back.exactPosition && back.heightM);
+    EXPECT_EQ(back.exactPosition->latitudeDeg, 35.658123);
+    EXPECT_EQ(back.exactPosition->longitudeDeg, 139.701679);
+    EXPECT_EQ(*back.heightM, 42.3);
+    EXPECT_FALSE(l.preferences.stations.at("Remote").exactPosition);
+    EXPECT_FALSE(l.preferences.stations.at("Remote").heightM);
+
+    struct Case {
+        const char* keys;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"1\\latitude_deg=91\n1\\longitude_deg=10\n", "stations/1/latitude_deg holds \"91\""},
+        {"1\\latitude_deg=35\n1\\longitude_deg=east\n", "stations/1/longitude_deg holds \"east\""},
+        {"1\\latitude_deg=35\n", "stations/1/latitude_deg is given without longitude_deg"},
+        {"1\\longitude_deg=139\n", "stations/1/longitude_deg is given without latitude_deg"},
+        {"1\\height_m=12000\n", "stations/1/height_m holds \"12000\""},
+    };
+    for (const Case& c : cases) {
+        f.Write("velnori.ini", std::string("[stations]\nsize=1\n1\\name=Home\n") + c.keys);
+        const PreferencesLoad bad = LoadPreferences(f.path());
+        ASSERT_EQ(bad.problems.size(), 1u) << c.keys;
+        EXPECT_TRUE(Names(bad.problems[0], c.named)) << bad.problems[0].text;
+        EXPECT_FALSE(bad.preferences.stations.at("Home").exactPosition) << c.keys;
+        EXPECT_FALSE(bad.preferences.stations.at("Home").heightM) << c.keys;
+    }
 }
 
 TEST(Preferences, TheTrackingSettingsComeBack) {

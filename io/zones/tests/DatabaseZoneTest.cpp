@@ -15,19 +15,25 @@ Moment At(int y, int mo, int d, int h, int mi) { return *MomentOfDate(y, mo, d) 
 
 constexpr double Hour = 1.0 / 24.0;  // days
 
-// The rule of "system" made while TZ names the given zone; TZ is put back after.
-std::shared_ptr<const ZoneRule> SystemZoneUnder(const char* tz) {
+// What `read` gives while TZ names the given zone; TZ is put back after.
+template <class Read>
+auto UnderTz(const char* tz, Read read) {
     const char* before = std::getenv("TZ");
     const std::string kept = before ? before : "";
     ::setenv("TZ", tz, 1);
     ::tzset();
-    auto zone = ZoneNamed("system");
+    auto value = read();
     if (before)
         ::setenv("TZ", kept.c_str(), 1);
     else
         ::unsetenv("TZ");
     ::tzset();
-    return zone;
+    return value;
+}
+
+// The rule of "system" made while TZ names the given zone.
+std::shared_ptr<const ZoneRule> SystemZoneUnder(const char* tz) {
+    return UnderTz(tz, [] { return ZoneNamed("system"); });
 }
 
 struct OffsetCase {
@@ -99,6 +105,13 @@ TEST(DatabaseZone, TheSystemZoneOfAComputerThatNamesNoneIsUtc) {
     ASSERT_NE(zone, nullptr);
     EXPECT_NE(zone->Name().find("UTC"), std::string::npos) << zone->Name();
     EXPECT_EQ(zone->OffsetAtUtc(At(2027, 7, 1, 12, 0)), 0.0);
+}
+
+// The computer's zone by its name, to offer in place of hours that contradict it; none
+// for a name the database lacks.
+TEST(DatabaseZone, TheComputersZoneByName) {
+    EXPECT_EQ(UnderTz("Europe/Berlin", ComputerZoneName), "Europe/Berlin");
+    EXPECT_EQ(UnderTz("Nowhere/Bogus", ComputerZoneName), "");
 }
 
 TEST(DatabaseZone, UnknownNamesAndFixedHours) {

@@ -11,6 +11,8 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "De405.h"
+#include "IsoTime.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
@@ -57,7 +59,9 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
     return r;
 }
 
-Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375)); }
+Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky(WithDe405()), FixedZone(-0.375)); }
+
+std::string Csv(const Outlook& outlook) { return OutlookCsv(outlook, BestWindows(outlook.windows)); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -66,18 +70,18 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST(OutlookTool, DefaultsAreTodayThirtyDaysAndTheStationsLimits) {
+TEST(OutlookTool, DefaultsAreNowThirtyDaysAndTheStationsLimits) {
     TempFolder f;
     WriteExample(f);
     const ToolRun r = Tool({"--station1", "Home", "--station2", "Remote"}, f.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const OutlookRequest expected = ExampleRequest(*MomentOfDate(2024, 6, 1), 30, 10.0, 5.0);
+    const OutlookRequest expected = ExampleRequest(*MomentOfDate(2024, 6, 1) + 22.0 / 24.0, 30, 10.0, 5.0);
     const Outlook outlook = Find(expected);
     ASSERT_FALSE(outlook.windows.empty());
     EXPECT_EQ(r.out, OutlookTableText(expected, outlook, BestWindows(outlook.windows), "UTC+9"));
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "Home / Remote: 30 days from 2024-06-01T00:00Z, minimum elevations 10.0 and 5.0 degrees, local times "
+              "Home / Remote: 30 days from 2024-06-01T22:00Z, minimum elevations 10.0 and 5.0 degrees, local times "
               "UTC+9");
 }
 
@@ -88,7 +92,7 @@ TEST(OutlookTool, OptionsSetTheSpanAndTheLimits) {
                             "-2.5", "--min-el2", "20", "--csv"},
                            f.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, OutlookCsv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, -2.5, 20.0))));
+    EXPECT_EQ(r.out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, -2.5, 20.0))));
 }
 
 // The JSON holds what the CSV holds, window by window.
@@ -107,8 +111,9 @@ TEST(OutlookTool, CsvAndJsonAgree) {
     const std::vector<std::string> rows = Lines(csv.out);
     ASSERT_GT(rows.size(), 5u);
     EXPECT_EQ(rows[0],
-              "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
-              "declination_deg,sun_separation_deg,score");
+              "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
+              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -121,12 +126,26 @@ TEST(OutlookTool, CsvAndJsonAgree) {
         const QJsonObject w = windows[i].toObject();
         const QStringList fields = QString::fromStdString(rows[static_cast<std::size_t>(i) + 1]).split(',');
         ASSERT_EQ(fields.size(), keys.size());
-        EXPECT_EQ(w["start_utc"].toString(), fields[0]);
-        EXPECT_EQ(w["end_utc"].toString(), fields[1]);
-        for (qsizetype k = 2; k < keys.size(); ++k) {
-            EXPECT_DOUBLE_EQ(w[keys[k]].toDouble(), fields[k].toDouble()) << keys[k].toStdString();
+        ASSERT_EQ(w.size(), keys.size()) << "the same fields, no more";
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const QJsonValue value = w[keys[k]];
+            if (value.isString()) {
+                EXPECT_EQ(value.toString(), fields[k]) << keys[k].toStdString();
+            } else if (value.isBool()) {
+                EXPECT_EQ(value.toBool() ? "true" : "false", fields[k]) << keys[k].toStdString();
+            } else {
+                EXPECT_DOUBLE_EQ(value.toDouble(), fields[k].toDouble()) << keys[k].toStdString();
+            }
         }
-        EXPECT_TRUE(w["start_local"].toString().startsWith(fields[0].left(4)));
+        // The local times carry time-zone.txt's offset, nine hours ahead of UTC.
+        for (const char* local : {"start_local", "end_local"}) {
+            const std::string text = w[local].toString().toStdString();
+            EXPECT_EQ(text.substr(19), "+09:00") << text;
+            const auto utc = ReadIsoUtc(text);
+            ASSERT_TRUE(utc) << text;
+            EXPECT_EQ(IsoUtcText(*utc),
+                      w[local == std::string("start_local") ? "start_utc" : "end_utc"].toString().toStdString());
+        }
         best += w["best"].toBool() ? 1 : 0;
     }
     EXPECT_GE(best, 2) << "a fifth of ten days or so";
@@ -147,8 +166,9 @@ TEST(OutlookTool, NoWindowIsSaidInEachForm) {
     csv.push_back("--csv");
     json.push_back("--json");
     EXPECT_EQ(Tool(csv, f.path()).out,
-              "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
-              "declination_deg,sun_separation_deg,score\n");
+              "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
+              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n");
     EXPECT_EQ(Tool(json, f.path()).out, "[]\n");
 }
 
@@ -225,7 +245,7 @@ TEST(OutlookTool, TheExecutablePrintsWhatTheFunctionPrints) {
     char buf[4096];
     while (const std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
     EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_EQ(out, OutlookCsv(Find(ExampleRequest(*MomentOfDate(2024, 6, 1), 7, 10.0, 5.0))));
+    EXPECT_EQ(out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 6, 1), 7, 10.0, 5.0))));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ClassicSky.h"
 #include "Clock.h"
 #include "ContactSky.h"
+#include "De405.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
 #include "PreciseSky.h"
@@ -193,13 +194,22 @@ std::vector<Json> JsonLines(const std::string& out) {
 const char* const MomentKeys[] = {"utc", "model", "frequency_mhz", "stations"};
 const char* const StationKeys[] = {"name", "latitude_deg", "longitude_deg", "height_m", "minimum_elevation_deg",
                                    "moon", "sun"};
-const char* const MoonKeys[] = {"azimuth_deg",           "elevation_deg",     "range_km",        "range_rate_m_s",
-                                "declination_deg",       "hour_angle_deg",    "echo_doppler_hz", "echo_delay_s",
-                                "parallactic_angle_deg", "sun_separation_deg"};
+const char* const MoonKeys[] = {"azimuth_deg",     "elevation_deg",         "range_km",          "range_rate_m_s",
+                                "declination_deg", "hour_angle_deg",        "echo_doppler_hz",   "echo_spread_hz",
+                                "echo_delay_s",    "parallactic_angle_deg", "sun_separation_deg"};
 const char* const SunKeys[] = {"azimuth_deg", "elevation_deg"};
-const char* const PairKeys[] = {
-    "doppler_2_to_1_hz", "doppler_1_to_2_hz",          "polarisation_offset_deg", "polarisation_loss_db",
-    "path_loss_db",      "path_loss_above_perigee_db", "both_see_moon",           "both_above_minimum_elevations"};
+const char* const PairKeys[] = {"doppler_2_to_1_hz",
+                                "doppler_1_to_2_hz",
+                                "doppler_2_to_1_uncertainty_hz",
+                                "doppler_1_to_2_uncertainty_hz",
+                                "spread_2_to_1_hz",
+                                "spread_1_to_2_hz",
+                                "polarisation_offset_deg",
+                                "polarisation_loss_db",
+                                "path_loss_db",
+                                "path_loss_above_perigee_db",
+                                "both_see_moon",
+                                "both_above_minimum_elevations"};
 
 template <std::size_t N>
 void ExpectKeys(const Json& object, const char* const (&keys)[N], const std::string& where) {
@@ -260,8 +270,10 @@ void WriteExample(const TempFolder& f) {
 const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, 0.0);
 const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 0.0);
 
-ContactSky Core(const std::vector<Station>& stations, double mhz, Moment utc) {
-    auto sky = ContactSkyAt(stations, mhz, PreciseSky({}), utc);
+// The core's figures of list stations (known to myqth.txt's minute, as the tool's are).
+ContactSky Core(std::vector<Station> stations, double mhz, Moment utc) {
+    for (Station& s : stations) s.listIndex = 0;
+    auto sky = ContactSkyAt(stations, mhz, PreciseSky(WithDe405()), utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
 }
@@ -298,10 +310,11 @@ TEST(SkyTool, TheJsonOfAMoment) {
         EXPECT_NEAR(m["azimuth_deg"].Number(), c.sky.moon.azimuthDeg, 5e-7);
         EXPECT_NEAR(m["elevation_deg"].Number(), c.sky.moon.elevationDeg, 5e-7);
         EXPECT_NEAR(m["range_km"].Number(), c.sky.moon.rangeKm, 5e-4);
-        EXPECT_NEAR(m["range_rate_m_s"].Number(), c.sky.moon.rangeRateMps, 5e-4);
+        EXPECT_NEAR(m["range_rate_m_s"].Number(), c.sky.moon.rangeRateMps, 5e-5);
         EXPECT_NEAR(m["declination_deg"].Number(), c.sky.moon.declinationDeg, 5e-7);
         EXPECT_NEAR(m["hour_angle_deg"].Number(), c.sky.moon.hourAngleDeg, 5e-7);
-        EXPECT_NEAR(m["echo_doppler_hz"].Number(), c.figures.echoDopplerHz, 0.05);
+        EXPECT_NEAR(m["echo_doppler_hz"].Number(), c.figures.echoDopplerHz, 0.005);
+        EXPECT_NEAR(m["echo_spread_hz"].Number(), c.figures.echoSpreadHz, 0.005);
         EXPECT_NEAR(m["echo_delay_s"].Number(), c.figures.echoDelaySeconds, 5e-7);
         EXPECT_NEAR(m["parallactic_angle_deg"].Number(), c.figures.parallacticAngleDeg, 5e-7);
         EXPECT_NEAR(m["sun_separation_deg"].Number(), c.figures.sunDistanceDeg, 5e-7);
@@ -310,8 +323,12 @@ TEST(SkyTool, TheJsonOfAMoment) {
     }
     const Json& p = j["pair"];
     ExpectKeys(p, PairKeys, "the pair");
-    EXPECT_NEAR(p["doppler_2_to_1_hz"].Number(), core.pair->dxDopplerHz, 0.05);
-    EXPECT_EQ(p["doppler_1_to_2_hz"].Number(), p["doppler_2_to_1_hz"].Number());
+    EXPECT_NEAR(p["doppler_2_to_1_hz"].Number(), core.pair->doppler2To1Hz, 0.005);
+    EXPECT_NEAR(p["doppler_1_to_2_hz"].Number(), core.pair->doppler1To2Hz, 0.005);
+    EXPECT_NEAR(p["doppler_2_to_1_uncertainty_hz"].Number(), core.pair->doppler2To1UncertaintyHz, 0.005);
+    EXPECT_NEAR(p["doppler_1_to_2_uncertainty_hz"].Number(), core.pair->doppler1To2UncertaintyHz, 0.005);
+    EXPECT_NEAR(p["spread_2_to_1_hz"].Number(), core.pair->spread2To1Hz, 0.005);
+    EXPECT_NEAR(p["spread_1_to_2_hz"].Number(), core.pair->spread1To2Hz, 0.005);
     EXPECT_NEAR(p["polarisation_offset_deg"].Number(), core.pair->polarisationOffsetDeg, 5e-7);
     EXPECT_NEAR(p["polarisation_loss_db"].Number(), core.pair->polarisationLossDb, 5e-4);
     EXPECT_NEAR(p["path_loss_db"].Number(), core.pair->pathLossDb, 5e-4);
@@ -357,9 +374,10 @@ TEST(SkyTool, TheTextOfAMoment) {
     expectRow("Moon azimuth", one.sky.moon.azimuthDeg, two.sky.moon.azimuthDeg, 3, "deg");
     expectRow("Moon elevation", one.sky.moon.elevationDeg, two.sky.moon.elevationDeg, 3, "deg");
     expectRow("Moon range", one.sky.moon.rangeKm, two.sky.moon.rangeKm, 1, "km");
-    expectRow("Moon range rate", one.sky.moon.rangeRateMps, two.sky.moon.rangeRateMps, 2, "m/s");
+    expectRow("Moon range rate", one.sky.moon.rangeRateMps, two.sky.moon.rangeRateMps, 4, "m/s");
     expectRow("Moon hour angle", one.sky.moon.hourAngleDeg, two.sky.moon.hourAngleDeg, 3, "deg");
-    expectRow("Echo Doppler", one.figures.echoDopplerHz, two.figures.echoDopplerHz, 1, "Hz");
+    expectRow("Echo Doppler", one.figures.echoDopplerHz, two.figures.echoDopplerHz, 2, "Hz");
+    expectRow("Echo spread", one.figures.echoSpreadHz, two.figures.echoSpreadHz, 2, "Hz");
     expectRow("Echo delay", one.figures.echoDelaySeconds, two.figures.echoDelaySeconds, 6, "s");
     expectRow("Sun elevation", one.sky.sun.elevationDeg, two.sky.sun.elevationDeg, 3, "deg");
     ASSERT_TRUE(rows.count("Polarisation offset"));
@@ -497,6 +515,56 @@ TEST(SkyTool, OneStationAndTheSavedChoices) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0]["pair"]["both_see_moon"].boolean);
     EXPECT_FALSE(lines[0]["pair"]["both_above_minimum_elevations"].boolean) << "the Moon stands at 51 degrees";
+
+    // A frequency typed into the window's box: env.txt keeps -1, velnori.ini the text.
+    f.Write("env.txt", "[FREQ]\r\n-1\r\n[STN1]\r\n2\r\n[STN2]\r\n-1\r\n");
+    r = with({});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("no frequency is saved in env.txt or velnori.ini: give --freq MHZ"), std::string::npos)
+        << r.err;
+    preferences.typedFrequency = "10368.1";
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    r = with({});
+    ASSERT_EQ(r.status, 0) << r.err;
+    lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["frequency_mhz"].Number(), 10368.1);
+}
+
+// A station's exact place and height in velnori.ini win over myqth.txt's minute for a
+// station named on the command line: the figures are those of the exact place, and its
+// Doppler is no longer uncertain; the other station, known to the minute, still is.
+TEST(SkyTool, AnExactStationFromVelnoriIni) {
+    TempFolder f;
+    WriteExample(f);
+    Preferences preferences;
+    StationExtras exact;
+    exact.exactPosition = GeoPoint{35.658123, 139.701679};
+    exact.heightM = 38.3;
+    preferences.stations["Home"] = exact;
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    const ToolRun r = Sky({"--folder", f.path(), "--utc", "2024-06-01T22:00:00Z", "--json", "--freq", "10368.1",
+                           "--station1", "Home", "--station2", "Remote"},
+                          "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Json> lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const Json& home = lines[0]["stations"].items.at(0);
+    EXPECT_EQ(home["latitude_deg"].Number(), 35.658123);
+    EXPECT_EQ(home["longitude_deg"].Number(), 139.701679);
+    EXPECT_EQ(home["height_m"].Number(), 38.3);
+
+    Station at = StationAtSite("Home", {35.658123, 139.701679, 38.3});
+    Station remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0});
+    remote.listIndex = 1;
+    const Station pair[] = {at, remote};
+    const auto core = ContactSkyAt(pair, 10368.1, PreciseSky(WithDe405()), *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
+    ASSERT_TRUE(core);
+    EXPECT_NEAR(home["moon"]["echo_doppler_hz"].Number(), core->stations[0].figures.echoDopplerHz, 0.005);
+    const Json& p = lines[0]["pair"];
+    EXPECT_NEAR(p["doppler_2_to_1_hz"].Number(), core->pair->doppler2To1Hz, 0.005);
+    EXPECT_NEAR(p["doppler_2_to_1_uncertainty_hz"].Number(), core->pair->doppler2To1UncertaintyHz, 0.005);
+    EXPECT_GT(p["doppler_2_to_1_uncertainty_hz"].Number(), 0.5) << "Remote is known to the minute";
 }
 
 // Without --utc, and with --now: the clock's local time plus time-zone.txt's hours.

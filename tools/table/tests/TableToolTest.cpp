@@ -10,6 +10,7 @@
 #include "Calendar.h"
 #include "ClassicSky.h"
 #include "Clock.h"
+#include "De405.h"
 #include "EmeTable.h"
 #include "PassTable.h"
 #include "PreciseSky.h"
@@ -69,15 +70,18 @@ std::string Expected(const std::string& date, const std::string& time) {
     return table ? TableRowsText(*table) : std::string();
 }
 
-PassTable PreciseExpected(const SkyOptions& options = {}) {
+PassTable PreciseExpected(const SkyOptions& options = WithDe405()) {
     PreciseSky sky(options);
     auto table = BuildPassTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), sky);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : PassTable{};
 }
 
-EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
-    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky({}), stations);
+EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
+    TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
+    request.station1.extras = stations[0];
+    request.station2.extras = stations[1];
+    auto table = BuildEmeTable(request, PreciseSky(WithDe405()));
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
@@ -117,9 +121,8 @@ TEST(TableTool, HeaderAndCsv) {
 
     r = Tool({"--folder", f.path(), "--csv", "--station2", "Sydney, NSW"}, "");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
-              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601");
+    EXPECT_EQ(r.out.substr(0, r.out.find(',')), "utc");
+    EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
 }
 
 // --model precise: the precise table of the same boxes, with velnori.ini's UT1-UTC; its
@@ -147,7 +150,7 @@ TEST(TableTool, ThePreciseModel) {
     preferences.sky.ut1MinusUtcSeconds = 0.75;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({"--model", "precise"});
-    EXPECT_EQ(r.out, TableRowsText(PreciseExpected({0.75})));
+    EXPECT_EQ(r.out, TableRowsText(PreciseExpected(WithDe405(0.75))));
     EXPECT_NE(r.out, TableRowsText(PreciseExpected()));
 }
 
@@ -170,16 +173,14 @@ TEST(TableTool, TheEmeTable) {
     EXPECT_EQ(r.out,
               "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model)\n" + EmeTableText(EmeExpected()));
     r = with({"--csv", "--station2", "Sydney, NSW"});
-    EXPECT_EQ(FirstLine(r.out),
-              "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
-              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601");
+    EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
 
     Preferences preferences;
     preferences.stations["Home"].minimumElevationDeg = 57.5;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({});
-    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, StationExtras{}})));
     EXPECT_NE(r.out, EmeTableText(EmeExpected()));
 }
 

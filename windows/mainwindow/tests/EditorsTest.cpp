@@ -23,6 +23,7 @@
 #include "Form1.h"
 #include "Form3.h"
 #include "FrequencyEditor.h"
+#include "OfferBar.h"
 #include "PreferencesFile.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
@@ -334,8 +335,14 @@ TEST_F(Editors, TheStationsExtrasReachVelnoriIniUnderTheirNames) {
     In<QLineEdit>(station, "StationName")->setText("Sydney");
     In<QDoubleSpinBox>(station, "MinimumElevation")->setValue(12.5);
     In<QComboBox>(station, "StationZone")->setEditText("Australia/Sydney");
+    EXPECT_EQ(In<QDoubleSpinBox>(station, "ReceiverTemperature")->value(), 50.0) << "the default";
+    EXPECT_EQ(In<QDoubleSpinBox>(station, "Beamwidth")->text(), "none");
+    In<QDoubleSpinBox>(station, "ReceiverTemperature")->setValue(35.0);
+    In<QDoubleSpinBox>(station, "Beamwidth")->setValue(8.5);
     Click(station, "StationOk");
     EXPECT_EQ(Cell(editor, 1, 7), "Australia/Sydney");
+    EXPECT_EQ(Cell(editor, 1, 8), "35");
+    EXPECT_EQ(Cell(editor, 1, 9), "8.5");
     Click(editor, "SaveStations");
     EXPECT_TRUE(Closed(editor));
     const PreferencesLoad ini = LoadPreferences(folder.path());
@@ -344,6 +351,8 @@ TEST_F(Editors, TheStationsExtrasReachVelnoriIniUnderTheirNames) {
     const StationExtras sydney = ExtrasNamed(ini.preferences.stations, "Sydney");
     EXPECT_EQ(sydney.minimumElevationDeg, 12.5) << "the extras go with the rename";
     EXPECT_EQ(sydney.zone, "Australia/Sydney");
+    EXPECT_EQ(sydney.receiverTemperatureK, 35.0);
+    EXPECT_EQ(sydney.beamwidthDeg, 8.5);
     EXPECT_EQ(ExtrasNamed(program->preferences.stations, "Sydney").minimumElevationDeg, 12.5)
         << "and are the program's now";
     EXPECT_EQ(Combo("Combo3")->currentText(), "Sydney");
@@ -479,6 +488,36 @@ TEST_F(Editors, ANamedZoneIsWrittenAndTakesEffectAtOnce) {
     EXPECT_EQ(form->findChild<QLabel*>("Label7")->text(), "23:00:00");
 }
 
+// Save with no zone picked from the list takes the zone the find box names: exactly, or
+// the one name that holds it (the list then shows that zone alone).
+TEST_F(Editors, SaveTakesTheZoneTheFindBoxNames) {
+    const struct {
+        const char* typed;
+        const char* saved;  // empty: refused
+    } cases[] = {{"tokyo", "Asia/Tokyo"},
+                 {"UTC", "UTC"},
+                 {"america/new_y", "America/New_York"},
+                 {"Europe", ""},
+                 {"Atlantis", ""}};
+    for (const auto& c : cases) {
+        Start();
+        QPointer<TimeZoneEditor> editor = Zone();
+        QTest::keyClicks(In<QLineEdit>(editor, "ZoneFilter"), c.typed);
+        Click(editor, "SaveTimeZone");
+        if (*c.saved) {
+            EXPECT_TRUE(Closed(editor)) << c.typed;
+            EXPECT_EQ(folder.Read("time-zone.txt"), std::string(c.saved) + "\r\n") << c.typed;
+        } else {
+            EXPECT_FALSE(Closed(editor)) << c.typed;
+            EXPECT_TRUE(In<QLabel>(editor, "ZoneError")->text().startsWith("Pick ")) << c.typed;
+            EXPECT_EQ(folder.Read("time-zone.txt"), "-9\r\n");
+            Click(editor, "CancelTimeZone");
+        }
+        form->close();
+        folder.Write("time-zone.txt", "-9\r\n");
+    }
+}
+
 TEST_F(Editors, HoursAndTheComputersZoneAreWrittenAndZeroIsRefused) {
     Start();
     QPointer<TimeZoneEditor> editor = Zone();
@@ -490,6 +529,16 @@ TEST_F(Editors, HoursAndTheComputersZoneAreWrittenAndZeroIsRefused) {
     EXPECT_EQ(folder.Read("time-zone.txt"), "-9\r\n");
     hours->setText("-5.5");
     auto full = std::make_unique<FailingWrites>();
+    // The computer's clock is nine hours ahead of UTC: said once, and Save again keeps them.
+    Click(editor, "SaveTimeZone");
+    EXPECT_TRUE(In<QLabel>(editor, "ZoneError")
+                    ->text()
+                    .startsWith("time-zone.txt holds -5.5 (UTC is local time less 5.5 hours), but this computer's "
+                                "clock is 9 hours ahead of UTC"))
+        << In<QLabel>(editor, "ZoneError")->text().toStdString();
+    EXPECT_TRUE(In<QLabel>(editor, "ZoneError")->text().contains("Save again to keep -5.5"));
+    EXPECT_FALSE(Closed(editor));
+    EXPECT_TRUE(notifier.messages.isEmpty());
     Click(editor, "SaveTimeZone");
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].contains("time-zone.txt"));
@@ -500,6 +549,8 @@ TEST_F(Editors, HoursAndTheComputersZoneAreWrittenAndZeroIsRefused) {
     EXPECT_TRUE(Closed(editor));
     EXPECT_EQ(folder.Read("time-zone.txt"), "-5.5\r\n");
     EXPECT_EQ(Rows()[0].mid(1, 25), "0602 Sun 07:00 0602 01:30") << "UTC is local time less 5.5 hours";
+    EXPECT_FALSE(form->ZoneOffer()->isVisible()) << "kept in the editor, not offered against";
+    EXPECT_TRUE(program->preferences.keptZoneHours.kept);
 
     editor = Zone();
     EXPECT_EQ(In<QLineEdit>(editor, "HoursBox")->text(), "-5.5");

@@ -21,9 +21,11 @@
 
 #include "Calendar.h"
 #include "ClassicSky.h"
+#include "De405.h"
 #include "FailingWrites.h"
 #include "Form1.h"
 #include "Form3.h"
+#include "OfferBar.h"
 #include "PreciseSky.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
@@ -44,7 +46,7 @@ const std::string DefaultEnv = EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0);
 class MainWindow : public testing::Test {
 protected:
     TempFolder folder;
-    SetClock clock{Local(2024, 6, 2, 7, 0, 0)};
+    SetClock clock{Local(2024, 6, 2, 7, 0, 0), -0.375};  // the computer nine hours ahead of UTC, as time-zone.txt says
     RecordingNotifier notifier;
     std::unique_ptr<ProgramState> program;
     std::unique_ptr<Form1> form;
@@ -457,6 +459,33 @@ TEST_F(MainWindow, TypedTextStaysAsTypedAndAStationIsFoundByAnyPartOfItsName) {
     EXPECT_EQ(completer->currentCompletion(), "Reykjavik");
 }
 
+// A name typed into a station box and Return: the box's index is stale, so the text is
+// looked up by name (exactly, then but for the letter case, then the one name holding it)
+// and that station is picked; a text several names hold is named in the message.
+TEST_F(MainWindow, ATypedStationNameAndReturnPicksTheStation) {
+    const struct {
+        const char* typed;
+        const char* picked;  // empty: refused
+    } cases[] = {{"Reykjavik", "Reykjavik"}, {"remote", "Remote"}, {"kjav", "Reykjavik"}, {"e", ""}};
+    for (const auto& c : cases) {
+        Start();
+        notifier.messages.clear();
+        QLineEdit* station = Combo("Combo3")->lineEdit();
+        station->setText(c.typed);
+        QTest::keyClick(station, Qt::Key_Return);
+        if (*c.picked) {
+            EXPECT_TRUE(notifier.messages.isEmpty()) << c.typed << ": " << notifier.messages.join("\n").toStdString();
+            EXPECT_EQ(Combo("Combo3")->currentText(), c.picked) << c.typed;
+            EXPECT_EQ(Form1::SelectedIndex(Combo("Combo3")), Combo("Combo3")->findText(c.picked)) << c.typed;
+            EXPECT_EQ(form->windowTitle(), QString("Velnori Ver.2 For Win95  Home / ") + c.picked);
+        } else {
+            ASSERT_EQ(notifier.messages.size(), 1) << c.typed << notifier.messages.join("\n|").toStdString();
+            EXPECT_TRUE(notifier.messages[0].contains("fits 3 stations")) << notifier.messages[0].toStdString();
+            EXPECT_EQ(Combo("Combo3")->currentText(), c.typed) << "a text that finds none stays as typed";
+        }
+    }
+}
+
 TEST_F(MainWindow, AfterAMessageTheBoxsWholeTextIsSelected) {
     for (const char* name : {"Text3", "Combo2"}) {
         Start();
@@ -555,7 +584,7 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     EXPECT_TRUE(Action("SkyPrecise")->isChecked());
     EXPECT_FALSE(Action("SkyClassic")->isChecked());
     const InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
-    PreciseSky sky({});
+    PreciseSky sky(WithDe405());  // the start-up found Debian's DE405
     const auto precise = BuildPassTable(*ReadTableRequest(boxes, program->data), sky);
     ASSERT_TRUE(precise);
     std::vector<std::string> expected;
@@ -606,6 +635,49 @@ TEST_F(MainWindow, ANamedZoneGivesTheProgramsLocalTime) {
     EXPECT_EQ(form->RealTimeWindow()->Label(10)->text(), "UTC    24/06/01 Sat 22:00:00");
 }
 
+// Hours in time-zone.txt that the computer's clock contradicts shift every UTC time: at the
+// start the window says so once, under the table, and offers the computer's zone of the
+// zone database or "system"; kept, it is said no more while both stand.
+TEST_F(MainWindow, HoursTheComputerContradictsAreSaidOnceWithTheZonesOffered) {
+    WriteExampleFiles(folder, DefaultEnv);
+    folder.Write("time-zone.txt", "-1\r\n");
+    clock = SetClock(Local(2024, 6, 2, 7, 0, 0), 0.0);  // the computer keeps UTC
+    Start(DefaultEnv, false);
+    OfferBar* offer = form->ZoneOffer();
+    ASSERT_TRUE(offer->isVisible());
+    EXPECT_TRUE(notifier.messages.isEmpty()) << "an offer, not a message box";
+    EXPECT_TRUE(
+        offer->Text().startsWith("time-zone.txt holds -1 (UTC is local time less 1 hour), but this "
+                                 "computer's clock keeps UTC: the UTC column, the real-time window and "
+                                 "tracking are 1 hour off."))
+        << offer->Text().toStdString();
+    EXPECT_NE(offer->findChild<QPushButton*>("UseSystemZone"), nullptr);
+    EXPECT_EQ(offer->findChild<QPushButton*>("KeepHours")->text(), "Keep -1");
+    EXPECT_EQ(ListRows()[0].substr(1, 25), "0602 Sun 07:00 0602 06:00") << "an hour off until it is taken";
+
+    QTest::mouseClick(offer->findChild<QPushButton*>("UseSystemZone"), Qt::LeftButton);
+    EXPECT_FALSE(offer->isVisible());
+    EXPECT_EQ(folder.Read("time-zone.txt"), "system\r\n");
+    EXPECT_EQ(program->data.TimeZoneName, "system");
+    form->close();
+    Start(DefaultEnv, false);
+    EXPECT_FALSE(form->ZoneOffer()->isVisible()) << "the zone now takes UTC from the computer";
+
+    // Kept: not said at the next start, said again once the computer's zone changes.
+    folder.Write("time-zone.txt", "-1\r\n");
+    Start(DefaultEnv, false);
+    QTest::mouseClick(form->ZoneOffer()->findChild<QPushButton*>("KeepHours"), Qt::LeftButton);
+    EXPECT_FALSE(form->ZoneOffer()->isVisible());
+    form->close();
+    Start(DefaultEnv, false);
+    EXPECT_FALSE(form->ZoneOffer()->isVisible());
+    EXPECT_EQ(folder.Read("time-zone.txt"), "-1\r\n");
+    form->close();
+    clock = SetClock(Local(2024, 6, 2, 7, 0, 0), -2.0 / 24.0);
+    Start(DefaultEnv, false);
+    EXPECT_TRUE(form->ZoneOffer()->Text().contains("2 hours ahead of UTC")) << form->ZoneOffer()->Text().toStdString();
+}
+
 TEST_F(MainWindow, NowPutsThePresentMinuteIntoTheTimeBox) {
     Start();
     clock.Set(Local(2024, 6, 2, 7, 5, 40));
@@ -634,6 +706,27 @@ TEST_F(MainWindow, BothWaysOfClosingSaveTheEighteenLines) {
                   "[FREQ]\r\n-1\r\n[STN1]\r\n2\r\n[STN2]\r\n1\r\n[STEP]\r\n7.5\r\n[REAL]\r\n0\r\n");
         ended = 0;
     }
+}
+
+// A typed frequency is not lost: env.txt keeps -1 for the box (its 18 lines stay as they
+// are), velnori.ini the text, and the next start shows it and computes the table with it.
+TEST_F(MainWindow, ATypedFrequencyIsThereAtTheNextStart) {
+    Start();
+    Combo("Combo1")->setEditText("10368.1");
+    form->close();
+    EXPECT_NE(EnvAfter().find("[FREQ]\r\n-1\r\n"), std::string::npos);
+    notifier.messages.clear();
+    Start(std::string(), false);
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("\n").toStdString();
+    EXPECT_EQ(Combo("Combo1")->currentText(), "10368.1");
+    EXPECT_EQ(ListRows(), Expected(InputBoxes{"2024/06/02", "07:00", " 10", "10368.1", 0, 1, "", ""}));
+
+    // Picked from the list again: the list's entry, and nothing typed kept.
+    Combo("Combo1")->setCurrentIndex(1);
+    form->close();
+    EXPECT_NE(EnvAfter().find("[FREQ]\r\n1\r\n"), std::string::npos);
+    Start(std::string(), false);
+    EXPECT_EQ(Combo("Combo1")->currentText(), "144.1");
 }
 
 TEST_F(MainWindow, ANeverOpenedRealTimeWindowSavesItsCentredPlace) {

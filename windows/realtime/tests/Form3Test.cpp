@@ -99,9 +99,9 @@ TEST(Form3, ClosingKeepsThePlaceAndClearsSlot12) {
     EXPECT_EQ(f.program.slots[SettingsSlots::RealTime], 0);
 }
 
-// The window shows the present Moon: only the station boxes and the frequency count, so a
-// half-typed date, time or step in the main window does not blank it.
-TEST(Form3, OnlyTheStationsAndTheFrequencyCount) {
+// The window shows the present Moon: only the station boxes count, so a half-typed date,
+// time, step or frequency in the main window does not blank it.
+TEST(Form3, OnlyTheStationBoxesCount) {
     struct Case {
         void (*spoil)(InputBoxes&);
         bool station1Shown, station2Shown;
@@ -109,8 +109,13 @@ TEST(Form3, OnlyTheStationsAndTheFrequencyCount) {
     const Case cases[] = {{[](InputBoxes& b) { b.date = "2024/06/0"; }, true, true},
                           {[](InputBoxes& b) { b.time = "07:"; }, true, true},
                           {[](InputBoxes& b) { b.step = ""; }, true, true},
-                          {[](InputBoxes& b) { b.frequency = "0"; }, false, false},
-                          {[](InputBoxes& b) { b.station2 = -1; }, true, false}};
+                          {[](InputBoxes& b) { b.frequency = "0"; }, true, true},
+                          {[](InputBoxes& b) { b.station2 = -1; }, true, true},  // typed "Remote": found by name
+                          {[](InputBoxes& b) {
+                               b.station2 = -1;
+                               b.station2Text = "Somewhere";
+                           },
+                           true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         Fixture f;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -10,11 +12,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "Calendar.h"
+#include "FileTail.h"
 #include "Form1.h"
 #include "FrequencyText.h"
 #include "HamlibDaemon.h"
@@ -24,6 +28,7 @@
 #include "PreferencesFile.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
+#include "TrackingLogWindow.h"
 #include "TrackingWindow.h"
 
 using namespace velnori;
@@ -165,7 +170,26 @@ TEST_F(TrackingWindowTest, EachSettingIsSavedWhenItChanges) {
     Find<QDoubleSpinBox>("MinimumElevation")->setValue(5.5);
     Find<QDoubleSpinBox>("Deadband")->setValue(0.25);
     Find<QDoubleSpinBox>("Interval")->setValue(2.5);
+    Find<QLineEdit>("Horizon")->setText("90:12,270:4");
+    Q_EMIT Find<QLineEdit>("Horizon")->editingFinished();
+    Find<QLineEdit>("Park")->setText("180, 0");
+    Q_EMIT Find<QLineEdit>("Park")->editingFinished();
+    Find<QCheckBox>("ParkWhenSet")->setChecked(true);
+    Find<QComboBox>("Target")->setCurrentText("sun");
+    Find<QComboBox>("RadioProfile")->setCurrentText("satmode");
+    Find<QDoubleSpinBox>("AzimuthOffset")->setValue(-1.25);
+    // A horizon that is no profile is named and not kept.
+    Find<QLineEdit>("Horizon")->setText("east:10");
+    Q_EMIT Find<QLineEdit>("Horizon")->editingFinished();
+    EXPECT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(Find<QLineEdit>("Horizon")->text(), "90:12,270:4");
     const TrackingSettings saved = LoadPreferences(folder.path()).preferences.tracking;
+    EXPECT_EQ(saved.rotator.horizon, (HorizonProfile{{90.0, 12.0}, {270.0, 4.0}}));
+    EXPECT_EQ(saved.rotator.park, (Pointing{180.0, 0.0}));
+    EXPECT_TRUE(saved.rotator.parkWhenSet);
+    EXPECT_EQ(saved.target.kind, TargetKind::Sun);
+    EXPECT_EQ(saved.radio.profile, RadioProfile::SatMode);
+    EXPECT_EQ(saved.rotator.azimuthOffsetDeg, -1.25);
     EXPECT_EQ(saved.rotator.model, 1);
     EXPECT_EQ(saved.radio.device, "/dev/ttyUSB0");
     EXPECT_EQ(saved.radio.model, 3073);
@@ -230,40 +254,52 @@ TEST_F(TrackingWindowTest, AStartThatCannotBeMadeIsNamed) {
         << notifier.messages[0].toStdString();
 }
 
-TEST_F(TrackingWindowTest, OpenLogOpensTheLogOnceThereIsOne) {
+// Open log shows the log in a window of its own (no desktop program is needed), or says
+// why it cannot: none yet, or one that cannot be read.
+TEST_F(TrackingWindowTest, OpenLogShowsTheLogInAWindowOfItsOwn) {
     Open();
-    QString opened;
-    window->SetLogOpener([&](const QString& path) {
-        opened = path;
-        return true;
-    });
     Find<QPushButton>("OpenLog")->click();
-    EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].startsWith("There is no log yet")) << notifier.messages[0].toStdString();
+    EXPECT_EQ(window->LogWindow(), nullptr);
 
-    folder.Write("velnori-track.log", "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | ...\n");
+    const std::string line = "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | rotator az 2.1 el 2.4 sent";
+    folder.Write("velnori-track.log", line + "\n");
     Find<QPushButton>("OpenLog")->click();
-    EXPECT_EQ(opened.toStdString(), folder.path() + "/velnori-track.log");
-    window->SetLogOpener([](const QString&) { return false; });
+    TrackingLogWindow* log = window->LogWindow();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->Text().toStdString(), line + "\n");
+    EXPECT_EQ(notifier.messages.size(), 1);
+
+    // A log longer than the window keeps: its end, from a whole line, said so.
+    std::string many;
+    while (many.size() < LogTailBytes + 4096) many += line + "\n";
+    many += "the last line\n";
+    folder.Write("velnori-track.log", many);
+    Find<QPushButton>("OpenLog")->click();
+    EXPECT_TRUE(log->Text().endsWith("the last line\n"));
+    EXPECT_TRUE(log->Text().startsWith(QString::fromStdString(line)));
+    EXPECT_TRUE(log->Note().startsWith("The end of ")) << log->Note().toStdString();
+
+    // One that cannot be read is named with the reason.
+    std::filesystem::remove(folder.path() + "/velnori-track.log");
+    ASSERT_EQ(::mkfifo((folder.path() + "/velnori-track.log").c_str(), 0600), 0);
     Find<QPushButton>("OpenLog")->click();
     ASSERT_EQ(notifier.messages.size(), 2);
-    EXPECT_TRUE(notifier.messages[1].contains("could not be opened")) << notifier.messages[1].toStdString();
+    EXPECT_TRUE(notifier.messages[1].contains("cannot be read: it is a FIFO")) << notifier.messages[1].toStdString();
 }
 
-// velnori --log FILE: the window's sessions log there, and Open log opens that file.
+// velnori --log FILE: the window's sessions log there, and Open log shows that file.
 TEST_F(TrackingWindowTest, OpenLogFollowsTheLogOption) {
     program.trackingLog = folder.path() + "/elsewhere.log";
     Open();
-    QString opened;
-    window->SetLogOpener([&](const QString& path) {
-        opened = path;
-        return true;
-    });
     folder.Write("velnori-track.log", "not this one\n");
     folder.Write("elsewhere.log", "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | ...\n");
     Find<QPushButton>("OpenLog")->click();
-    EXPECT_EQ(opened.toStdString(), program.trackingLog);
+    ASSERT_NE(window->LogWindow(), nullptr);
+    EXPECT_TRUE(window->LogWindow()->Text().startsWith("2027-02-14T04:36:00Z"));
+    EXPECT_TRUE(window->LogWindow()->Note().startsWith(QString::fromStdString(program.trackingLog)));
 }
 
 // From the main window: its Tracking command opens the window on its boxes, and the
@@ -300,6 +336,98 @@ TEST(TrackingCommand, OpensTheWindowOnTheMainWindowsBoxes) {
     const WindowGeometry kept = LoadPreferences(folder.path()).preferences.trackingWindow;
     EXPECT_TRUE(kept.known);
     EXPECT_EQ(kept.width, window->width());
+}
+
+// A rehearsal runs from the moment given, many times as fast, and says so; the next event
+// counts down on its clock; a new pair of stations in the main window is asked about, and
+// a Yes starts the session again on them; closing the window while tracking asks whether
+// to stop.
+TEST_F(TrackingWindowTest, RehearsalStationsAndClosing) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_az=0,max_az=450"});
+    ASSERT_TRUE(rotctld.running());
+    program.preferences.tracking.rotator.device = rotctld.address();
+    program.preferences.tracking.radio.doppler = DopplerMode::None;
+    program.preferences.tracking.intervalSeconds = 60.0;
+    // Station 1 in the south, where the Moon rises at 03:00 and sets at 12:45.
+    program.data.StationTable[0] = {"North", "-35.18", "149.06"};
+    Open();
+    Find<QLineEdit>("RehearseFrom")->setText("2027-02-14T02:50Z");
+    Find<QDoubleSpinBox>("RehearseSpeed")->setValue(600.0);
+    Find<QPushButton>("Rehearse")->click();
+    ASSERT_EQ(window->Phase(), TrackingPhase::Running) << notifier.messages.join("\n").toStdString();
+    ASSERT_TRUE(Eventually([&] { return window->Display().updates() >= 3; }));
+    EXPECT_EQ(Text("Session").rfind("rehearsal, tracking: ", 0), 0u) << Text("Session");
+    EXPECT_NE(Text("Session").find("the latest at 2027-02-14T0"), std::string::npos)
+        << "the rehearsal's moments, hours past the clock's: " << Text("Session");
+    EXPECT_NE(Text("NextEvent").find(" at 2027-02-1"), std::string::npos) << Text("NextEvent");
+    EXPECT_NE(Text("RotatorAt"), "-");
+    EXPECT_NE(window->TrackingCaption().find("(rehearsal)"), std::string::npos);
+
+    // Other stations in the main window: No keeps the session, Yes stops it (a rehearsal
+    // is not started again).
+    boxes.station2 = -1;
+    boxes.station2Text = "Elsewhere";
+    notifier.answer = false;
+    window->FollowStations();
+    EXPECT_EQ(notifier.questions.size(), 1);
+    EXPECT_EQ(window->Phase(), TrackingPhase::Running);
+    notifier.answer = true;
+    boxes.station2Text = "Somewhere";
+    window->FollowStations();
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+    EXPECT_EQ(Text("Stations"), "North / Somewhere");
+
+    // A real session follows the new stations: started again on them.
+    boxes.station2 = 1;
+    boxes.station2Text = "Remote";
+    ASSERT_TRUE(window->StartTracking());
+    boxes.station1Text = "Remote";
+    boxes.station1 = 1;
+    window->FollowStations();
+    ASSERT_TRUE(
+        Eventually([&] { return window->Phase() == TrackingPhase::Running && window->Display().updates() > 0; }));
+    EXPECT_EQ(window->TrackingCaption(), "tracking Moon at Remote / Remote");
+
+    // Closing while tracking: No goes on unseen, Yes stops.
+    notifier.answer = false;
+    window->close();
+    EXPECT_EQ(window->Phase(), TrackingPhase::Running);
+    window->show();
+    notifier.answer = true;
+    window->close();
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+    EXPECT_EQ(notifier.questions.size(), 5);
+}
+
+// Quit while tracking asks; the caption says tracking runs.
+TEST(TrackingCommand, QuitWhileTrackingAsksAndTheCaptionSaysSo) {
+    TempFolder folder;
+    WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 8.0 / 24.0};
+    RecordingNotifier notifier;
+    ProgramState program;
+    program.folder = folder.path();
+    program.preferences.tracking.rotator.model = 0;
+    program.preferences.tracking.radio.model = 0;
+    Form1 form(program, clock, notifier);
+    bool ended = false;
+    form.SetEndProgram([&] { ended = true; });
+    form.RunLoadSequence();
+    form.ShowAfterLoad();
+    form.OpenTrackingWindow();
+    ASSERT_TRUE(form.TrackingWindowShown()->StartTracking()) << notifier.messages.join("\n").toStdString();
+    EXPECT_NE(form.windowTitle().indexOf("[tracking Moon at Home / Remote]"), -1) << form.windowTitle().toStdString();
+    notifier.answer = false;
+    form.Quit();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(notifier.questions.size(), 1);
+    EXPECT_TRUE(notifier.questions[0].startsWith("Tracking runs (tracking Moon at Home / Remote). Quit"));
+    form.TrackingWindowShown()->StopTracking();
+    ASSERT_TRUE(Eventually([&] { return !form.TrackingWindowShown()->Tracking(); }));
+    EXPECT_EQ(form.windowTitle().indexOf("[tracking"), -1);
+    form.Quit();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(notifier.questions.size(), 1) << "nothing to ask once stopped";
 }
 
 }  // namespace
