@@ -6,9 +6,12 @@
 #include <cmath>
 #include <utility>
 
+#include "Degradation.h"
 #include "HeardPaths.h"
 #include "IsoTime.h"
+#include "MoonDirection.h"
 #include "MoonRotation.h"
+#include "PathLoss.h"
 
 namespace velnori {
 namespace {
@@ -32,13 +35,16 @@ std::string StationLabel(std::size_t index, const Station& station) {
 
 ContactInput StationInput(std::size_t index) { return index == 0 ? ContactInput::Station1 : ContactInput::Station2; }
 
-// The stations prepared for SeenFrom, with their inputs checked, and the corners of the
-// square each is known by (none for an exact one).
+// The stations prepared for SeenFrom, with their inputs checked, the corners of the
+// square each is known by (none for an exact one), and the sky noise model at the
+// frequency.
 struct PreparedContact {
     std::array<PreparedSite, 2> sites{};
     std::array<std::vector<PreparedSite>, 2> corners{};
     std::size_t count = 0;
     double frequencyHz = 0.0;
+    std::optional<SkyNoiseBand> noise;
+    std::string noiseMissing;  // why there is none
 };
 
 // The corners of a station's square, at its height; none when the square is unknown or a
@@ -58,7 +64,8 @@ std::vector<PreparedSite> CornersOf(const Station& station, const Site& site) {
 }
 
 Expected<PreparedContact, ContactError> Prepare(std::span<const Station> stations, double frequencyMHz,
-                                                const SkyOptions& options) {
+                                                const Sky& sky) {
+    const SkyOptions& options = sky.Options();
     if (stations.empty() || stations.size() > 2) {
         return ContactError{ContactInput::Stations,
                             "A contact has one or two stations, not " + std::to_string(stations.size()) + "."};
@@ -85,6 +92,16 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
         prepared.corners[i] = CornersOf(stations[i], site->site);
     }
     if (auto error = CheckSkyOptions(options)) return ContactError{ContactInput::Ut1MinusUtc, error->message};
+    if (const SkyNoiseModel* model = sky.Background().model.get()) {
+        auto band = model->At(frequencyMHz);
+        if (band) {
+            prepared.noise = *band;
+        } else {
+            prepared.noiseMissing = band.error();
+        }
+    } else {
+        prepared.noiseMissing = sky.Background().missing;
+    }
     return prepared;
 }
 
@@ -132,9 +149,34 @@ EmeStation EmeStationOf(const Station& station, const SkyAtSite& seen) {
     EmeStation eme;
     eme.latitudeDeg = PrecisePosition(station).latitudeDeg;
     eme.minimumElevationDeg = station.extras.minimumElevationDeg;
+    eme.beamwidthDeg = station.extras.beamwidthDeg;
     eme.sky = {seen.moon.azimuthDeg,     seen.moon.elevationDeg, seen.moon.rangeKm,   seen.moon.rangeRateMps,
                seen.moon.declinationDeg, seen.moon.hourAngleDeg, seen.sun.azimuthDeg, seen.sun.elevationDeg};
     return eme;
+}
+
+// The sky behind the Moon at a station and what it costs the station's own echo.
+StationNoise NoiseAt(const GeocentricSky& geocentric, const PreparedSite& site, const Station& station,
+                     const SkyAtSite& seen, const PreparedContact& prepared) {
+    StationNoise noise;
+    noise.receiverTemperatureK = station.extras.receiverTemperatureK;
+    noise.pathLossOverPerigeeDb = OwnEchoLossOverPerigeeDb(seen.moon.rangeKm);
+    if (!prepared.noise) {
+        noise.missing = prepared.noiseMissing;
+        return noise;
+    }
+    const SkyNoiseBand& band = *prepared.noise;
+    const double sky = band.BeamTemperatureK(MoonDirectionFrom(geocentric, site), station.extras.beamwidthDeg);
+    noise.skyTemperatureK = sky;
+    noise.coldestSkyK = band.ColdestK();
+    const double rise = NoiseRiseDb(sky, band.ColdestK(), noise.receiverTemperatureK);
+    if (std::isnan(rise)) {
+        noise.missing = "the receiver temperature " + NumberText(noise.receiverTemperatureK) + " K is not one";
+        return noise;
+    }
+    noise.noiseRiseDb = rise;
+    noise.degradationDb = noise.pathLossOverPerigeeDb + rise;
+    return noise;
 }
 
 // The stations' skies and figures from the observer-free sky of the moment.
@@ -153,6 +195,8 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
         contact.stations[i].sky = SeenFrom(geocentric, prepared.sites[i]);
         eme[i] = EmeStationOf(stations[i], contact.stations[i].sky);
         eme[i].echo = SignalOf(geocentric, spin, prepared, i, i);
+        contact.stations[i].noise =
+            NoiseAt(geocentric, prepared.sites[i], stations[i], contact.stations[i].sky, prepared);
     }
     const bool two = prepared.count == 2;
     const EmeStation& second = two ? eme[1] : eme[0];
@@ -167,6 +211,9 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
     contact.stations[0].figures = figures->station1;
     if (prepared.count == 2) {
         contact.stations[1].figures = figures->station2;
+        const auto& rise1 = contact.stations[0].noise.noiseRiseDb;
+        const auto& rise2 = contact.stations[1].noise.noiseRiseDb;
+        if (rise1 && rise2) contact.degradationDb = figures->pathLossOverPerigeeDb + *rise1 + *rise2;
         contact.pair = std::move(*figures);
     }
     return contact;
@@ -181,7 +228,7 @@ ContactError SkyFailure(const SkyError& error) {
 
 Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> stations, double frequencyMHz, const Sky& sky,
                                                 Moment utc) {
-    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
+    const auto prepared = Prepare(stations, frequencyMHz, sky);
     if (!prepared) return prepared.error();
     if (auto error = CheckMoment(utc)) return std::move(*error);
     const auto geocentric = sky.GeocentricAt(utc);
@@ -191,14 +238,14 @@ Expected<ContactSky, ContactError> ContactSkyAt(std::span<const Station> station
 
 Expected<ContactSky, ContactError> ContactSkyIn(const GeocentricSky& geocentric, std::span<const Station> stations,
                                                 double frequencyMHz, const Sky& sky) {
-    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
+    const auto prepared = Prepare(stations, frequencyMHz, sky);
     if (!prepared) return prepared.error();
     return Assemble(geocentric, stations, *prepared);
 }
 
 Expected<std::vector<ContactSky>, ContactError> ContactSkyOver(std::span<const Station> stations, double frequencyMHz,
                                                                const Sky& sky, std::span<const Moment> utcs) {
-    const auto prepared = Prepare(stations, frequencyMHz, sky.Options());
+    const auto prepared = Prepare(stations, frequencyMHz, sky);
     if (!prepared) return prepared.error();
     for (const Moment utc : utcs) {
         if (auto error = CheckMoment(utc)) return std::move(*error);

@@ -15,10 +15,26 @@
 
 namespace velnori {
 
+// The sky behind the Moon at a station, and what it and the path cost the station's own
+// echo (core/eme/Degradation.h).
+struct StationNoise {
+    // K, Rayleigh-Jeans: the sky noise model toward the Moon (MoonDirectionFrom), through
+    // the station's beam when it has a beamwidth; none without a model or outside 10 MHz
+    // to 10 GHz, and then `missing` says why.
+    std::optional<double> skyTemperatureK;
+    std::optional<double> coldestSkyK;    // K, the coldest sky of the model at the frequency
+    double receiverTemperatureK = 0.0;    // K, the station's
+    std::optional<double> noiseRiseDb;    // dB, NoiseRiseDb of the three
+    double pathLossOverPerigeeDb = 0.0;   // dB, the own echo's: the station's range both ways
+    std::optional<double> degradationDb;  // dB, the own echo's path loss above perigee plus the noise rise
+    std::string missing;                  // why there is no sky temperature or noise rise; empty when there is
+};
+
 // What one station sees at a moment, and its own EME figures at the contact's frequency.
 struct StationAtMoment {
     SkyAtSite sky;
     StationFigures figures;
+    StationNoise noise;
 };
 
 // The sky of a contact at one moment, in the sky's observer-free sky of the figures.
@@ -28,6 +44,9 @@ struct ContactSky {
     double moonGreenwichHourAngleDeg = 0.0;  // degrees, geocentric, west of Greenwich, 0 to below 360
     std::vector<StationAtMoment> stations;   // one per station, in the order given
     std::optional<PairFigures> pair;         // with two stations only
+    // dB, with two stations whose noise rises are known: the pair's path loss above perigee
+    // once and both stations' noise rises, each hearing the other against its own sky.
+    std::optional<double> degradationDb;
 };
 
 // Which input a contact cannot be computed from.
@@ -46,8 +65,10 @@ inline constexpr double MaxContactFrequencyMHz = 1e6;
 // The sky of one or two stations at a UTC moment (days since 1899-12-30 00:00) in the sky
 // of the figures, at the frequency (MHz) on which they send: the observer-free sky
 // evaluated in full (sky.GeocentricAt; about 60 us in all in the precise model), each
-// station's Moon and Sun (SeenFrom) and EME figures (EmeFiguresOfStation), and with two
-// stations the figures of the pair (EmeFiguresOfPair, station 1 first). A station alone is
+// station's Moon and Sun (SeenFrom), EME figures (EmeFiguresOfStation) and the sky noise
+// behind its Moon (the sky's Background at the frequency, through the station's beam:
+// StationNoise), and with two stations the figures of the pair (EmeFiguresOfPair, station 1
+// first) and its degradation. A station alone is
 // checked as a contact with itself would be, so one station and two refuse the same inputs.
 // Refused, in this order, with the error naming the input: no station or more than two; a
 // frequency that is not above 0 and at most MaxContactFrequencyMHz; a station whose place

@@ -21,7 +21,8 @@ std::string Trimmed(std::string_view text) {
 
 bool IsDefault(const StationExtras& extras) {
     return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty() &&
-           !extras.exactPosition && !extras.heightM;
+           !extras.exactPosition && !extras.heightM && extras.receiverTemperatureK == DefaultReceiverTemperatureK &&
+           extras.beamwidthDeg == 0.0;
 }
 
 // The position the boxes of a form give, in minutes of arc, or the box that cannot be read.
@@ -95,6 +96,8 @@ StationForm FormOf(const StationEntry& entry) {
     form.name = entry.record.name;
     form.minimumElevationDeg = entry.extras.minimumElevationDeg;
     form.zone = entry.extras.zone;
+    form.receiverTemperatureK = entry.extras.receiverTemperatureK;
+    form.beamwidthDeg = entry.extras.beamwidthDeg;
     return form;
 }
 
@@ -168,6 +171,23 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
                                     " is not one of the zone database; pick one from the list (such as "
                                     "Europe/London or Asia/Tokyo), or leave it empty for none."};
     }
+
+    const double receiver = form.receiverTemperatureK;
+    if (!(receiver >= LeastReceiverTemperatureK && receiver <= MostReceiverTemperatureK)) {
+        return StationFormError{StationField::ReceiverTemperature,
+                                "The receiver temperature " + FormatFixed(receiver, 1) +
+                                    " K lies outside 1 to 100000 K; give the noise temperature of the receiving "
+                                    "system, 50 K for a good preamplifier at 144 MHz."};
+    }
+    entry.extras.receiverTemperatureK = receiver;
+    const double beam = form.beamwidthDeg;
+    if (!(beam >= 0.0 && beam <= MostBeamwidthDeg)) {
+        return StationFormError{StationField::Beamwidth,
+                                "The beamwidth " + FormatFixed(beam, 1) +
+                                    " lies outside 0 to 90 degrees; give the antenna's full width at half power, or "
+                                    "0 for none."};
+    }
+    entry.extras.beamwidthDeg = beam;
     return entry;
 }
 

@@ -33,11 +33,13 @@ struct StationForm {
     std::string locator;   // read in the Locator form
     std::string latitude;  // read in the other two forms
     std::string longitude;
-    double minimumElevationDeg = 0.0;  // degrees
-    std::string zone;                  // an IANA zone name, empty for none
+    double minimumElevationDeg = 0.0;                           // degrees
+    std::string zone;                                           // an IANA zone name, empty for none
+    double receiverTemperatureK = DefaultReceiverTemperatureK;  // K
+    double beamwidthDeg = 0.0;                                  // degrees, 0 for none
 };
 
-enum class StationField { Name, Locator, Latitude, Longitude, MinimumElevation, Zone };
+enum class StationField { Name, Locator, Latitude, Longitude, MinimumElevation, Zone, ReceiverTemperature, Beamwidth };
 
 // A box of the form that cannot be taken, and a sentence saying the form it expects.
 struct StationFormError {
@@ -71,7 +73,8 @@ StationForm SwitchedForm(const StationForm& form, PositionForm to, const Station
 //   original entry that is left as it stands keeps the original's position texts exactly,
 //   and its locator.
 // - The minimum elevation must lie from -5 to 90 degrees; the zone must be empty or a name
-//   the zone database (`zones`) knows ("system" is the program's own zone, not a station's).
+//   the zone database (`zones`) knows ("system" is the program's own zone, not a station's);
+//   the receiver temperature from 1 to 100000 K; the beamwidth from 0 (none) to 90 degrees.
 // The first box that cannot be taken is refused, with a sentence saying the form expected.
 Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form, const StationEntry* original,
                                                          TextEncoding encoding, const ZoneFinder& zones);

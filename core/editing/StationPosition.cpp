@@ -170,6 +170,9 @@ StationRowTexts RowTextsOf(const StationRecord& record, const StationExtras& ext
     }
     row.minimumElevationDeg = FormatFixed(extras.minimumElevationDeg, 1);
     row.zone = extras.zone;
+    const double receiver = extras.receiverTemperatureK;
+    row.receiverTemperatureK = FormatFixed(receiver, receiver == std::floor(receiver) ? 0 : 1);
+    if (extras.beamwidthDeg > 0.0) row.beamwidthDeg = FormatFixed(extras.beamwidthDeg, 1);
     return row;
 }
 

@@ -62,13 +62,15 @@ std::string LocatorOfDegrees(double latitudeDeg, double longitudeDeg, int charac
 
 // What the stations editor shows of one station, each as a text.
 struct StationRowTexts {
-    std::string latitudeList;         // as myqth.txt holds it
-    std::string longitudeList;        // as myqth.txt holds it
-    std::string latitudeDeg;          // decimal degrees as the table computes them, four decimals
-    std::string longitudeDeg;         // four decimals
-    std::string locator;              // the locator the user gave, else the 6-character square of the position
-    std::string minimumElevationDeg;  // one decimal
-    std::string zone;                 // empty for none
+    std::string latitudeList;          // as myqth.txt holds it
+    std::string longitudeList;         // as myqth.txt holds it
+    std::string latitudeDeg;           // decimal degrees as the table computes them, four decimals
+    std::string longitudeDeg;          // four decimals
+    std::string locator;               // the locator the user gave, else the 6-character square of the position
+    std::string minimumElevationDeg;   // one decimal
+    std::string zone;                  // empty for none
+    std::string receiverTemperatureK;  // whole kelvin where it is whole, else one decimal
+    std::string beamwidthDeg;          // one decimal, empty for none
 };
 
 // The row of a station: the list's texts as they stand, the degrees as the table computes

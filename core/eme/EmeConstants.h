@@ -21,9 +21,11 @@ inline constexpr double MoonReflectivity = 0.065;
 // loss at this range from both stations.
 inline constexpr double PerigeeRangeKm = 356400.0;
 
-// The Sun at this angular distance from the Moon or nearer, degrees, puts its noise into
-// the beam of an EME antenna.
-inline constexpr double SunNearMoonDeg = 10.0;
+// The Sun this near the Moon or nearer puts its noise into the beam of an EME antenna:
+// within SunNearBeamwidths of the station's beamwidth (its first sidelobes lie inside
+// two), or within SunNearMoonDeg, degrees, for a station whose beamwidth is not set.
+inline constexpr double SunNearMoonDeg = 5.0;
+inline constexpr double SunNearBeamwidths = 3.0;
 
 // The polarisation loss between two linear antennas is shown up to this, dB; crossed
 // planes would have no bound.

@@ -145,6 +145,10 @@ bool MoonSeenByBoth(double moonElevation1Deg, double moonElevation2Deg, double m
     return moonElevation1Deg > minimumElevation1Deg && moonElevation2Deg > minimumElevation2Deg;
 }
 
+double SunNearLimitDeg(double beamwidthDeg) {
+    return beamwidthDeg > 0.0 ? SunNearBeamwidths * beamwidthDeg : SunNearMoonDeg;
+}
+
 StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz) {
     const StationSky& sky = station.sky;
     StationFigures figures;
@@ -155,7 +159,7 @@ StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz
         ParallacticAngleDeg(station.latitudeDeg, sky.moonHourAngleDeg, sky.moonDeclinationDeg);
     figures.sunDistanceDeg =
         AngularDistanceDeg(sky.sunAzimuthDeg, sky.sunElevationDeg, sky.moonAzimuthDeg, sky.moonElevationDeg);
-    figures.sunNearMoon = figures.sunDistanceDeg <= SunNearMoonDeg;
+    figures.sunNearMoon = figures.sunDistanceDeg <= SunNearLimitDeg(station.beamwidthDeg);
     return figures;
 }
 

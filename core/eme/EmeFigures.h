@@ -35,10 +35,12 @@ struct HeardSignal {
     double pathRateUncertaintyMps = 0.0;
 };
 
-// One station of a contact: where it is, the lowest Moon it works, its sky and its own echo.
+// One station of a contact: where it is, the lowest Moon it works, its antenna's
+// beamwidth, its sky and its own echo.
 struct EmeStation {
     double latitudeDeg = 0.0;          // degrees, geodetic, north positive
     double minimumElevationDeg = 0.0;  // degrees; the station works the Moon only above it
+    double beamwidthDeg = 0.0;         // degrees, the full width at half power; 0 when not set
     StationSky sky;
     HeardSignal echo;  // its own echo as heard at the moment
 };
@@ -49,6 +51,11 @@ struct PairSignals {
     HeardSignal oneToTwo;  // station 1's signal as station 2 hears it
 };
 
+// How near the Moon the Sun must come to be in a station's beam, degrees: SunNearBeamwidths
+// times its beamwidth (degrees), or SunNearMoonDeg when the beamwidth is not set (0, below
+// it, or not a number).
+double SunNearLimitDeg(double beamwidthDeg);
+
 // The figures of one station.
 struct StationFigures {
     double echoDopplerHz = 0.0;        // Hz, the own echo's shift as heard, positive while the Moon approaches
@@ -56,7 +63,7 @@ struct StationFigures {
     double echoDelaySeconds = 0.0;     // seconds, from sending to hearing the own echo
     double parallacticAngleDeg = 0.0;  // degrees in (-180, 180], of the Moon
     double sunDistanceDeg = 0.0;       // degrees in [0, 180], the Sun from the Moon
-    bool sunNearMoon = false;          // the Sun within SunNearMoonDeg of the Moon
+    bool sunNearMoon = false;          // the Sun within SunNearLimitDeg of the Moon
 };
 
 // The figures of a contact between two stations at one moment.
@@ -98,9 +105,9 @@ bool MoonSeenByBoth(double moonElevation1Deg, double moonElevation2Deg, double m
 
 // The figures of one station at the frequency f (Hz): the own echo's Doppler as heard, its
 // spread and delay, the Moon's parallactic angle from the topocentric hour angle and declination, the Sun's
-// distance from the Moon and whether it is near. The station's values are not checked: an
-// input out of its range gives NaN in the figures made from it (see the single figures'
-// operations). EmeFiguresOfPair checks first.
+// distance from the Moon and whether it is near (SunNearLimitDeg of the beamwidth). The station's values are not
+// checked: an input out of its range gives NaN in the figures made from it (see the single figures' operations).
+// EmeFiguresOfPair checks first.
 StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz);
 
 // All EME figures of a contact between two stations at one moment, at the frequency f (Hz)

@@ -38,4 +38,9 @@ double PathLossOverPerigeeDb(double range1Km, double range2Km) {
     return 20.0 * (std::log10(range1Km) - perigee) + 20.0 * (std::log10(range2Km) - perigee);
 }
 
+double OwnEchoLossOverPerigeeDb(double rangeKm) {
+    if (!IsRange(rangeKm)) return NaN;
+    return 40.0 * (std::log10(rangeKm) - std::log10(PerigeeRangeKm));
+}
+
 }  // namespace velnori

@@ -19,4 +19,8 @@ double PathLossDb(double frequencyHz, double range1Km, double range2Km);
 // finite give NaN.
 double PathLossOverPerigeeDb(double range1Km, double range2Km);
 
+// The same for one's own echo, both ways at the range R (km): 40 log10(R / Rp), with one
+// logarithm where PathLossOverPerigeeDb(R, R) takes two.
+double OwnEchoLossOverPerigeeDb(double rangeKm);
+
 }  // namespace velnori

@@ -41,7 +41,7 @@ struct MutualWindow {
     double pathLossOverPerigeeDb = 0.0;  // dB, the path loss less its value with both ranges at perigee
     double declinationDeg = 0.0;         // degrees, the Moon's geocentric declination
     double sunSeparationDeg = 0.0;       // degrees, the Sun's distance from the Moon, the nearer of the two skies
-    bool sunNearMoon = false;            // sunSeparationDeg at most SunNearMoonDeg (10 degrees)
+    bool sunNearMoon = false;            // the Sun near the Moon at a station (SunNearLimitDeg)
     double score = 0.0;                  // 0 to 100, see WindowScore
 };
 

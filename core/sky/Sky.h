@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalcInputs.h"
@@ -12,6 +13,7 @@
 #include "Moment.h"
 #include "SkyModel.h"
 #include "SkyModels.h"
+#include "SkyNoiseModel.h"
 #include "SkySpan.h"
 #include "Station.h"
 #include "ZoneRule.h"
@@ -107,6 +109,12 @@ public:
     // The options of the observer-free sky (UT1 - UTC).
     const SkyOptions& Options() const { return options_; }
 
+    // The radio sky behind the Moon that the EME figures take their sky temperature from
+    // (the sky noise model, loaded once where the program or tool starts and shared by
+    // every sky it makes), or why there is none. A sky starts without one.
+    const SkyBackground& Background() const { return background_; }
+    void SetBackground(SkyBackground background) { background_ = std::move(background); }
+
     // The observer-free sky of the EME figures at a UTC moment (days since 1899-12-30),
     // refused as GeocentricAt refuses it; and over a span, refused as SkySpan::Over.
     virtual Expected<GeocentricSky, SkyError> GeocentricAt(Moment utc) const = 0;
@@ -134,6 +142,7 @@ protected:
 
 private:
     SkyOptions options_;
+    SkyBackground background_{nullptr, "no sky noise model was loaded"};
 };
 
 // The sky of a model: the classic formulas on the program's one ephemeris state (which

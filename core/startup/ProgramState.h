@@ -27,6 +27,7 @@ struct ProgramState {
     // Another program holds the folder and the user chose to look only: nothing is saved
     // to the folder, neither at the end nor from an editor.
     bool readOnly = false;
+    SkyBackground background;  // the sky noise model, which every sky of the program is given
     std::shared_ptr<Sky> sky = MakeSky(preferences.skyModel, ephemeris, preferences.sky);  // UseSkyModel
 
     ProgramState() = default;
@@ -42,8 +43,8 @@ inline std::string TrackingLogPath(const ProgramState& program) {
 
 // The sky model chosen: where the program starts (the model velnori.ini names) and where
 // the user switches. The preferences remember it, and the program's sky becomes that
-// model's on the one ephemeris state, with the preferences' options (UT1 - UTC). A tracker
-// still running keeps the sky it was started with.
+// model's on the one ephemeris state, with the preferences' options (UT1 - UTC) and the
+// program's sky noise model. A tracker still running keeps the sky it was started with.
 void UseSkyModel(ProgramState& program, SkyModelChoice model);
 
 }  // namespace velnori

@@ -17,10 +17,20 @@ struct StationExtras {
     // the height above the WGS84 ellipsoid (m); none when velnori.ini keeps none.
     std::optional<GeoPoint> exactPosition = std::nullopt;
     std::optional<double> heightM = std::nullopt;
+    // The receiver's noise temperature (K), which the sky behind the Moon adds to.
+    double receiverTemperatureK = 50.0;  // DefaultReceiverTemperatureK
+    // The antenna's beamwidth, the full width at half power (degrees): the sky temperature
+    // is the sky smoothed over a Gaussian beam that wide, and the Sun counts as near within
+    // three beamwidths. 0: not set, the sky at the Moon's place and the Sun near within 5.
+    double beamwidthDeg = 0.0;
 };
 
 inline constexpr double LeastMinimumElevationDeg = -5.0;
 inline constexpr double MostMinimumElevationDeg = 90.0;
+inline constexpr double DefaultReceiverTemperatureK = 50.0;
+inline constexpr double LeastReceiverTemperatureK = 1.0;
+inline constexpr double MostReceiverTemperatureK = 100000.0;
+inline constexpr double MostBeamwidthDeg = 90.0;
 
 // The extras by station name, as velnori.ini keeps them.
 using StationExtrasByName = std::map<std::string, StationExtras>;

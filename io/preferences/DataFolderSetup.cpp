@@ -42,6 +42,12 @@ std::string InstalledSamplesFolder(const std::string& executableFolder) {
     return InstalledDataFolder(executableFolder) + "/samples";
 }
 
+const SkyBackground& InstalledSkyBackground() {
+    static const SkyBackground background =
+        SkyBackgroundOf(InstalledDataFolder(ExecutableFolder(nullptr)) + "/" + std::string(SkyNoiseFileName));
+    return background;
+}
+
 DataFolder FindDataFolder(const std::optional<std::string>& given, const std::string& executableFolder) {
     DataFolderFacts facts;
     facts.given = given;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DataFolder.h"
+#include "SkyNoiseModel.h"
 
 namespace velnori {
 
@@ -21,6 +22,11 @@ std::string ExecutableFolder(const char* argv0);
 // the same layout.
 std::string InstalledDataFolder(const std::string& executableFolder);
 std::string InstalledSamplesFolder(const std::string& executableFolder);
+
+// The sky noise model of the installed data beside the running executable (SkyNoiseFileName
+// in InstalledDataFolder of its folder), read and checked once for the process and shared
+// by every sky it makes; or none, and the sentence naming the file and why.
+const SkyBackground& InstalledSkyBackground();
 
 // ChooseDataFolder with what the computer says: whether the executable's folder can be
 // written and holds a data file or the portable marker, and the user's folder as

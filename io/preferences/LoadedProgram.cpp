@@ -1,5 +1,6 @@
 #include "LoadedProgram.h"
 
+#include "DataFolderSetup.h"
 #include "DatabaseZone.h"
 #include "PreferencesFile.h"
 #include "ProgramClock.h"
@@ -28,6 +29,7 @@ LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock) {
     program.preferences = preferences.preferences;
     std::vector<FileProblem>& problems = program.folder.problems;
     problems.insert(problems.end(), preferences.problems.begin(), preferences.problems.end());
+    program.background = InstalledSkyBackground();
     return program;
 }
 

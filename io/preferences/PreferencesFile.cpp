@@ -382,6 +382,9 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
         extras.minimumElevationDeg =
             read.Number("min_elevation_deg", 0.0, LeastMinimumElevationDeg, MostMinimumElevationDeg);
         extras.zone = read.Words("zone");
+        extras.receiverTemperatureK = read.Number("receiver_temperature_k", DefaultReceiverTemperatureK,
+                                                  LeastReceiverTemperatureK, MostReceiverTemperatureK);
+        extras.beamwidthDeg = read.Number("beamwidth_deg", 0.0, 0.0, MostBeamwidthDeg);
         if (!name.empty()) p.stations[name] = extras;
     }
     settings.endArray();
@@ -434,6 +437,8 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
             if (!extras.locator.empty()) s.setValue("locator", QString::fromStdString(extras.locator));
             s.setValue("min_elevation_deg", extras.minimumElevationDeg);
             if (!extras.zone.empty()) s.setValue("zone", QString::fromStdString(extras.zone));
+            s.setValue("receiver_temperature_k", extras.receiverTemperatureK);
+            if (extras.beamwidthDeg > 0.0) s.setValue("beamwidth_deg", extras.beamwidthDeg);
         }
         s.endArray();
         s.sync();

@@ -1,10 +1,13 @@
 // Benchmarks of the sky of a contact and of the EME table.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "Calendar.h"
 #include "ContactSky.h"
+#include "DataFolderSetup.h"
 #include "EmeTable.h"
 #include "ExampleStations.h"
 #include "PreciseSky.h"
@@ -18,7 +21,12 @@ namespace {
 const Station Home = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0});
 const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0});
 const Moment TableStart = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
-const PreciseSky Precise{SkyOptions{}};
+// The precise sky with the installed sky noise model, as the program and the tools have it.
+const PreciseSky Precise = [] {
+    PreciseSky sky{SkyOptions{}};
+    sky.SetBackground(InstalledSkyBackground());
+    return sky;
+}();
 
 // The whole 144-row EME table of the example boxes, built and written as text.
 void BM_EmeTable(benchmark::State& state) {
@@ -31,6 +39,33 @@ void BM_EmeTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EmeTable)->Name("EmeTable")->Unit(benchmark::kMicrosecond);
+
+// What the sky noise costs the EME table: the table with the sky noise model and without
+// (no sky temperature, noise rise or degradation) in alternating rounds, the fastest of
+// each counting; counter ratio = with / without (at most 1.10).
+void BM_EmeTableSkyNoiseRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const DataFiles data = ExampleStations();
+    const TableRequest request = *ReadTableRequest(ExampleBoxes(), data);
+    const PreciseSky without{SkyOptions{}};
+    double bestWith = 1e30;
+    double bestWithout = 1e30;
+    std::size_t sink = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        sink += EmeTableText(*BuildEmeTable(request, Precise)).size();
+        const auto t1 = Clock::now();
+        sink += EmeTableText(*BuildEmeTable(request, without)).size();
+        const auto t2 = Clock::now();
+        bestWith = std::min(bestWith, std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bestWithout = std::min(bestWithout, std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["with_us"] = bestWith;
+    state.counters["without_us"] = bestWithout;
+    state.counters["ratio"] = bestWith / bestWithout;
+}
+BENCHMARK(BM_EmeTableSkyNoiseRatio)->Name("EmeTableSkyNoiseRatio")->Iterations(400);
 
 // Both stations and the pair's figures at one moment, evaluated in full: what velnori-sky
 // and a live window pay for each moment.

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Calendar.h"
+#include "DataFolderSetup.h"
 #include "Outlook.h"
 #include "PreciseSky.h"
 #include "StationAtSite.h"
@@ -27,7 +28,8 @@ OutlookRequest ExampleRequest(int days) {
 void RunOutlook(benchmark::State& state, int days) {
     const OutlookRequest request = ExampleRequest(days);
     const FixedZone zone(-0.375);
-    const PreciseSky sky({});
+    PreciseSky sky({});
+    sky.SetBackground(InstalledSkyBackground());
     std::size_t windows = 0;
     std::size_t evaluations = 0;
     for (auto _ : state) {

@@ -74,6 +74,26 @@ StationDialog::StationDialog(QWidget* parent, std::optional<StationEntry> origin
     zone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     zone_->setToolTip(
         "The station's own time zone, from the zone database: type any part of its name. Empty for none.");
+    receiver_ = new QDoubleSpinBox(this);
+    receiver_->setObjectName("ReceiverTemperature");
+    receiver_->setRange(LeastReceiverTemperatureK, MostReceiverTemperatureK);
+    receiver_->setDecimals(1);
+    receiver_->setSingleStep(5.0);
+    receiver_->setSuffix(" K");
+    receiver_->setToolTip(
+        "The noise temperature of the receiving system, kelvin: what the sky behind the Moon adds to. 50 K is a good "
+        "preamplifier at 144 MHz. The degradation compares the sky and this with the coldest sky and this.");
+    beamwidth_ = new QDoubleSpinBox(this);
+    beamwidth_->setObjectName("Beamwidth");
+    beamwidth_->setRange(0.0, MostBeamwidthDeg);
+    beamwidth_->setDecimals(1);
+    beamwidth_->setSingleStep(0.5);
+    beamwidth_->setSuffix("\u00B0");
+    beamwidth_->setSpecialValueText("none");
+    beamwidth_->setToolTip(
+        "The antenna's full width at half power, degrees. With one, the sky temperature is the sky seen through a "
+        "Gaussian beam that wide, and the Sun counts as near the Moon within three beamwidths; none: the sky at "
+        "the Moon's place, and the Sun near within 5 degrees.");
 
     layout_ = new QFormLayout;
     layout_->addRow("Name", name_);
@@ -85,11 +105,13 @@ StationDialog::StationDialog(QWidget* parent, std::optional<StationEntry> origin
     layout_->addRow(longitudeLabel_, longitude_);
     layout_->addRow("Minimum elevation", elevation_);
     layout_->addRow("Time zone", zone_);
+    layout_->addRow("Receiver temperature", receiver_);
+    layout_->addRow("Beamwidth", beamwidth_);
 
     auto* note = new QLabel(
         "myqth.txt keeps positions to the minute, as degrees.minutes: what is given finer is rounded to the nearest "
-        "minute, and a locator's square is taken at its centre. The locator itself, the minimum elevation and the "
-        "time zone are kept in velnori.ini under the station's name.",
+        "minute, and a locator's square is taken at its centre. The locator itself, the minimum elevation, the "
+        "time zone, the receiver temperature and the beamwidth are kept in velnori.ini under the station's name.",
         this);
     note->setObjectName("StationNote");
     note->setWordWrap(true);
@@ -122,6 +144,8 @@ StationForm StationDialog::Form() const {
     form.longitude = StdText(longitude_->text());
     form.minimumElevationDeg = elevation_->value();
     form.zone = StdText(zone_->currentText());
+    form.receiverTemperatureK = receiver_->value();
+    form.beamwidthDeg = beamwidth_->value();
     return form;
 }
 
@@ -133,6 +157,8 @@ void StationDialog::ShowForm(const StationForm& form) {
     elevation_->setValue(form.minimumElevationDeg);
     zone_->setCurrentIndex(zone_->findText(QText(form.zone)));
     zone_->setEditText(QText(form.zone));
+    receiver_->setValue(form.receiverTemperatureK);
+    beamwidth_->setValue(form.beamwidthDeg);
     shownForm_ = form.form;
     {
         const QSignalBlocker quiet(form_);
@@ -166,6 +192,8 @@ QWidget* StationDialog::BoxOf(StationField field) const {
         case StationField::Longitude: return longitude_;
         case StationField::MinimumElevation: return elevation_;
         case StationField::Zone: return zone_;
+        case StationField::ReceiverTemperature: return receiver_;
+        case StationField::Beamwidth: return beamwidth_;
     }
     return name_;
 }

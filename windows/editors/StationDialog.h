@@ -16,10 +16,10 @@ class QLineEdit;
 namespace velnori {
 
 // The form of one station of the stations editor: its name, its position by grid locator,
-// by the list's degrees and minutes or by decimal degrees, its minimum elevation and its
-// time zone. OK reads the form (ReadStationForm) and hands the station to the editor's
-// list; a refusal of either is shown under the form, the box it concerns gets the focus,
-// and the form stays open.
+// by the list's degrees and minutes or by decimal degrees, its minimum elevation, its
+// time zone, its receiver's noise temperature and its antenna's beamwidth. OK reads the form (ReadStationForm) and
+// hands the station to the editor's list; a refusal of either is shown under the form, the box it concerns gets the
+// focus, and the form stays open.
 class StationDialog : public QDialog {
     Q_OBJECT
 
@@ -54,6 +54,8 @@ private:
     QLabel* longitudeLabel_ = nullptr;
     QDoubleSpinBox* elevation_ = nullptr;
     QComboBox* zone_ = nullptr;
+    QDoubleSpinBox* receiver_ = nullptr;
+    QDoubleSpinBox* beamwidth_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 

@@ -32,6 +32,8 @@ const struct {
     {"Locator", "The locator given for the station, else the 6-character square of its position."},
     {"Min. elev. \u00B0", "How high the Moon must stand above the station's horizon (velnori.ini)."},
     {"Time zone", "The station's own time zone (velnori.ini), empty for none."},
+    {"T rx K", "The receiver's noise temperature, kelvin (velnori.ini), which the sky behind the Moon adds to."},
+    {"Beam \u00B0", "The antenna's beamwidth at half power, degrees (velnori.ini), empty for none."},
 };
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
@@ -148,11 +150,12 @@ StationEditor::~StationEditor() = default;
 void StationEditor::ShowRow(int r) {
     const StationEntry& e = list_->Entries()[static_cast<std::size_t>(r)];
     const StationRowTexts row = RowTextsOf(e.record, e.extras);
-    const std::string* texts[] = {&e.record.name,    &row.latitudeList, &row.longitudeList,       &row.latitudeDeg,
-                                  &row.longitudeDeg, &row.locator,      &row.minimumElevationDeg, &row.zone};
+    const std::string* texts[] = {
+        &e.record.name, &row.latitudeList,        &row.longitudeList, &row.latitudeDeg,          &row.longitudeDeg,
+        &row.locator,   &row.minimumElevationDeg, &row.zone,          &row.receiverTemperatureK, &row.beamwidthDeg};
     for (int c = 0; c < table_->columnCount(); ++c) {
         auto* item = new QTableWidgetItem(QText(*texts[c]));
-        if (c >= 1 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if ((c >= 1 && c <= 4) || c >= 8) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(r, c, item);
     }
 }

@@ -83,6 +83,7 @@ void Form1::RunLoadSequence() {
     program_.slots = loaded.folder.slots;
     program_.data = std::move(loaded.folder.data);
     program_.preferences = loaded.preferences;
+    program_.background = loaded.background;
     startProblems_ = std::move(loaded.folder.problems);
     UseSkyModel(program_, program_.preferences.skyModel);
     ShowSkyModelChoice();

@@ -146,6 +146,8 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
         const char* zone;
         StationField field;
         const char* says;
+        double receiver = 50.0;  // K
+        double beamwidth = 0.0;  // degrees
     } cases[] = {
         {"  ", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Name, "a name"},
         {"Say \"hi\", there", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Name,
@@ -165,10 +167,20 @@ TEST_F(StationListEditing, AFormThatCannotBeTakenNamesItsBox) {
         {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", NAN, "", StationField::MinimumElevation, "-5 to 90"},
         {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "Mars/Base", StationField::Zone, "zone database"},
         {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "system", StationField::Zone, "zone database"},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::ReceiverTemperature,
+         "The receiver temperature 0.5 K lies outside 1 to 100000 K", 0.5},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::ReceiverTemperature,
+         "1 to 100000 K", NAN},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Beamwidth,
+         "The beamwidth 90.5 lies outside 0 to 90 degrees", 50.0, 90.5},
+        {"X", PositionForm::DegreesMinutes, "", "35.40", "139.45", 0, "", StationField::Beamwidth, "0 to 90 degrees",
+         50.0, -0.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
-        const StationForm form{c.name, c.form, c.locator, c.latitude, c.longitude, c.elevation, c.zone};
+        StationForm form{c.name, c.form, c.locator, c.latitude, c.longitude, c.elevation, c.zone};
+        form.receiverTemperatureK = c.receiver;
+        form.beamwidthDeg = c.beamwidth;
         const auto entry = ReadStationForm(form, nullptr, TextEncoding::ShiftJis, ZoneNamed);
         ASSERT_FALSE(entry);
         EXPECT_EQ(entry.error().field, c.field);
@@ -246,6 +258,20 @@ TEST_F(StationListEditing, TheExtrasGoWithTheStationUnderItsNameNow) {
     home.extras = {};
     ASSERT_EQ(list.Replace(0, home), std::nullopt);
     EXPECT_EQ(list.KeptExtras(extras).count("Home"), 0u);
+
+    // A receiver temperature or a beamwidth alone is kept, and goes through the form and back.
+    for (const auto& [receiver, beam] : {std::pair{30.0, 0.0}, std::pair{50.0, 12.5}}) {
+        home.extras = {};
+        home.extras.receiverTemperatureK = receiver;
+        home.extras.beamwidthDeg = beam;
+        const StationEntry read = Read(FormOf(home), &list.Entries()[0]);
+        EXPECT_EQ(read.extras.receiverTemperatureK, receiver);
+        EXPECT_EQ(read.extras.beamwidthDeg, beam);
+        ASSERT_EQ(list.Replace(0, read), std::nullopt);
+        ASSERT_EQ(list.KeptExtras(extras).count("Home"), 1u) << receiver << " " << beam;
+        EXPECT_EQ(list.KeptExtras(extras).at("Home").receiverTemperatureK, receiver);
+        EXPECT_EQ(list.KeptExtras(extras).at("Home").beamwidthDeg, beam);
+    }
 }
 
 TEST_F(StationListEditing, StationsOfOneNameShareTheirExtras) {

@@ -168,12 +168,19 @@ TEST(StationPosition, TheRowShowsTheListsTextsTheTablesDegreesAndTheLocator) {
     EXPECT_EQ(row.locator, "PM95vq");
     EXPECT_EQ(row.minimumElevationDeg, "0.0");
     EXPECT_EQ(row.zone, "");
+    EXPECT_EQ(row.receiverTemperatureK, "50");
+    EXPECT_EQ(row.beamwidthDeg, "") << "no beam";
 
-    row = RowTextsOf({"Remote", "-33.52", "151.12"}, {"QF56od", 7.5, "Australia/Sydney"});
+    StationExtras remote{"QF56od", 7.5, "Australia/Sydney"};
+    remote.receiverTemperatureK = 42.5;
+    remote.beamwidthDeg = 6.0;
+    row = RowTextsOf({"Remote", "-33.52", "151.12"}, remote);
     EXPECT_EQ(row.latitudeDeg, "-33.8667");
     EXPECT_EQ(row.locator, "QF56od") << "the locator the user gave";
     EXPECT_EQ(row.minimumElevationDeg, "7.5");
     EXPECT_EQ(row.zone, "Australia/Sydney");
+    EXPECT_EQ(row.receiverTemperatureK, "42.5");
+    EXPECT_EQ(row.beamwidthDeg, "6.0");
 
     // What the table makes of texts that are no plain position: a text without a number
     // computes as 0, one too large cannot be computed.

@@ -156,15 +156,22 @@ TEST(EmeFiguresOfPair, WhoSeesTheMoonAndTheSun) {
     EXPECT_FALSE(MoonSeenByBoth(NaN, 10.0));
     EXPECT_FALSE(MoonSeenByBoth(10.0, 10.0, 0.0, NaN));
 
-    // The Sun straight above the Moon, 9.99 and 10.01 degrees from it.
-    Contact c;
-    c.station1.sky.sunAzimuthDeg = c.station1.sky.moonAzimuthDeg;
-    c.station1.sky.sunElevationDeg = c.station1.sky.moonElevationDeg + 9.99;
-    c.station2.sky.sunAzimuthDeg = c.station2.sky.moonAzimuthDeg;
-    c.station2.sky.sunElevationDeg = c.station2.sky.moonElevationDeg + 10.01;
-    const PairFigures f = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
-    EXPECT_TRUE(f.station1.sunNearMoon);
-    EXPECT_FALSE(f.station2.sunNearMoon);
+    // The Sun straight below the Moon, just inside and just outside the limit: 5 degrees
+    // without a beamwidth, three beamwidths with one.
+    const struct {
+        double beamwidth, distance;
+        bool near;
+    } sun[] = {{0.0, 4.99, true},  {0.0, 5.01, false},  {NaN, 4.99, true},  {-1.0, 5.01, false},
+               {4.0, 11.99, true}, {4.0, 12.01, false}, {20.0, 59.9, true}, {0.5, 1.6, false}};
+    for (const auto& k : sun) {
+        Contact c;
+        c.station2.beamwidthDeg = k.beamwidth;
+        c.station2.sky.sunAzimuthDeg = c.station2.sky.moonAzimuthDeg;
+        c.station2.sky.sunElevationDeg = c.station2.sky.moonElevationDeg - k.distance;
+        const PairFigures f = *EmeFiguresOfPair(c.station1, c.station2, c.moment, c.signals, c.frequencyHz);
+        EXPECT_EQ(f.station2.sunNearMoon, k.near) << k.beamwidth << " " << k.distance;
+        EXPECT_FALSE(f.station1.sunNearMoon);
+    }
 }
 
 TEST(EmeFiguresOfPair, RefusesInputItCannotUse) {

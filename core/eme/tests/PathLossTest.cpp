@@ -53,6 +53,10 @@ TEST(PathLoss, OverPerigee) {
     EXPECT_NEAR(PathLossOverPerigeeDb(384400.0, 384400.0), 1.3138273453, 1e-9);
     EXPECT_NEAR(PathLossOverPerigeeDb(356400.0, 406700.0), 1.1467295408, 1e-9);
     EXPECT_NEAR(PathLossOverPerigeeDb(350000.0, 350000.0), 40.0 * std::log10(350000.0 / 356400.0), 1e-12);
+    // One's own echo, both ways at one range, is the pair's loss with that range twice.
+    for (double r : {PerigeeRangeKm, 384400.0, 350000.0, 406700.0}) {
+        EXPECT_NEAR(OwnEchoLossOverPerigeeDb(r), PathLossOverPerigeeDb(r, r), 1e-12) << r;
+    }
     // The same at every frequency: the difference of two path losses.
     for (double f : {144e6, 10368e6}) {
         EXPECT_NEAR(PathLossOverPerigeeDb(392000.0, 370000.0),
@@ -71,6 +75,8 @@ TEST(PathLoss, OutsideTheDomainGivesNaN) {
     EXPECT_TRUE(std::isnan(PathLossDb(144e6, inf, 384400.0)));
     EXPECT_TRUE(std::isnan(PathLossOverPerigeeDb(0.0, 384400.0)));
     EXPECT_TRUE(std::isnan(PathLossOverPerigeeDb(384400.0, NaN)));
+    EXPECT_TRUE(std::isnan(OwnEchoLossOverPerigeeDb(0.0)));
+    EXPECT_TRUE(std::isnan(OwnEchoLossOverPerigeeDb(inf)));
     // Ranges far past any product of four that a double holds still give a loss.
     EXPECT_TRUE(std::isfinite(PathLossDb(MaxFrequencyHz, 1e300, 1e300)));
     EXPECT_TRUE(std::isfinite(PathLossDb(1e-300, 1e-300, 1e-300)));

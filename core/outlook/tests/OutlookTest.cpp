@@ -337,7 +337,7 @@ TEST(Outlook, WindowFiguresAndLocalTimes) {
         EXPECT_GT(w.pathLossOverPerigeeDb, -0.35);
         EXPECT_LT(w.pathLossOverPerigeeDb, 2.6);
         EXPECT_LE(std::fabs(w.declinationDeg), 29.0);
-        EXPECT_EQ(w.sunNearMoon, w.sunSeparationDeg <= 10.0);
+        EXPECT_EQ(w.sunNearMoon, w.sunSeparationDeg <= 5.0) << "neither station has a beamwidth";
         EXPECT_DOUBLE_EQ(w.score, WindowScore(w.minutes, w.pathLossOverPerigeeDb, w.sunSeparationDeg));
     }
     // New Moon of 2024-06-06 12:38 UTC (the Sun and the Moon within a few degrees), full

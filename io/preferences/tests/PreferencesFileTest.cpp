@@ -54,6 +54,8 @@ TEST(Preferences, EveryChoiceComesBack) {
     p.stations["Home"] = {"PM95vq", 12.5, "Asia/Tokyo"};
     p.stations["Sydney, NSW / 2"] = {"", -5.0, ""};  // any name, commas and slashes included
     p.stations["\xE5\xA4\xA7\xE9\x98\xAA"] = {"PM74", 3.0, ""};
+    p.stations["Home"].receiverTemperatureK = 35.5;
+    p.stations["Home"].beamwidthDeg = 7.5;
     p.typedFrequency = "1296,05";  // as typed, a comma too
     p.keptZoneHours = {true, -1.0, 0.0};
     ASSERT_EQ(SavePreferences(f.path(), p), "");
@@ -71,6 +73,10 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_EQ(q.stations.at("Home").zone, "Asia/Tokyo");
     EXPECT_EQ(q.stations.at("Sydney, NSW / 2").minimumElevationDeg, -5.0);
     EXPECT_EQ(q.stations.at("\xE5\xA4\xA7\xE9\x98\xAA").locator, "PM74");
+    EXPECT_EQ(q.stations.at("Home").receiverTemperatureK, 35.5);
+    EXPECT_EQ(q.stations.at("Home").beamwidthDeg, 7.5);
+    EXPECT_EQ(q.stations.at("Sydney, NSW / 2").receiverTemperatureK, 50.0) << "the default";
+    EXPECT_EQ(q.stations.at("Sydney, NSW / 2").beamwidthDeg, 0.0) << "no beam";
     EXPECT_EQ(q.stations.count("Nowhere"), 0u);
     EXPECT_EQ(q.typedFrequency, "1296,05");
     EXPECT_TRUE(q.keptZoneHours.kept);
@@ -102,16 +108,24 @@ TEST(Preferences, ChoicesOutsideTheirRangeAreNamed) {
     TempFolder f;
     f.Write("velnori.ini",
             "[sky]\nmodel=exact\nut1_minus_utc_s=2\n[realtime]\neme_panel=maybe\n[outlook]\ndays=400\n"
-            "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=95\n");
+            "[stations]\nsize=1\n1\\name=Home\n1\\min_elevation_deg=95\n1\\receiver_temperature_k=0\n"
+            "1\\beamwidth_deg=-2\n");
     const PreferencesLoad l = LoadPreferences(f.path());
-    ASSERT_EQ(l.problems.size(), 5u);
+    ASSERT_EQ(l.problems.size(), 7u);
     const char* keys[] = {"sky/model holds \"exact\", which is not classic or precise; classic is used",
-                          "sky/ut1_minus_utc_s", "realtime/eme_panel", "outlook/days",
-                          "stations/1/min_elevation_deg holds \"95\""};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Names(l.problems[i], keys[i])) << l.problems[i].text;
+                          "sky/ut1_minus_utc_s",
+                          "realtime/eme_panel",
+                          "outlook/days",
+                          "stations/1/min_elevation_deg holds \"95\"",
+                          "stations/1/receiver_temperature_k holds \"0\", which is not a number from 1 to 100000; 50 "
+                          "is used",
+                          "stations/1/beamwidth_deg holds \"-2\", which is not a number from 0 to 90; 0 is used"};
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(Names(l.problems[i], keys[i])) << l.problems[i].text;
     EXPECT_EQ(l.preferences.skyModel, SkyModelChoice::Classic);
     EXPECT_EQ(l.preferences.outlook.days, 30);
     EXPECT_EQ(l.preferences.stations.at("Home").minimumElevationDeg, 0.0);
+    EXPECT_EQ(l.preferences.stations.at("Home").receiverTemperatureK, 50.0);
+    EXPECT_EQ(l.preferences.stations.at("Home").beamwidthDeg, 0.0);
 }
 
 TEST(Preferences, TheTrackingSettingsComeBack) {

@@ -335,8 +335,14 @@ TEST_F(Editors, TheStationsExtrasReachVelnoriIniUnderTheirNames) {
     In<QLineEdit>(station, "StationName")->setText("Sydney");
     In<QDoubleSpinBox>(station, "MinimumElevation")->setValue(12.5);
     In<QComboBox>(station, "StationZone")->setEditText("Australia/Sydney");
+    EXPECT_EQ(In<QDoubleSpinBox>(station, "ReceiverTemperature")->value(), 50.0) << "the default";
+    EXPECT_EQ(In<QDoubleSpinBox>(station, "Beamwidth")->text(), "none");
+    In<QDoubleSpinBox>(station, "ReceiverTemperature")->setValue(35.0);
+    In<QDoubleSpinBox>(station, "Beamwidth")->setValue(8.5);
     Click(station, "StationOk");
     EXPECT_EQ(Cell(editor, 1, 7), "Australia/Sydney");
+    EXPECT_EQ(Cell(editor, 1, 8), "35");
+    EXPECT_EQ(Cell(editor, 1, 9), "8.5");
     Click(editor, "SaveStations");
     EXPECT_TRUE(Closed(editor));
     const PreferencesLoad ini = LoadPreferences(folder.path());
@@ -345,6 +351,8 @@ TEST_F(Editors, TheStationsExtrasReachVelnoriIniUnderTheirNames) {
     const StationExtras sydney = ExtrasNamed(ini.preferences.stations, "Sydney");
     EXPECT_EQ(sydney.minimumElevationDeg, 12.5) << "the extras go with the rename";
     EXPECT_EQ(sydney.zone, "Australia/Sydney");
+    EXPECT_EQ(sydney.receiverTemperatureK, 35.0);
+    EXPECT_EQ(sydney.beamwidthDeg, 8.5);
     EXPECT_EQ(ExtrasNamed(program->preferences.stations, "Sydney").minimumElevationDeg, 12.5)
         << "and are the program's now";
     EXPECT_EQ(Combo("Combo3")->currentText(), "Sydney");
