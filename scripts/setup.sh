@@ -9,8 +9,9 @@ packages=(
   g++ make cmake ninja-build pkg-config
   # the windows
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  # the precise sky model, and zlib for the sky noise model's checksum
-  liberfa-dev zlib1g-dev
+  # the precise sky model: ERFA, and JPL's DE405 read with casacore's tables library; zlib
+  # for the sky noise model's checksum
+  liberfa-dev casacore-dev casacore-data-jpl-de405 zlib1g-dev
   # rotator and radio control, and its daemons rotctld and rigctld for the tracking tests
   libhamlib-dev libhamlib-utils
   # tests and benchmarks, and the formatting check

@@ -19,9 +19,9 @@ struct EmeCurveChoice {
 };
 
 // The chosen figures at every row's moment of a table, in the sky's observer-free sky, for
-// the two stations (at their places, height 0) and the frequency of the request the table
-// was computed from. Named curves with their axis titles, for the chart; none when nothing
-// is chosen. Refused with the sentence of a contact the model cannot compute.
+// the two stations of the request the table was computed from, with the extras it holds
+// (WithExtras: an exact place and height win over the list's minute), at its frequency. Named curves with their axis
+// titles, for the chart; none when nothing is chosen. Refused with the sentence of a contact the model cannot compute.
 Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest& request, const Sky& sky,
                                                               const PassTable& table, EmeCurveChoice choice);
 

@@ -62,13 +62,8 @@ const DatePattern& UtcPattern() {
 
 }  // namespace
 
-Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky,
-                                             const std::array<EmeTableStation, 2>& stations) {
-    Station contact[] = {request.station1, request.station2};
-    for (std::size_t i = 0; i < 2; ++i) {
-        contact[i].extras.heightM = stations[i].heightM;
-        contact[i].extras.minimumElevationDeg = stations[i].minimumElevationDeg;
-    }
+Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky) {
+    const Station contact[] = {request.station1, request.station2};
     std::vector<Moment> moments(RowCount);
     const double step = request.stepMinutes / MinutesPerDay;
     for (int i = 0; i < RowCount; ++i) moments[static_cast<std::size_t>(i)] = request.startUtc + i * step;

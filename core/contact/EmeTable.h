@@ -33,23 +33,18 @@ struct EmeTable {
     std::vector<EmeTableRow> rows;
 };
 
-// What the boxes do not say of a station.
-struct EmeTableStation {
-    double heightM = 0.0;              // m above the WGS84 ellipsoid
-    double minimumElevationDeg = 0.0;  // degrees, -90 to 90
-};
-
 // The EME table of a request: one row at each moment of the pass table of the same request,
 // start + i steps (i = 0 to 143), with the contact's figures in the sky's observer-free sky
-// (ContactSkyOver, each station at its place with the height given) at the request's
-// frequency. The local time is the row's moment in the request's zone. A row is marked
+// (ContactSkyOver) at the request's
+// frequency, each station with the extras the request holds for it (what the boxes do not
+// say: the exact place and height velnori.ini keeps or a tool was given, the locator, the
+// minimum elevation; WithExtras). The local time is the row's moment in the request's zone. A row is marked
 // where both stations see the Moon above their minimum elevations. Refused, naming the
 // box: a frequency not above 0 and at most 1000000 MHz (the frequency box); a station the
 // model cannot place, or an extra out of its range (its box); rows outside the years the
 // model takes, 1000 to 2999 (the date box); options the sky refuses (the time box, as the
 // pass table).
-Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky,
-                                             const std::array<EmeTableStation, 2>& stations = {});
+Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const Sky& sky);
 
 // The header line over the rows of EmeTableText, each heading right-aligned over its column
 // (the dates' headings over their texts as the pass table's are): the mark and the local

@@ -37,13 +37,14 @@ State MoonAfter(const GeocentricSky& sky, double seconds) {
             Plus(sky.moonVelocityKmps, Times(pull, seconds))};
 }
 
-// A station `seconds` after the sky's moment: turned with the Earth about the pole.
-State StationAfter(const PreparedSite& site, double seconds) {
+// A station `seconds` after the sky's moment: turned with the Earth about the pole (the
+// terrestrial z axis; the pole's tilt by polar motion moves it by millimetres here).
+State StationAfter(const GeocentricSky& sky, const PreparedSite& site, double seconds) {
     const double angle = EarthRotationRadPerSecond * seconds;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     auto turned = [&](const Vector3& a) { return Vector3{c * a[0] - s * a[1], s * a[0] + c * a[1], a[2]}; };
-    return {turned(site.positionKm), turned(site.velocityKmps)};
+    return {turned(site.positionKm), turned(StationVelocityKmps(sky, site))};
 }
 
 // One leg between a station and the Moon, each at its own moment.
@@ -87,12 +88,12 @@ double LightSeconds(double km) { return km / SpeedOfLightKmPerSecond; }
 
 HeardPath PathHeard(const GeocentricSky& sky, const Vector3& moonSpin, const PreparedSite& hearer,
                     const PreparedSite& sender) {
-    const State hearerNow{hearer.positionKm, hearer.velocityKmps};
+    const State hearerNow{hearer.positionKm, StationVelocityKmps(sky, hearer)};
     const double bounce = -LightSeconds(Length(Minus(sky.moonKm, hearer.positionKm)));
     const State moon = MoonAfter(sky, bounce);
     const LegGeometry down = Between(hearerNow, moon);
-    const double sent = bounce - LightSeconds(Length(Minus(moon.position, StationAfter(sender, bounce).position)));
-    const LegGeometry up = Between(StationAfter(sender, sent), moon);
+    const double sent = bounce - LightSeconds(Length(Minus(moon.position, StationAfter(sky, sender, bounce).position)));
+    const LegGeometry up = Between(StationAfter(sky, sender, sent), moon);
 
     HeardPath path;
     // The path c (t - t_e) as the reception moment t moves: the leg down as heard, then the
@@ -106,7 +107,7 @@ HeardPath PathHeard(const GeocentricSky& sky, const Vector3& moonSpin, const Pre
 }
 
 double LegRateMps(const GeocentricSky& sky, const PreparedSite& station, Leg leg) {
-    const State stationNow{station.positionKm, station.velocityKmps};
+    const State stationNow{station.positionKm, StationVelocityKmps(sky, station)};
     const double light = LightSeconds(Length(Minus(sky.moonKm, station.positionKm)));
     const State moon = MoonAfter(sky, leg == Leg::Up ? light : -light);
     const LegGeometry geometry = Between(stationNow, moon);

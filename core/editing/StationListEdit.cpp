@@ -5,6 +5,7 @@
 
 #include "FieldReader.h"
 #include "NumberPattern.h"
+#include "NumberText.h"
 #include "StationLookup.h"
 #include "StationPosition.h"
 #include "TextDecoding.h"
@@ -29,7 +30,8 @@ bool IsDefault(const StationExtras& extras) {
 struct FormPosition {
     ArcMinutes latitude = 0;
     ArcMinutes longitude = 0;
-    std::string locator;  // the given locator, in the Locator form
+    std::string locator;            // the given locator, in the Locator form
+    std::optional<GeoPoint> exact;  // the decimal degrees typed, in that form
 };
 
 Expected<FormPosition, StationFormError> PositionOf(const StationForm& form) {
@@ -38,12 +40,19 @@ Expected<FormPosition, StationFormError> PositionOf(const StationForm& form) {
         if (!place) return StationFormError{StationField::Locator, place.error()};
         return FormPosition{place->latitude, place->longitude, place->locator};
     }
-    const auto read = form.form == PositionForm::DegreesMinutes ? ReadDegreesMinutes : ReadDecimalDegrees;
-    const auto latitude = read(form.latitude, Axis::Latitude);
+    if (form.form == PositionForm::DecimalDegrees) {
+        const auto latitude = ReadExactDegrees(form.latitude, Axis::Latitude);
+        if (!latitude) return StationFormError{StationField::Latitude, latitude.error()};
+        const auto longitude = ReadExactDegrees(form.longitude, Axis::Longitude);
+        if (!longitude) return StationFormError{StationField::Longitude, longitude.error()};
+        return FormPosition{
+            NearestArcMinutes(*latitude), NearestArcMinutes(*longitude), {}, GeoPoint{*latitude, *longitude}};
+    }
+    const auto latitude = ReadDegreesMinutes(form.latitude, Axis::Latitude);
     if (!latitude) return StationFormError{StationField::Latitude, latitude.error()};
-    const auto longitude = read(form.longitude, Axis::Longitude);
+    const auto longitude = ReadDegreesMinutes(form.longitude, Axis::Longitude);
     if (!longitude) return StationFormError{StationField::Longitude, longitude.error()};
-    return FormPosition{*latitude, *longitude, {}};
+    return FormPosition{*latitude, *longitude, {}, std::nullopt};
 }
 
 // The position boxes of the two forms are the same boxes as the original's in that form.
@@ -66,6 +75,10 @@ void SetPosition(StationForm& form, const FormPosition& p) {
         case PositionForm::DecimalDegrees:
             form.latitude = FormatFixed(static_cast<double>(p.latitude) / 60.0, 4);
             form.longitude = FormatFixed(static_cast<double>(p.longitude) / 60.0, 4);
+            if (p.exact) {
+                form.latitude = FormatFixed(p.exact->latitudeDeg, 6);
+                form.longitude = FormatFixed(p.exact->longitudeDeg, 6);
+            }
             break;
     }
 }
@@ -91,9 +104,12 @@ StationForm PositionIn(const StationEntry& entry, PositionForm to) {
 }
 
 StationForm FormOf(const StationEntry& entry) {
-    StationForm form =
-        PositionIn(entry, entry.extras.locator.empty() ? PositionForm::DegreesMinutes : PositionForm::Locator);
+    const PositionForm shown = !entry.extras.locator.empty() ? PositionForm::Locator
+                               : entry.extras.exactPosition  ? PositionForm::DecimalDegrees
+                                                             : PositionForm::DegreesMinutes;
+    StationForm form = PositionIn(entry, shown);
     form.name = entry.record.name;
+    form.height = entry.extras.heightM ? FormatFixed(*entry.extras.heightM, 1) : std::string();
     form.minimumElevationDeg = entry.extras.minimumElevationDeg;
     form.zone = entry.extras.zone;
     form.receiverTemperatureK = entry.extras.receiverTemperatureK;
@@ -147,12 +163,14 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     if (original && SamePosition(form, PositionIn(*original, form.form))) {
         entry.record = StationRecord(name, original->record.LatitudeText(), original->record.LongitudeText());
         entry.extras.locator = original->extras.locator;
+        entry.extras.exactPosition = original->extras.exactPosition;
     } else {
         const auto position = PositionOf(form);
         if (!position) return position.error();
         entry.record =
             StationRecord(name, DegreesMinutesText(position->latitude), DegreesMinutesText(position->longitude));
         entry.extras.locator = position->locator;
+        entry.extras.exactPosition = position->exact;
     }
 
     const double elevation = form.minimumElevationDeg;
@@ -163,6 +181,20 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
                                     "the station's horizon, 0 for the horizon itself."};
     }
     entry.extras.minimumElevationDeg = elevation;
+
+    const std::string height = Trimmed(form.height);
+    if (!height.empty()) {
+        const NumberReading number = ReadNumberText(height);
+        if (!number.isNumber || number.outOfRange || number.length != height.size() ||
+            !(number.value >= LowestStationHeightM && number.value <= HighestStationHeightM)) {
+            return StationFormError{StationField::Height,
+                                    "The height " + QuotedStart(height) +
+                                        " is not a number of metres from -1000 to 10000; give the station's height "
+                                        "above the WGS84 ellipsoid (about its height above sea level), or leave it "
+                                        "empty for none."};
+        }
+        entry.extras.heightM = std::round(number.value * 10.0) / 10.0;
+    }
 
     entry.extras.zone = Trimmed(form.zone);
     if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !zones(entry.extras.zone))) {

@@ -37,9 +37,20 @@ struct StationForm {
     std::string zone;                                           // an IANA zone name, empty for none
     double receiverTemperatureK = DefaultReceiverTemperatureK;  // K
     double beamwidthDeg = 0.0;                                  // degrees, 0 for none
+    std::string height;                                         // m above the WGS84 ellipsoid, empty for none
 };
 
-enum class StationField { Name, Locator, Latitude, Longitude, MinimumElevation, Zone, ReceiverTemperature, Beamwidth };
+enum class StationField {
+    Name,
+    Locator,
+    Latitude,
+    Longitude,
+    MinimumElevation,
+    Zone,
+    ReceiverTemperature,
+    Beamwidth,
+    Height
+};
 
 // A box of the form that cannot be taken, and a sentence saying the form it expects.
 struct StationFormError {
@@ -47,13 +58,15 @@ struct StationFormError {
     std::string message;
 };
 
-// The form showing an entry: a station with a given locator in the Locator form, else in
-// the list's degrees and minutes, its texts as they stand.
+// The form showing an entry: a station with a given locator in the Locator form, one with
+// an exact place in decimal degrees, else in the list's degrees and minutes, its texts as
+// they stand; its height to the tenth of a metre.
 StationForm FormOf(const StationEntry& entry);
 
 // The position boxes of an entry in a form: in the Locator form the locator given for it,
 // else that of the 6-character square of its position; in degrees and minutes the list's
-// texts as they stand; in decimal degrees the degrees the table computes, four decimals.
+// texts as they stand; in decimal degrees its exact place to six decimals where it has
+// one, else the degrees the table computes, four decimals.
 StationForm PositionIn(const StationEntry& entry, PositionForm form);
 
 // The form with its position boxes rewritten in another form: boxes left as the original
@@ -69,9 +82,11 @@ StationForm SwitchedForm(const StationForm& form, PositionForm to, const Station
 //   the list's encoding.
 // - The position comes from the locator (the centre of its square, which is kept as the
 //   given locator) or from the latitude and longitude in the chosen form, written as the
-//   list's degrees.minutes rounded to the minute (see StationPosition.h). A text of the
-//   original entry that is left as it stands keeps the original's position texts exactly,
-//   and its locator.
+//   list's degrees.minutes rounded to the minute (see StationPosition.h). Decimal degrees
+//   are also kept as the station's exact place, to a millionth of a degree, for velnori.ini.
+//   A text of the original entry that is left as it stands keeps the original's position
+//   texts exactly, its locator and its exact place.
+// - The height is empty (none) or metres from -1000 to 10000, kept to the tenth.
 // - The minimum elevation must lie from -5 to 90 degrees; the zone must be empty or a name
 //   the zone database (`zones`) knows ("system" is the program's own zone, not a station's);
 //   the receiver temperature from 1 to 100000 K; the beamwidth from 0 (none) to 90 degrees.

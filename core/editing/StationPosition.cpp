@@ -116,6 +116,22 @@ Expected<ArcMinutes, std::string> ReadDegreesMinutes(std::string_view typed, Axi
     return south ? -size : size;
 }
 
+Expected<double, std::string> ReadExactDegrees(std::string_view typed, Axis axis) {
+    const std::string_view text = Trimmed(typed);
+    const std::string refusal = Opening(axis, text);
+    const NumberReading number = ReadNumberText(text);
+    if (!number.isNumber || number.outOfRange || number.length != text.size()) {
+        return refusal + " is not decimal degrees; " + DecimalForm(axis);
+    }
+    const double limit = static_cast<double>(Limit(axis) / MinutesPerDegree);
+    const double degrees = std::round(number.value * 1e6) / 1e6;
+    if (std::fabs(degrees) > limit) {
+        return refusal + " lies beyond " + std::to_string(Limit(axis) / MinutesPerDegree) + " degrees; " +
+               DecimalForm(axis);
+    }
+    return degrees;
+}
+
 Expected<ArcMinutes, std::string> ReadDecimalDegrees(std::string_view typed, Axis axis) {
     const std::string_view text = Trimmed(typed);
     const std::string refusal = Opening(axis, text);
@@ -161,8 +177,11 @@ StationRowTexts RowTextsOf(const StationRecord& record, const StationExtras& ext
     row.longitudeList = record.LongitudeText();
     const double latitude = record.Position().latitudeDeg;
     const double longitude = record.Position().longitudeDeg;
-    row.latitudeDeg = FormatFixed(latitude, 4);
-    row.longitudeDeg = FormatFixed(longitude, 4);
+    row.latitudeDeg =
+        extras.exactPosition ? FormatFixed(extras.exactPosition->latitudeDeg, 6) : FormatFixed(latitude, 4);
+    row.longitudeDeg =
+        extras.exactPosition ? FormatFixed(extras.exactPosition->longitudeDeg, 6) : FormatFixed(longitude, 4);
+    row.heightM = extras.heightM ? FormatFixed(*extras.heightM, 1) : std::string();
     if (!extras.locator.empty()) {
         row.locator = extras.locator;
     } else if (std::isfinite(latitude) && std::isfinite(longitude)) {

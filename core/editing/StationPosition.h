@@ -41,6 +41,10 @@ Expected<ArcMinutes, std::string> ReadDegreesMinutes(std::string_view text, Axis
 // text holds anything after its number.
 Expected<ArcMinutes, std::string> ReadDecimalDegrees(std::string_view text, Axis axis);
 
+// A coordinate typed in decimal degrees as an exact place, to a millionth of a degree
+// (rounded, a half away from zero): refused as ReadDecimalDegrees refuses.
+Expected<double, std::string> ReadExactDegrees(std::string_view text, Axis axis);
+
 // A station given by its Maidenhead locator: the locator as radio amateurs write it (field
 // letters capital, subsquare letters small, "JO65mr") and the centre of its square rounded
 // to the nearest minute on both axes (see LocatorCentre and NearestArcMinutes).
@@ -62,10 +66,13 @@ std::string LocatorOfDegrees(double latitudeDeg, double longitudeDeg, int charac
 
 // What the stations editor shows of one station, each as a text.
 struct StationRowTexts {
-    std::string latitudeList;          // as myqth.txt holds it
-    std::string longitudeList;         // as myqth.txt holds it
-    std::string latitudeDeg;           // decimal degrees as the table computes them, four decimals
-    std::string longitudeDeg;          // four decimals
+    std::string latitudeList;   // as myqth.txt holds it
+    std::string longitudeList;  // as myqth.txt holds it
+    // decimal degrees: the exact place velnori.ini keeps, six decimals, else the list's as
+    // the table computes them, four decimals
+    std::string latitudeDeg;
+    std::string longitudeDeg;
+    std::string heightM;               // m, one decimal, empty for none
     std::string locator;               // the locator the user gave, else the 6-character square of the position
     std::string minimumElevationDeg;   // one decimal
     std::string zone;                  // empty for none

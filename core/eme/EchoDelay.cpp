@@ -12,4 +12,9 @@ double EchoDelaySeconds(double rangeKm) {
     return 2.0 * (rangeKm / SpeedOfLightKmPerSecond);
 }
 
+double EchoDelaySeconds(double rangeKm, double rangeRateMps) {
+    if (!std::isfinite(rangeRateMps)) return std::numeric_limits<double>::quiet_NaN();
+    return EchoDelaySeconds(rangeKm) * (1.0 - rangeRateMps / 1000.0 / SpeedOfLightKmPerSecond);
+}
+
 }  // namespace velnori

@@ -154,7 +154,7 @@ StationFigures EmeFiguresOfStation(const EmeStation& station, double frequencyHz
     StationFigures figures;
     figures.echoDopplerHz = PathDopplerHz(frequencyHz, station.echo.pathRateMps);
     figures.echoSpreadHz = LibrationSpreadHz(frequencyHz, station.echo.spinAcrossRadPerS);
-    figures.echoDelaySeconds = EchoDelaySeconds(sky.moonRangeKm);
+    figures.echoDelaySeconds = EchoDelaySeconds(sky.moonRangeKm, sky.moonRangeRateMps);
     figures.parallacticAngleDeg =
         ParallacticAngleDeg(station.latitudeDeg, sky.moonHourAngleDeg, sky.moonDeclinationDeg);
     figures.sunDistanceDeg =

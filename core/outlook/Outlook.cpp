@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AngularDistance.h"
+#include "Calendar.h"
 #include "EmeConstants.h"
 #include "NumberPattern.h"
 #include "OutlookScore.h"
@@ -185,6 +186,17 @@ double CoarseStepDays(double latitude1Deg, double latitude2Deg) {
 Moment LocalOfUtc(Moment utc, double offsetInForceDays) { return utc - offsetInForceDays; }
 
 Moment UtcOfLocal(Moment local, double offsetInForceDays) { return local + offsetInForceDays; }
+
+Moment PresentMinute(Moment utcNow) { return std::floor(utcNow * 1440.0 + 1e-9) / 1440.0; }
+
+std::optional<Moment> OutlookStartUtc(int year, int month, int day, Moment utcNow, const ZoneRule& zone) {
+    const std::optional<Moment> midnight = MomentOfDate(year, month, day);
+    if (!midnight) return std::nullopt;
+    const Moment localNow = LocalOfUtc(utcNow, zone.OffsetAtUtc(utcNow));
+    const CalendarFields today = FieldsOf(localNow);
+    if (today.year == year && today.month == month && today.day == day) return PresentMinute(utcNow);
+    return UtcOfLocal(*midnight, zone.OffsetForLocal(*midnight));
+}
 
 Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const Sky& figures, const ZoneRule& zone) {
     if (auto error = CheckStation(request.station1, OutlookInput::Station1)) return *error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,16 @@ Moment LocalOfUtc(Moment utc, double offsetInForceDays);
 // The UTC moment of a local moment under the offset in force then (ZoneRule's
 // OffsetForLocal): the other way round.
 Moment UtcOfLocal(Moment local, double offsetInForceDays);
+
+// The first moment (UTC) of an outlook that starts on a local date: from the present
+// minute when the date is the present local day, so no window that is already over is
+// listed and one under way shows from now (clipped at the start); else from the date's
+// local midnight. utcNow is the present UTC moment, the zone the program's. None for a date
+// that is not one of the calendar.
+std::optional<Moment> OutlookStartUtc(int year, int month, int day, Moment utcNow, const ZoneRule& zone);
+
+// The present minute, UTC: an outlook with no start given starts there.
+Moment PresentMinute(Moment utcNow);
 
 // A sentence saying why an outlook of the request has no window: which station's Moon
 // never reaches its minimum (with the highest it reaches), or that both reach theirs but

@@ -1,6 +1,7 @@
 #include "PassTable.h"
 
 #include "NumberText.h"
+#include "StationSite.h"
 
 namespace velnori {
 
@@ -56,7 +57,9 @@ Expected<PassTable, InputError> BuildPassTable(const TableRequest& request, Sky&
                           request.frequencyMHz,
                           TableSite(request.station1),
                           TableSite(request.station2),
-                          &zone};
+                          &zone,
+                          SiteOf(request.station1),
+                          SiteOf(request.station2)};
     const auto skyRows = sky.TableSkyOver(run);
     if (!skyRows) return TableError(skyRows.error(), request);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ProgramZone.h"
+#include "StationLookup.h"
 
 namespace velnori {
 
@@ -22,6 +23,12 @@ Expected<TableRequest, InputError> ReadTableRequest(const InputBoxes& boxes, con
     request.stepMinutes = shared.step;
     request.frequencyMHz = shared.frequency;
     request.zone = ProgramZone(data);
+    return request;
+}
+
+TableRequest WithExtras(TableRequest request, const StationExtrasByName& extras) {
+    request.station1.extras = ExtrasNamed(extras, request.station1.name);
+    request.station2.extras = ExtrasNamed(extras, request.station2.name);
     return request;
 }
 

@@ -43,6 +43,21 @@ struct ChebyshevSeries {
         }
         return x * b1 - b2 + coefficients[0];
     }
+
+    // The derivative d/dx at x: the sum of c_j j U_{j-1}(x), U the polynomials of the
+    // second kind.
+    double DerivativeAt(double x) const {
+        double sum = 0.0;
+        double u0 = 1.0;  // U_0
+        double u1 = 2.0 * x;
+        for (std::size_t j = 1; j < N; ++j) {
+            sum += coefficients[j] * static_cast<double>(j) * u0;
+            const double u2 = 2.0 * x * u1 - u0;
+            u0 = u1;
+            u1 = u2;
+        }
+        return sum;
+    }
 };
 
 }  // namespace velnori

@@ -76,6 +76,7 @@ Vector3 MoonSpinIcrf(double d) {
 }
 
 Vector3 MoonSpinAt(const GeocentricSky& sky) {
+    if (sky.moonSpinRadps) return *sky.moonSpinRadps;
     const double ttDays = sky.utc + (TaiMinusUtcSeconds(sky.utc) + TtMinusTaiSeconds) / DaySeconds;
     const Vector3 icrf = MoonSpinIcrf(ttDays + MomentEpochJd - J2000Jd);
     Vector3 terrestrial{};

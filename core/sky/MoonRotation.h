@@ -17,9 +17,10 @@ namespace velnori {
 // included. Its size is close to 2.6617e-6 rad/s (one turn in 27.32 days).
 Vector3 MoonSpinIcrf(double tdbDaysSinceJ2000);
 
-// The same in the terrestrial axes of an observer-free sky's moment (its rotation from
-// celestial to terrestrial axes), at the sky's UTC moment taken to TT (TAI - UTC from the
-// leap-second table, TDB taken as TT).
+// The Moon's angular velocity in the terrestrial axes of an observer-free sky's moment: DE405's
+// (from its libration angles) where the sky has it, else the above in the sky's axes (its
+// rotation from celestial to terrestrial axes), at the sky's UTC moment taken to TT (TAI -
+// UTC from the leap-second table, TDB taken as TT).
 Vector3 MoonSpinAt(const GeocentricSky& sky);
 
 }  // namespace velnori

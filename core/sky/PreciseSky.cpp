@@ -35,9 +35,9 @@ ModelPlaces PreciseSky::PlacesAt(const Station&, Moment, const SkyAtSite& figure
 
 Expected<std::vector<TableSkyRow>, TableSkyError> PreciseSky::TableSkyOver(const TableSkyRun& run) {
     if (auto error = CheckSkyOptions(Options())) return TableSkyError{TableSkyInput::Options, *error};
-    const auto site1 = PrepareSite(run.station1);
+    const auto site1 = PrepareSite(run.precise1.value_or(run.station1));
     if (!site1) return TableSkyError{TableSkyInput::Station1, site1.error()};
-    const auto site2 = PrepareSite(run.station2);
+    const auto site2 = PrepareSite(run.precise2.value_or(run.station2));
     if (!site2) return TableSkyError{TableSkyInput::Station2, site2.error()};
 
     const Moment start = run.startUtc;

@@ -41,9 +41,14 @@ struct TableSkyRun {
     Moment startUtc = 0.0;         // days since 1899-12-30 00:00 UTC, the first row
     std::int16_t stepMinutes = 0;  // minutes between two rows, not 0; negative runs backward
     double frequencyMHz = 0.0;     // MHz, not 0: the echo Doppler's
-    Site station1;                 // the table computes each station on the ellipsoid, height 0
+    Site station1;                 // the list's position of each station on the ellipsoid, height 0
     Site station2;
     const ZoneRule* zone = nullptr;  // the program's zone: what a model keeps of the local time
+    // Where a model that computes finer than the list takes the stations (velnori.ini's
+    // exact place and height, SiteOf); none takes them as station1 and station2. The
+    // classic formulas keep to the list's.
+    std::optional<Site> precise1;
+    std::optional<Site> precise2;
 };
 
 // What one row of the pass table shows of the sky, in the model's values at the model's

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "CelestialState.h"
+#include "EarthOrientation.h"
+#include "JplEphemeris.h"
 #include "ShownNumber.h"
 #include "SkyTime.h"
 
@@ -18,15 +20,18 @@ constexpr double RadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double LightKmps = ERFA_CMPS / 1000.0;
 // The rate of the Earth rotation angle, rad/s (IAU 2000: 1.00273781191135448 turns per UT1 day).
 constexpr double EarthRotationRadPerSecond = 2.0 * std::numbers::pi * 1.00273781191135448 / ERFA_DAYSEC;
-// G times the masses of the Earth and the Moon, km^3/s^2: what pulls the Moon about the
-// geocentre while its light is under way.
-constexpr double EarthMoonGm = 403503.2355;
 constexpr double LowestHeightM = -12000.0;
 constexpr double HighestHeightM = 100000.0;
 
 double Dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 double Length(const Vector3& a) { return std::sqrt(Dot(a, a)); }
+
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+Vector3 Turned(const Matrix3& r, const Vector3& v) { return {Dot(r[0], v), Dot(r[1], v), Dot(r[2], v)}; }
 
 // A unit direction from the station, turned by the aberration of the station's velocity
 // (in units of c), to first order: u + b - (u.b) u, made a unit vector again.
@@ -51,10 +56,25 @@ void Horizontal(const Vector3& u, const PreparedSite& site, double& azimuthDeg, 
 
 }  // namespace
 
+std::string_view EphemerisName(EphemerisSource source) {
+    return source == EphemerisSource::Jpl ? JplEphemeris::Name : "ERFA Moon98/Epv00";
+}
+
+std::string Ut1SourceName(Ut1Source source, const SkyOptions& options) {
+    switch (source) {
+        case Ut1Source::File:
+            if (options.earthOrientation) return options.earthOrientation->Name();
+            break;
+        case Ut1Source::Option: return "--ut1-minus-utc";
+        case Ut1Source::Setting: break;
+    }
+    return "ut1_minus_utc_s";
+}
+
 Expected<GeocentricSky, SkyError> GeocentricAt(Moment utc, const SkyOptions& options) {
     auto times = SkyTimesOf(utc, options);
     if (!times) return times.error();
-    return ToGeocentricSky(utc, *times, CelestialAt(times->tt));
+    return ToGeocentricSky(utc, *times, CelestialAt(times->tt, options.ephemeris.get()));
 }
 
 Expected<PreparedSite, SkyError> PrepareSite(const Site& site) {
@@ -87,9 +107,6 @@ Expected<PreparedSite, SkyError> PrepareSite(const Site& site) {
                                               std::to_string(site.heightM) + " m."};
     }
     for (int i = 0; i < 3; ++i) prepared.positionKm[i] = metres[i] / 1000.0;
-    // The Earth turns about the terrestrial z axis.
-    prepared.velocityKmps = {-EarthRotationRadPerSecond * prepared.positionKm[1],
-                             EarthRotationRadPerSecond * prepared.positionKm[0], 0.0};
 
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
@@ -101,33 +118,45 @@ Expected<PreparedSite, SkyError> PrepareSite(const Site& site) {
     return prepared;
 }
 
+Vector3 StationVelocityKmps(const GeocentricSky& sky, const PreparedSite& site) {
+    // The Earth turns about the Celestial Intermediate Pole, the intermediate frame's z
+    // axis, written in terrestrial axes; the pole itself turns slowly.
+    const Vector3& pole = sky.terrestrialToIntermediate[2];
+    const Vector3& q = sky.poleTurningRadps;
+    const Vector3 spin{EarthRotationRadPerSecond * pole[0] + q[0], EarthRotationRadPerSecond * pole[1] + q[1],
+                       EarthRotationRadPerSecond * pole[2] + q[2]};
+    return Cross(spin, site.positionKm);
+}
+
 SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site) {
     SkyAtSite seen;
     const Vector3& p = site.positionKm;
-    const Vector3& w = site.velocityKmps;
+    const Matrix3& toIntermediate = sky.terrestrialToIntermediate;
+    const Vector3 w = StationVelocityKmps(sky, site);
     const Vector3 b{w[0] / LightKmps, w[1] / LightKmps, w[2] / LightKmps};
 
-    // The Moon where it stood when the light that reaches the station now left it.
+    // The Moon from the station, both at the moment, and its rate of change.
     const Vector3& m = sky.moonKm;
     const Vector3& v = sky.moonVelocityKmps;
-    const Vector3 toMoonNow{m[0] - p[0], m[1] - p[1], m[2] - p[2]};
-    const double lightTime = Length(toMoonNow) / LightKmps;  // s
-    const Vector3 path{toMoonNow[0] - v[0] * lightTime, toMoonNow[1] - v[1] * lightTime,
-                       toMoonNow[2] - v[2] * lightTime};
-    const double range = Length(path);
-    const Vector3 u{path[0] / range, path[1] / range, path[2] / range};
-    // Its velocity then: the Earth's pull has since changed it by about 3.5 mm/s.
-    const double r = Length(m);
-    const double pull = EarthMoonGm * lightTime / (r * r * r);
-    const Vector3 relative{v[0] + pull * m[0] - w[0], v[1] + pull * m[1] - w[1], v[2] + pull * m[2] - w[2]};
-
+    const Vector3 rho{m[0] - p[0], m[1] - p[1], m[2] - p[2]};
+    const Vector3 rate{v[0] - w[0], v[1] - w[1], v[2] - w[2]};
+    const double range = Length(rho);
     MoonAtSite& moon = seen.moon;
     moon.rangeKm = range;
-    moon.rangeRateMps = Dot(u, relative) * 1000.0;
-    const Vector3 a = Aberrated(u, b);
+    moon.rangeRateMps = Dot(rho, rate) / range * 1000.0;
+    // Its apparent direction: where it stood when the light left it, with the aberration
+    // of the station's velocity, to first order rho - tau drho/dt.
+    const double lightTime = range / LightKmps;  // s
+    const Vector3 apparent{rho[0] - lightTime * rate[0], rho[1] - lightTime * rate[1], rho[2] - lightTime * rate[2]};
+    const double apparentLength = Length(apparent);
+    const Vector3 a{apparent[0] / apparentLength, apparent[1] / apparentLength, apparent[2] / apparentLength};
     Horizontal(a, site, moon.azimuthDeg, moon.elevationDeg);
-    moon.declinationDeg = std::atan2(a[2], std::hypot(a[0], a[1])) * DegreesPerRadian;
-    double hourAngle = std::remainder(site.longitudeRad - std::atan2(a[1], a[0]), 2.0 * std::numbers::pi);
+    // Declination and hour angle from the Celestial Intermediate Pole and the station's
+    // meridian.
+    const Vector3 ai = Turned(toIntermediate, a);
+    const Vector3 up = Turned(toIntermediate, site.up);
+    moon.declinationDeg = std::atan2(ai[2], std::hypot(ai[0], ai[1])) * DegreesPerRadian;
+    double hourAngle = std::remainder(std::atan2(up[1], up[0]) - std::atan2(ai[1], ai[0]), 2.0 * std::numbers::pi);
     hourAngle *= DegreesPerRadian;
     if (hourAngle <= -180.0) hourAngle += 360.0;
     moon.hourAngleDeg = hourAngle;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CelestialState.h"
+#include "JplEphemeris.h"
 #include "SkyTime.h"
 
 namespace velnori {
@@ -36,11 +37,19 @@ Expected<SkySpan, SkyError> SkySpan::Over(Moment firstUtc, Moment lastUtc, const
         Segment& segment = span.segments_[n];
         const double start = from + span.segmentDays_ * static_cast<double>(n);
         const auto ttAt = [&](double node) { return start + 0.5 * (node + 1.0) * span.segmentDays_; };
+        // DE405 for the whole segment, or the series throughout.
+        const JplEphemeris* ephemeris = options.ephemeris.get();
+        if (ephemeris && !(ephemeris->Covers(TdbOf(ttAt(-1.0))) && ephemeris->Covers(TdbOf(ttAt(1.0))))) {
+            ephemeris = nullptr;
+        }
+        bool fromJpl = true;
+        bool spinKnown = true;
 
         std::array<std::array<double, MoonTerms>, 6> moonValues{};
         for (std::size_t k = 0; k < MoonTerms; ++k) {
             CelestialState state;
-            SetMoonAt(ttAt(ChebyshevSeries<MoonTerms>::Node(k)), state);
+            SetMoonAt(ttAt(ChebyshevSeries<MoonTerms>::Node(k)), ephemeris, state);
+            fromJpl = fromJpl && state.moonFromJpl;
             for (std::size_t i = 0; i < 3; ++i) {
                 moonValues[i][k] = state.moonKm[i];
                 moonValues[3 + i][k] = state.moonVelocityKmps[i];
@@ -51,21 +60,32 @@ Expected<SkySpan, SkyError> SkySpan::Over(Moment firstUtc, Moment lastUtc, const
             segment.moonVelocity[i] = ChebyshevSeries<MoonTerms>::Through(moonValues[3 + i]);
         }
 
-        std::array<std::array<double, SlowTerms>, 6> slowValues{};
+        std::array<std::array<double, SlowTerms>, 9> slowValues{};
         for (std::size_t k = 0; k < SlowTerms; ++k) {
             const double tt = ttAt(ChebyshevSeries<SlowTerms>::Node(k));
             CelestialState state;
-            SetSunAt(tt, state);
+            SetSunAt(tt, ephemeris, state);
             SetPoleAt(tt, state);
+            fromJpl = fromJpl && state.sunFromJpl;
             for (std::size_t i = 0; i < 3; ++i) slowValues[i][k] = state.sunKm[i];
             slowValues[3][k] = state.cipX;
             slowValues[4][k] = state.cipY;
             slowValues[5][k] = state.cioLocator;
+            if (ephemeris) {
+                SetMoonAt(tt, ephemeris, state);
+                spinKnown = spinKnown && state.moonSpinRadps.has_value();
+                if (state.moonSpinRadps) {
+                    for (std::size_t i = 0; i < 3; ++i) slowValues[6 + i][k] = (*state.moonSpinRadps)[i];
+                }
+            }
         }
         for (std::size_t i = 0; i < 3; ++i) {
             segment.sun[i] = ChebyshevSeries<SlowTerms>::Through(slowValues[i]);
             segment.pole[i] = ChebyshevSeries<SlowTerms>::Through(slowValues[3 + i]);
+            segment.moonSpin[i] = ChebyshevSeries<SlowTerms>::Through(slowValues[6 + i]);
         }
+        segment.fromJpl = ephemeris && fromJpl;
+        segment.moonSpinKnown = ephemeris && spinKnown;
     }
     return span;
 }
@@ -77,7 +97,7 @@ Expected<GeocentricSky, SkyError> SkySpan::At(Moment utc) const {
     const double into = (times->tt - startTt_) / segmentDays_;  // segments from the start
     const double count = static_cast<double>(segments_.size());
     if (!(into >= -EdgeAllowance && into <= count + EdgeAllowance)) {
-        return ToGeocentricSky(utc, *times, CelestialAt(times->tt));
+        return ToGeocentricSky(utc, *times, CelestialAt(times->tt, options_.ephemeris.get()));
     }
     const double index = std::clamp(std::floor(into), 0.0, count - 1.0);
     const Segment& segment = segments_[static_cast<std::size_t>(index)];
@@ -89,6 +109,14 @@ Expected<GeocentricSky, SkyError> SkySpan::At(Moment utc) const {
         state.moonVelocityKmps[i] = segment.moonVelocity[i].At(x);
         state.sunKm[i] = segment.sun[i].At(x);
     }
+    if (segment.moonSpinKnown) {
+        state.moonSpinRadps = Vector3{segment.moonSpin[0].At(x), segment.moonSpin[1].At(x), segment.moonSpin[2].At(x)};
+    }
+    state.moonFromJpl = segment.fromJpl;
+    state.sunFromJpl = segment.fromJpl;
+    const double perSecond = 2.0 / (segmentDays_ * SecondsPerDay);  // d x / d t
+    state.cipXRate = segment.pole[0].DerivativeAt(x) * perSecond;
+    state.cipYRate = segment.pole[1].DerivativeAt(x) * perSecond;
     state.cipX = segment.pole[0].At(x);
     state.cipY = segment.pole[1].At(x);
     state.cioLocator = segment.pole[2].At(x);

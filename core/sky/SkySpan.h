@@ -15,10 +15,14 @@ namespace velnori {
 //
 // The span is cut into equal segments of TT of at most four days. In each, the Moon's
 // geocentric position and velocity are Chebyshev series through 12 evaluations, the Sun's
-// apparent geocentric place and the pole's X, Y and s series through 4. The Earth
-// rotation angle is not interpolated: At computes it, with TT and UT1, for every moment.
-// Against the model evaluated in full, the interpolated places differ by far less than
-// 0.0001 degree and 10 m (the tests check it at every row of spans from minutes to a year).
+// apparent geocentric place, the pole's X, Y and s and the Moon's spin series through 6.
+// A segment takes its Moon and Sun from DE405 where the options give it and it covers the
+// whole segment, else from ERFA's series throughout (so a segment across DE405's first or
+// last day is the series' even where a full evaluation has DE405's). The Earth rotation
+// angle, UT1 and polar motion are not interpolated: At computes them, with TT, for every
+// moment. Against the model evaluated in full, the interpolated places differ by less
+// than 0.0001 arcsec, 2 mm and 1 um/s (the tests check it at every row of spans from
+// minutes to a year).
 class SkySpan {
 public:
     // The span from one UTC moment to another, in either order (days since 1899-12-30);
@@ -35,12 +39,15 @@ public:
 
 private:
     static constexpr std::size_t MoonTerms = 12;
-    static constexpr std::size_t SlowTerms = 4;
+    static constexpr std::size_t SlowTerms = 6;
     struct Segment {
         std::array<ChebyshevSeries<MoonTerms>, 3> moon;
         std::array<ChebyshevSeries<MoonTerms>, 3> moonVelocity;
         std::array<ChebyshevSeries<SlowTerms>, 3> sun;
         std::array<ChebyshevSeries<SlowTerms>, 3> pole;  // X, Y, s
+        std::array<ChebyshevSeries<SlowTerms>, 3> moonSpin;
+        bool fromJpl = false;        // the Moon and the Sun of DE405
+        bool moonSpinKnown = false;  // DE405's spin at every node
     };
 
     SkySpan() = default;

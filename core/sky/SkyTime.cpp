@@ -3,8 +3,10 @@
 #include <erfa.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "Calendar.h"
+#include "EarthOrientation.h"
 #include "ShownNumber.h"
 
 namespace velnori {
@@ -35,6 +37,13 @@ double TaiMinusUtcSeconds(Moment utc) {
     return seconds;
 }
 
+double TdbOf(double tt) {
+    // The Earth's mean anomaly, radians (357.53 degrees at J2000, 0.98560028 a day).
+    const double days = tt + MomentEpochJd - 2451545.0;
+    const double g = (357.53 + 0.98560028 * days) * (std::numbers::pi / 180.0);
+    return tt + (0.001657 * std::sin(g) + 0.000014 * std::sin(2.0 * g)) / SecondsPerDay;
+}
+
 Expected<SkyTimes, SkyError> SkyTimesOf(Moment utc, const SkyOptions& options) {
     if (auto error = CheckSkyOptions(options)) return *error;
     if (!(utc >= FirstSkyMoment && utc < EndSkyMoment)) {
@@ -44,7 +53,20 @@ Expected<SkyTimes, SkyError> SkyTimesOf(Moment utc, const SkyOptions& options) {
     }
     SkyTimes times;
     times.tt = utc + (TaiMinusUtcSeconds(utc) + TtMinusTaiSeconds) / SecondsPerDay;
-    times.ut1 = utc + options.ut1MinusUtcSeconds / SecondsPerDay;
+    times.tdb = TdbOf(times.tt);
+    times.ut1MinusUtcSeconds = options.ut1MinusUtcSeconds;
+    times.ut1Source = options.ut1FromOption ? Ut1Source::Option : Ut1Source::Setting;
+    if (options.earthOrientation) {
+        if (const auto file = options.earthOrientation->At(utc)) {
+            if (!options.ut1FromOption) {
+                times.ut1MinusUtcSeconds = file->ut1MinusUtcSeconds;
+                times.ut1Source = Ut1Source::File;
+            }
+            times.poleXRad = file->poleXRad;
+            times.poleYRad = file->poleYRad;
+        }
+    }
+    times.ut1 = utc + times.ut1MinusUtcSeconds / SecondsPerDay;
     return times;
 }
 

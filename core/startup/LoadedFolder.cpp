@@ -17,6 +17,7 @@ LoadedFolder LoadProgramFolder(std::string_view folder, Moment localNow) {
     loaded.problems.insert(loaded.problems.end(), files.problems.begin(), files.problems.end());
     loaded.boxes =
         StartupBoxValues(loaded.slots, static_cast<int>(loaded.frequencies.size()), loaded.data.StationCount, localNow);
+    loaded.sky = LoadSkySources(folder, loaded.problems);
     return loaded;
 }
 

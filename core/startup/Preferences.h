@@ -27,12 +27,12 @@ struct OutlookOptions {
 // window layer reads and writes it and hands these plain values down.
 struct Preferences {
     SkyModelChoice skyModel = DefaultTableModel;  // the sky of the table, the chart and the real-time window
-    SkyOptions sky;                               // the precise model's UT1 - UTC
-    bool emePanelShown = false;                   // the real-time window's EME figures
-    WindowGeometry chartWindow;                   // the pass chart
-    WindowGeometry outlookWindow;                 // the outlook
-    WindowGeometry trackingWindow;                // tracking
-    StationExtrasByName stations;                 // by station name
+    SkyOptions sky;                 // the precise model's UT1 - UTC; its sources are the start-up's, not velnori.ini's
+    bool emePanelShown = false;     // the real-time window's EME figures
+    WindowGeometry chartWindow;     // the pass chart
+    WindowGeometry outlookWindow;   // the outlook
+    WindowGeometry trackingWindow;  // tracking
+    StationExtrasByName stations;   // by station name
     OutlookOptions outlook;
     TrackingSettings tracking;  // the rotator, the radio and the interval of the tracking window and velnori-track
     // The frequency box's text when it was typed rather than picked from freq.txt's list

@@ -25,6 +25,11 @@ struct StationExtras {
     double beamwidthDeg = 0.0;
 };
 
+// The heights a station may keep, m above the WGS84 ellipsoid: from below the Dead Sea's
+// shore to above the highest summit.
+inline constexpr double LowestStationHeightM = -1000.0;
+inline constexpr double HighestStationHeightM = 10000.0;
+
 inline constexpr double LeastMinimumElevationDeg = -5.0;
 inline constexpr double MostMinimumElevationDeg = 90.0;
 inline constexpr double DefaultReceiverTemperatureK = 50.0;

@@ -43,7 +43,7 @@ RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& b
             continue;
         }
         side.moon = sky.RealTimeMoon(inputs, utc, zoneOffset, present);
-        station->extras.minimumElevationDeg = ExtrasNamed(program.preferences.stations, side.name).minimumElevationDeg;
+        station->extras = ExtrasNamed(program.preferences.stations, side.name);
         stations.push_back(std::move(*station));
     }
     if (withPanel) {

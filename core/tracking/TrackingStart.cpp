@@ -6,6 +6,8 @@
 #include "FrequencyText.h"
 #include "NumberText.h"
 #include "SkyMoonSource.h"
+#include "StationLookup.h"
+#include "StationSite.h"
 
 namespace velnori {
 
@@ -21,18 +23,21 @@ TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const
 }
 
 Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
-                                                      std::shared_ptr<const Sky> sky) {
-    const auto one = StationOfBox(data, boxes.station1, boxes.station1Text, InputBox::Station1);
+                                                      std::shared_ptr<const Sky> sky,
+                                                      const StationExtrasByName& extras) {
+    auto one = StationOfBox(data, boxes.station1, boxes.station1Text, InputBox::Station1);
     if (!one) return "Tracking could not start. " + one.error().message;
+    one->extras = ExtrasNamed(extras, one->name);
     std::optional<Site> station2;
-    const auto two = StationOfBox(data, boxes.station2, boxes.station2Text, InputBox::Station2);
+    auto two = StationOfBox(data, boxes.station2, boxes.station2Text, InputBox::Station2);
     if (two) {
-        station2 = Site{two->position.latitudeDeg, two->position.longitudeDeg, 0.0};
+        two->extras = ExtrasNamed(extras, two->name);
+        station2 = SiteOf(*two);
     } else if (DopplerModeOf(mode).needsStation2) {
         return "Tracking could not start: the Doppler mode " + std::string(DopplerModeName(mode)) +
                " needs station 2. " + two.error().message;
     }
-    auto moon = SkyMoonSource(std::move(sky), {one->position.latitudeDeg, one->position.longitudeDeg, 0.0}, station2);
+    auto moon = SkyMoonSource(std::move(sky), SiteOf(*one), station2);
     if (!moon) return "Tracking could not start: " + moon.error() + ".";
     return std::move(*moon);
 }

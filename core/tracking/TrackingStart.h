@@ -22,14 +22,17 @@ namespace velnori {
 TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const InputBoxes& boxes);
 
 // The Moon of a session for the stations the boxes pick, in the sky's observer-free sky
-// (SkyMoonSource, which keeps the sky) at 0 m height, as the real-time window reads them. Only the station
+// (SkyMoonSource, which keeps the sky), as the real-time window reads them. Only the station
 // boxes count; the date, time, step and frequency boxes play no part. Station 1 must be
 // picked; station 2 must be when the mode needs it (DopplerModes) and joins whenever its
 // box picks one. Refused, with the message the window shows: "Tracking could not start. "
 // and the box's message for station 1; "Tracking could not start: the Doppler mode dx
 // needs station 2. " and the box's message; "Tracking could not start: " and what the
 // model refused, with a full stop.
+// The stations stand at the exact places and heights velnori.ini keeps under their names
+// (`extras`), else at the list's positions on the ellipsoid.
 Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
-                                                      std::shared_ptr<const Sky> sky);
+                                                      std::shared_ptr<const Sky> sky,
+                                                      const StationExtrasByName& extras = {});
 
 }  // namespace velnori

@@ -27,6 +27,8 @@ LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock) {
     }
     PreferencesLoad preferences = LoadPreferences(folder);
     program.preferences = preferences.preferences;
+    program.preferences.sky.ephemeris = program.folder.sky.ephemeris;
+    program.preferences.sky.earthOrientation = program.folder.sky.earthOrientation;
     std::vector<FileProblem>& problems = program.folder.problems;
     problems.insert(problems.end(), preferences.problems.begin(), preferences.problems.end());
     program.background = InstalledSkyBackground();

@@ -24,7 +24,8 @@ struct LoadedProgram {
 // starts as it always did); and the installed sky noise model (InstalledSkyBackground),
 // whose absence is no problem of the folder: the figures that need it say why they are
 // missing. The boxes of the start show the program's present local time (ProgramClock: the
-// named zone's, else the computer's).
+// named zone's, else the computer's). The preferences' sky options get the folder's sky
+// sources (DE405 and the Earth orientation file).
 LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock);
 
 }  // namespace velnori

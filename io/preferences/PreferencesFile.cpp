@@ -64,6 +64,19 @@ public:
         return value;
     }
 
+    // A decimal number within [least, most], or none when the key is missing or unusable.
+    std::optional<double> OptionalNumber(const char* key, double least, double most) {
+        const std::optional<QString> text = Text(key);
+        if (!text) return std::nullopt;
+        bool ok = false;
+        const double value = text->trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value < least || value > most) {
+            Refuse(key, *text, "a number from " + Shown(least) + " to " + Shown(most), "none");
+            return std::nullopt;
+        }
+        return value;
+    }
+
     bool Flag(const char* key, bool fallback) {
         const std::optional<QString> text = Text(key);
         if (!text) return fallback;
@@ -158,6 +171,24 @@ private:
     std::vector<FileProblem>& problems_;
     std::string prefix_;
 };
+
+// The decimal degrees velnori.ini keeps, to a millionth of a degree (11 cm on the ground).
+double MillionthsOfADegree(double degrees) { return std::round(degrees * 1e6) / 1e6; }
+
+// A station's exact place: latitude and longitude together or not at all, and its height.
+void ReadExactPlace(Reader& read, StationExtras& extras) {
+    const std::optional<double> latitude = read.OptionalNumber("latitude_deg", -90.0, 90.0);
+    const std::optional<double> longitude = read.OptionalNumber("longitude_deg", -180.0, 180.0);
+    if (latitude && longitude) {
+        extras.exactPosition = GeoPoint{MillionthsOfADegree(*latitude), MillionthsOfADegree(*longitude)};
+    } else if (read.Has("latitude_deg") != read.Has("longitude_deg")) {
+        const bool north = read.Has("latitude_deg");
+        read.Problem(std::string(north ? "latitude_deg" : "longitude_deg") + " is given without " +
+                     (north ? "longitude_deg" : "latitude_deg") +
+                     "; the station's exact place needs both, so the station list's position is used.");
+    }
+    extras.heightM = read.OptionalNumber("height_m", LowestStationHeightM, HighestStationHeightM);
+}
 
 // Enters the array of stations and gives how many to read: the count its "size" names, but
 // no more than the file holds. Each station is a group of its own, numbered from 1, so a
@@ -385,6 +416,7 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
         extras.receiverTemperatureK = read.Number("receiver_temperature_k", DefaultReceiverTemperatureK,
                                                   LeastReceiverTemperatureK, MostReceiverTemperatureK);
         extras.beamwidthDeg = read.Number("beamwidth_deg", 0.0, 0.0, MostBeamwidthDeg);
+        ReadExactPlace(read, extras);
         if (!name.empty()) p.stations[name] = extras;
     }
     settings.endArray();
@@ -439,6 +471,11 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
             if (!extras.zone.empty()) s.setValue("zone", QString::fromStdString(extras.zone));
             s.setValue("receiver_temperature_k", extras.receiverTemperatureK);
             if (extras.beamwidthDeg > 0.0) s.setValue("beamwidth_deg", extras.beamwidthDeg);
+            if (extras.exactPosition) {
+                s.setValue("latitude_deg", QString::number(extras.exactPosition->latitudeDeg, 'f', 6));
+                s.setValue("longitude_deg", QString::number(extras.exactPosition->longitudeDeg, 'f', 6));
+            }
+            if (extras.heightM) s.setValue("height_m", QString::number(*extras.heightM, 'f', 1));
         }
         s.endArray();
         s.sync();

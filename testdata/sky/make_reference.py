@@ -1,6 +1,12 @@
 #!/usr/bin/python3
-"""Writes reference.csv: the Moon and the Sun seen from random stations at random
-moments, computed independently of the program from JPL's DE405.
+"""Writes, beside itself, two files computed independently of the program from JPL's
+DE405:
+
+- reference.csv: the Moon and the Sun seen from random stations at random moments;
+- de405_states.csv: DE405's own Moon, Earth, Sun and lunar librations at chosen TDB
+  moments (record and piece boundaries, the table's first and last days, random ones),
+  read from the coefficients with numpy's Chebyshev routines: the reference of the
+  program's own reader (core/jpl).
 
 Needs Debian's python3-casacore (its tables module reads DE405's Chebyshev
 coefficients from casacore's table), casacore-data-jpl-de405 (the table itself),
@@ -8,19 +14,21 @@ python3-skyfield (light time, aberration, deflection, IAU 2006/2000A precession 
 nutation, the Earth's rotation and the WGS84 station) and python3-numpy:
 
     apt-get install python3-casacore casacore-data-jpl-de405 python3-skyfield python3-numpy
-    /usr/bin/python3 testdata/sky/make_reference.py > testdata/sky/reference.csv
+    /usr/bin/python3 testdata/sky/make_reference.py
 
 Skyfield is given DE405 through small vector functions below; before any case is
 written the reader is checked against the NOVAS 3.1 values for DE405 that Skyfield's
 own test suite holds (test_against_novas.py).
 
 Every case has its UT1-UTC; the Earth's rotation is taken from UT1 = UTC + UT1-UTC and
-polar motion is 0. The range is the light-time distance in the geocentric frame: from
-the Moon's centre at the moment the light left it to the station at the moment it
-arrives; the range rate is its central difference over 2 seconds.
+polar motion is 0. The range is the geometric distance from the station to the Moon's
+centre, both at the moment (barycentric places of the same TDB); the range rate its rate
+of change, from the two bodies' velocities. The directions are Skyfield's apparent ones
+(light time, aberration of the station's barycentric velocity, deflection).
 """
 
 import math
+import os
 import random
 import sys
 
@@ -38,7 +46,7 @@ MOMENT_JD = 2415018.5  # Julian date of the program's day 0, 1899-12-30 00:00
 # The layout of a DE405 record: first coefficient (counting from 1, the two dates of a
 # record included), coefficients per component, sub-intervals per 32-day record.
 LAYOUT = {'jupiter': (342, 8, 1), 'saturn': (366, 7, 1), 'emb': (231, 13, 2), 'moon': (441, 13, 8),
-          'sun': (753, 11, 2)}
+          'sun': (753, 11, 2), 'librations': (899, 10, 4)}
 
 
 class De405:
@@ -167,17 +175,6 @@ def calendar_date(day):
     return 100 * b + d - 4800 + m // 10, m + 3 - 12 * (m // 10), e - (153 * m + 2) // 5 + 1
 
 
-def light_time_range_km(t, site):
-    """|Moon(t - tau) - station(t)| in the geocentric frame, with c tau that distance."""
-    p = site.at(t).position.km
-    tau = 0.0
-    for _ in range(4):
-        e, m, _ = EPHEMERIS.earth_moon(t.whole, t.tdb_fraction - tau / SECONDS_PER_DAY)
-        distance = np.linalg.norm(m[0] - p)
-        tau = distance / C_KM_S
-    return distance
-
-
 def case_values(moment, lat, lon, height, dut1):
     t = utc_time(moment, dut1)
     site = wgs84.latlon(lat, lon, elevation_m=height)
@@ -186,10 +183,11 @@ def case_values(moment, lat, lon, height, dut1):
     apparent = observer.observe(moon).apparent()
     el, az, _ = apparent.altaz()
     ha, dec, _ = apparent.hadec()
-    range_km = light_time_range_km(t, site)
-    before = light_time_range_km(utc_time(moment - 1.0 / SECONDS_PER_DAY, dut1), site)
-    after = light_time_range_km(utc_time(moment + 1.0 / SECONDS_PER_DAY, dut1), site)
-    rate_mps = (after - before) / 2.0 * 1000.0
+    geometric = moon.at(t) - observer
+    rho = geometric.position.km
+    rho_rate = geometric.velocity.km_per_s
+    range_km = np.linalg.norm(rho)
+    rate_mps = np.dot(rho, rho_rate) / range_km * 1000.0
 
     sun_apparent = observer.observe(sun).apparent()
     sun_el, sun_az, _ = sun_apparent.altaz()
@@ -204,7 +202,7 @@ def case_values(moment, lat, lon, height, dut1):
 
 def cases():
     rng = random.Random(20240602)
-    first = 32874  # 1990-01-01
+    first = 26665  # 1973-01-01
     last = 58440   # 2059-12-31
     out = []
     for _ in range(600):
@@ -223,20 +221,67 @@ def cases():
     return out
 
 
-def main():
-    check_against_novas()
+def write_cases(out):
     print('# The Moon and the Sun from JPL DE405 (casacore-data-jpl-de405) through Skyfield %s; '
-          'written by testdata/sky/make_reference.py' % __import__('skyfield').__version__)
+          'written by testdata/sky/make_reference.py' % __import__('skyfield').__version__, file=out)
     print('# moment: days since 1899-12-30 00:00 UTC; angles in degrees, azimuth from north through east, '
-          'geometric elevation; range km, range rate m/s; hour angles west positive')
+          'geometric elevation; range km (geometric, both at the moment), range rate m/s; hour angles west '
+          'positive', file=out)
     print('moment,latitude,longitude,height_m,ut1_minus_utc_s,moon_az,moon_el,moon_range_km,moon_range_rate_mps,'
-          'moon_dec,moon_ha,sun_az,sun_el,moon_geo_dec,moon_gha')
+          'moon_dec,moon_ha,sun_az,sun_el,moon_geo_dec,moon_gha', file=out)
     for moment, lat, lon, height, dut1 in cases():
         values = case_values(moment, lat, lon, height, dut1)
         fields = [repr(moment), repr(lat), repr(lon), repr(height), repr(dut1)]
         fields += ['%.9f' % v for v in values[:2]] + ['%.6f' % values[2], '%.6f' % values[3]]
         fields += ['%.9f' % v for v in values[4:]]
-        print(','.join(fields))
+        print(','.join(fields), file=out)
+
+
+def state_moments():
+    """TDB moments, days since 1899-12-30: the table's first day and just before its end,
+    a record's boundary and both sides of it, a boundary of the Moon's 4-day pieces, of
+    the Sun's 16-day ones, of the librations' 8-day ones, 2000-01-01 12:00 and random
+    moments over the whole table."""
+    first = EPHEMERIS.start[0] - (MOMENT_JD - 2400000.5)
+    end = EPHEMERIS.start[-1] + EPHEMERIS.days - (MOMENT_JD - 2400000.5)
+    record = EPHEMERIS.start[457] - (MOMENT_JD - 2400000.5)  # 1999-12-23
+    moments = [first, first + 0.25, record - 1e-6, record, record + 1e-6, record + 4.0, record + 8.0,
+               record + 16.0, record + 12.5, 36526.5, end - 1e-3]
+    rng = random.Random(20250105)
+    moments += [round(rng.uniform(first, end), 6) for _ in range(40)]
+    return moments
+
+
+def write_states(out):
+    print('# JPL DE405 (casacore-data-jpl-de405) read with numpy\'s Chebyshev routines; written by '
+          'testdata/sky/make_reference.py', file=out)
+    print('# tdb: days since 1899-12-30 00:00 TDB; the Moon about the Earth, the Earth and the Sun about the '
+          'barycentre, ICRF axes, km and km/s; librations phi, theta, psi (rad) and their rates (rad/s)', file=out)
+    names = ['moon', 'earth', 'sun']
+    header = ['tdb']
+    for name in names:
+        header += ['%s_%s' % (name, c) for c in ('x', 'y', 'z', 'vx', 'vy', 'vz')]
+    header += ['phi', 'theta', 'psi', 'phi_rate', 'theta_rate', 'psi_rate']
+    print(','.join(header), file=out)
+    for tdb in state_moments():
+        # The Julian date in two parts, both exact: the day's start and the fraction.
+        whole = MOMENT_JD + math.floor(tdb)
+        fraction = tdb - math.floor(tdb)
+        earth_state, moon_state, sun_state = EPHEMERIS.earth_moon(whole, fraction)
+        libration = EPHEMERIS.body('librations', whole, fraction)
+        fields = [repr(tdb)]
+        for p, v in (moon_state, earth_state, sun_state, libration):
+            fields += [repr(float(x)) for x in p] + [repr(float(x)) for x in v]
+        print(','.join(fields), file=out)
+
+
+def main():
+    check_against_novas()
+    folder = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(folder, 'de405_states.csv'), 'w') as out:
+        write_states(out)
+    with open(os.path.join(folder, 'reference.csv'), 'w') as out:
+        write_cases(out)
 
 
 if __name__ == '__main__':

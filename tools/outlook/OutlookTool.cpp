@@ -32,7 +32,7 @@ const OptionTable& OutlookToolOptions() {
              "the folder of myqth.txt, time-zone.txt and velnori.ini\n"
              "(default: see below)"},
             {"--from", "DATE",
-             "the first day, YYYY-MM-DD, UTC (default: today); a time as\n"
+             "the first day, YYYY-MM-DD, UTC (default: now); a time as\n"
              "RFC 3339 writes it, 2027-01-05T06:00:00Z or with an offset\n"
              "2027-01-05T07:00:00+01:00, or 2027-01-05T06:00Z, starts the\n"
              "span there"},
@@ -98,8 +98,8 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     }
 
     OutlookRequest request;
-    // Today: the UTC date of the present moment, by the program's clock.
-    request.startUtc = std::floor(ProgramClock(clock, data).UtcNow());
+    // From the present minute, by the program's clock: no window that is already over.
+    request.startUtc = PresentMinute(ProgramClock(clock, data).UtcNow());
     if (const auto from = options.Value("--from")) {
         const auto moment = ReadIsoUtc(*from);
         if (!moment) return fail("--from: " + moment.error());

@@ -78,11 +78,18 @@ int AddPlace(DataFiles& data, const Station& station) {
     return index;
 }
 
-// The heights the options gave and the minimum elevations velnori.ini keeps, for the EME
-// table.
-EmeTableStation EmeExtras(const std::optional<Station>& given, const std::string& name,
-                          const Preferences& preferences) {
-    return {given ? HeightM(*given) : 0.0, ExtrasNamed(preferences.stations, name).minimumElevationDeg};
+// What the precise model takes of a station beyond the boxes: the extras velnori.ini keeps under
+// its name (an exact place and height, a locator, the minimum elevation); a place the
+// options gave is where it stands, with its height, exactly (geo:) or in its square
+// (@LOCATOR).
+StationExtras EmeExtras(const std::optional<Station>& given, const std::string& name, const Preferences& preferences) {
+    StationExtras extras = ExtrasNamed(preferences.stations, name);
+    if (given && given->listIndex < 0) {
+        if (given->extras.heightM) extras.heightM = given->extras.heightM;
+        if (!extras.exactPosition && given->extras.locator.empty()) extras.exactPosition = given->position;
+        if (extras.locator.empty()) extras.locator = given->extras.locator;
+    }
+    return extras;
 }
 
 std::string SelectedName(int index, const DataFiles& data) {
@@ -150,7 +157,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
          {std::tuple{"--station1", &boxes.station1, &given[0]}, std::tuple{"--station2", &boxes.station2, &given[1]}}) {
         const auto text = options.Value(option);
         if (!text) continue;
-        auto station = ResolveStation(option, *text, data);
+        auto station = ResolveStation(option, *text, data, program.preferences.stations);
         if (!station) return fail(station.error());
         *index = station->listIndex >= 0 ? station->listIndex : AddPlace(data, *station);
         *slot = std::move(*station);
@@ -159,15 +166,16 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const std::string name2 = SelectedName(boxes.station2, data);
     const Preferences& preferences = program.preferences;
 
-    const auto request = ReadTableRequest(boxes, data);
+    auto request = ReadTableRequest(boxes, data);
     if (!request) return fail(request.error().message);
+    request->station1.extras = EmeExtras(given[0], name1, preferences);
+    request->station2.extras = EmeExtras(given[1], name2, preferences);
     EphemerisState state;
     InitConstants(state);
     const std::shared_ptr<Sky> sky = MakeSky(*model, state, preferences.sky);
 
     if (eme) {
-        const auto built = BuildEmeTable(
-            *request, *sky, {EmeExtras(given[0], name1, preferences), EmeExtras(given[1], name2, preferences)});
+        const auto built = BuildEmeTable(*request, *sky);
         if (!built) return fail(built.error().message);
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);

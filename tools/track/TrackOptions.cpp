@@ -178,18 +178,18 @@ const OptionTable& TrackToolOptions() {
 }
 
 Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const TrackingSettings& saved,
-                                             const DataFiles& data) {
+                                             const DataFiles& data, const StationExtrasByName& extras) {
     TrackRun run;
     run.settings = saved;
     TrackingSettings& s = run.settings;
 
     const auto station1 = options.Value("--station1");
     if (!station1) return std::string("--station1 is needed: a name of myqth.txt, #N, geo:LAT,LON or @LOCATOR");
-    auto given = ResolveStation("--station1", *station1, data);
+    auto given = ResolveStation("--station1", *station1, data, extras);
     if (!given) return given.error();
     run.station1 = *given;
     if (const auto station2 = options.Value("--station2")) {
-        given = ResolveStation("--station2", *station2, data);
+        given = ResolveStation("--station2", *station2, data, extras);
         if (!given) return given.error();
         run.station2 = *given;
     }

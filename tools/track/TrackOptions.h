@@ -47,7 +47,9 @@ const OptionTable& TrackToolOptions();
 // address and a model given together, a port without its model, --once with --for, the
 // Dx mode without station 2, a Doppler mode without a frequency, and any setting the
 // session would refuse.
+// The stations take the extras velnori.ini keeps under their names (an exact place and
+// height win over the list's minute).
 Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const TrackingSettings& saved,
-                                             const DataFiles& data);
+                                             const DataFiles& data, const StationExtrasByName& extras = {});
 
 }  // namespace velnori

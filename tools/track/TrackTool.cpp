@@ -64,7 +64,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     const std::string folder = options.Value("--folder").value_or(programFolder);
     const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
-    const auto run = ReadTrackRun(options, program.preferences.tracking, data);
+    const auto run = ReadTrackRun(options, program.preferences.tracking, data, program.preferences.stations);
     if (!run) {
         // A station that cannot be found in a list that could not be read: the file's own
         // problem says why.

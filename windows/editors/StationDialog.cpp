@@ -48,7 +48,7 @@ StationDialog::StationDialog(QWidget* parent, std::optional<StationEntry> origin
     form_->setObjectName("PositionForm");
     form_->addItem("Grid locator (JO65MR)");
     form_->addItem("Degrees and minutes, as myqth.txt (35.40 is 35\u00B0 40\u2032)");
-    form_->addItem("Decimal degrees (35.6667)");
+    form_->addItem("Decimal degrees (35.658123), kept exactly");
     form_->setToolTip("How the position is given. Switching converts what the boxes hold.");
     locator_ = MakeBox(this, "LocatorBox", "JO65MR",
                        "A Maidenhead locator of 4, 6 or 8 characters; the station stands at the centre of its square.");
@@ -63,6 +63,9 @@ StationDialog::StationDialog(QWidget* parent, std::optional<StationEntry> origin
     elevation_->setToolTip(
         "How high the Moon must stand above this station's horizon to be worked, -5 to 90 degrees; 0 is the "
         "horizon. The table's row tooltips tell whether both stations see the Moon above their limits.");
+    height_ = MakeBox(this, "StationHeight", "empty for none",
+                      "The station's height above the WGS84 ellipsoid in metres (about its height above sea level), "
+                      "-1000 to 10000; the precise model computes from it. Empty for none.");
     zone_ = new QComboBox(this);
     zone_->setObjectName("StationZone");
     zone_->setEditable(true);
@@ -103,6 +106,7 @@ StationDialog::StationDialog(QWidget* parent, std::optional<StationEntry> origin
     longitudeLabel_ = new QLabel("Longitude", this);
     layout_->addRow(latitudeLabel_, latitude_);
     layout_->addRow(longitudeLabel_, longitude_);
+    layout_->addRow("Height (m)", height_);
     layout_->addRow("Minimum elevation", elevation_);
     layout_->addRow("Time zone", zone_);
     layout_->addRow("Receiver temperature", receiver_);
@@ -110,8 +114,10 @@ StationDialog::StationDialog(QWidget* parent, std::optional<StationEntry> origin
 
     auto* note = new QLabel(
         "myqth.txt keeps positions to the minute, as degrees.minutes: what is given finer is rounded to the nearest "
-        "minute, and a locator's square is taken at its centre. The locator itself, the minimum elevation, the "
-        "time zone, the receiver temperature and the beamwidth are kept in velnori.ini under the station's name.",
+        "minute, and a locator's square is taken at its centre. Decimal degrees are also kept to six places in "
+        "velnori.ini, with the height, the locator itself, the minimum elevation, the time zone, the receiver "
+        "temperature and the beamwidth, under the station's name: the EME figures and the tools compute from "
+        "that exact place, the classic table from the list's minute.",
         this);
     note->setObjectName("StationNote");
     note->setWordWrap(true);
@@ -146,6 +152,7 @@ StationForm StationDialog::Form() const {
     form.zone = StdText(zone_->currentText());
     form.receiverTemperatureK = receiver_->value();
     form.beamwidthDeg = beamwidth_->value();
+    form.height = StdText(height_->text());
     return form;
 }
 
@@ -155,6 +162,7 @@ void StationDialog::ShowForm(const StationForm& form) {
     latitude_->setText(QText(form.latitude));
     longitude_->setText(QText(form.longitude));
     elevation_->setValue(form.minimumElevationDeg);
+    height_->setText(QText(form.height));
     zone_->setCurrentIndex(zone_->findText(QText(form.zone)));
     zone_->setEditText(QText(form.zone));
     receiver_->setValue(form.receiverTemperatureK);
@@ -172,9 +180,9 @@ void StationDialog::ShowForm(const StationForm& form) {
     latitudeLabel_->setText(listForm ? "Latitude (degrees.minutes)" : "Latitude (degrees)");
     longitudeLabel_->setText(listForm ? "Longitude (degrees.minutes)" : "Longitude (degrees)");
     latitude_->setPlaceholderText(listForm ? "35.40 (35\u00B0 40\u2032 N); -33.52 for 33\u00B0 52\u2032 S"
-                                           : "35.6667 (35\u00B0 40\u2032 N); -33.8667 for 33\u00B0 52\u2032 S");
+                                           : "35.658123 (to six places); -33.856784 for the south");
     longitude_->setPlaceholderText(listForm ? "139.45 (139\u00B0 45\u2032 E); -0.07 for 0\u00B0 7\u2032 W"
-                                            : "139.75 (139\u00B0 45\u2032 E); -0.1167 for 0\u00B0 7\u2032 W");
+                                            : "139.701638 (to six places); -0.127647 for the west");
 }
 
 void StationDialog::SwitchForm() {
@@ -194,6 +202,7 @@ QWidget* StationDialog::BoxOf(StationField field) const {
         case StationField::Zone: return zone_;
         case StationField::ReceiverTemperature: return receiver_;
         case StationField::Beamwidth: return beamwidth_;
+        case StationField::Height: return height_;
     }
     return name_;
 }

@@ -56,6 +56,7 @@ private:
     QComboBox* zone_ = nullptr;
     QDoubleSpinBox* receiver_ = nullptr;
     QDoubleSpinBox* beamwidth_ = nullptr;
+    QLineEdit* height_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 

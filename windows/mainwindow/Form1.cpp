@@ -63,6 +63,9 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
         connect(box, &QLineEdit::returnPressed, this, &Form1::Command3Click);
     }
     for (QComboBox* box : {frequencyBox_, stationBox1_, stationBox2_}) box->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {stationBox1_, stationBox2_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &Form1::StationsChanged);
+    }
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
     BuildExportActions();
@@ -183,6 +186,7 @@ void Form1::UpdateCaption() {
 std::optional<InputError> Form1::CalculateTable() {
     auto request = ReadTableRequest(Boxes(), program_.data);
     if (!request) return request.error();
+    *request = WithExtras(std::move(*request), program_.preferences.stations);
     auto table = BuildPassTable(*request, *program_.sky);
     if (!table) return table.error();
     table_ = std::move(*table);

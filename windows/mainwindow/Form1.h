@@ -120,6 +120,11 @@ public:
     // zone or "system" when time-zone.txt's hours contradict the computer's clock.
     OfferBar* ZoneOffer() const { return zoneOffer_; }
 
+Q_SIGNALS:
+    // A station box picked another station of the list, or none (a pick, a typed name found
+    // at Return, a saved station list): the windows that follow the pair take it.
+    void StationsChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,6 +22,8 @@ void Form1::OpenOutlookWindow() {
         outlookWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // A window of its own, not kept above this one, that goes when this one goes.
         connect(this, &QObject::destroyed, this, [window = outlookWindow_] { delete window.data(); });
+        // It follows the pair of the station boxes.
+        connect(this, &Form1::StationsChanged, outlookWindow_, &OutlookWindow::FollowStations);
         outlookWindow_->Compute();
     }
     outlookWindow_->show();

@@ -176,6 +176,25 @@ void OutlookWindow::TakeStations() {
     }
 }
 
+void OutlookWindow::FollowStations() {
+    TakeStations();
+    const OutlookRequest& shown = result_.request;
+    if (!stationsTaken_) {
+        // The boxes name no pair the outlook can take: the one shown stays, and says whose it is.
+        if (result_.outlook) {
+            status_->setText(Q(stationsTaken_.error()) + " This is still the outlook of " + Q(shown.station1.name) +
+                             " and " + Q(shown.station2.name) + ".");
+        }
+        return;
+    }
+    const auto same = [](const Station& a, const Station& b) { return a.name == b.name && a.listIndex == b.listIndex; };
+    if (result_.outlook && same(stationsTaken_->first, shown.station1) &&
+        same(stationsTaken_->second, shown.station2)) {
+        return;
+    }
+    Compute();
+}
+
 void OutlookWindow::Compute() {
     if (Computing()) {
         again_ = true;
@@ -193,8 +212,9 @@ void OutlookWindow::Compute() {
     request.station1.extras.minimumElevationDeg = minimum1_->value();
     request.station2.extras.minimumElevationDeg = minimum2_->value();
     const QDate day = from_->date();
-    const Moment midnight = *MomentOfDate(day.year(), day.month(), day.day());
-    request.startUtc = UtcOfLocal(midnight, ProgramZone(program_.data)->OffsetForLocal(midnight));
+    // Today's outlook starts now: the windows already over are left out.
+    request.startUtc =
+        OutlookStartUtc(day.year(), day.month(), day.day(), clock_.UtcNow(), *ProgramZone(program_.data)).value_or(0.0);
     request.days = days_->value();
     status_->setText("Computing the outlook of " + QString::number(request.days) + " days...");
     compute_->setEnabled(false);

@@ -37,9 +37,10 @@ struct OutlookResult {
 };
 
 // "Outlook": the mutual windows of the main window's two stations over the coming days.
-// The stations come from the main window's boxes (read anew at every Compute), their
-// minimum elevations from velnori.ini, shown and editable for this outlook; the start date
-// (local, default today) and the days (velnori.ini's, remembered there). The windows are
+// The stations come from the main window's boxes (read anew at every Compute, and followed
+// as they change), their minimum elevations from velnori.ini, shown and editable for this
+// outlook; the start date (local, default today: from the present minute) and the days
+// (velnori.ini's, remembered there). The windows are
 // listed with OutlookCell's texts, sortable by any column; the best of the best fifth of
 // the days (BestWindows) are marked "*" and bold. A double-click puts a window's local
 // start into the main window's date and time boxes and computes the table there. The
@@ -57,8 +58,12 @@ public:
     ~OutlookWindow() override;
 
     // Reads the stations, the date, the days and the minimums and starts the outlook; a
-    // request while one is running is started when it ends.
+    // request while one is running is started when it ends. A start date of today starts at
+    // the present minute, another at its local midnight.
     void Compute();
+    // The main window's stations changed: the outlook of the new pair is computed; when its
+    // boxes name no pair, the outlook shown stays and its status says whose it is.
+    void FollowStations();
     // From Compute until its outlook is shown.
     bool Computing() const;
     // The last outlook shown.

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <QUrl>
 #include <initializer_list>
 
 #include "AppIcon.h"
@@ -24,6 +22,7 @@
 #include "Preferences.h"
 #include "PreferencesFile.h"
 #include "ReplayClock.h"
+#include "TrackingLogWindow.h"
 #include "TrackingSession.h"
 #include "TrackingStart.h"
 #include "TrackingTarget.h"
@@ -52,11 +51,7 @@ std::string StationsText(const InputBoxes& boxes) { return boxes.station1Text + 
 }  // namespace
 
 TrackingWindow::TrackingWindow(ProgramState& program, const Clock& clock, Notifier& notifier, BoxesSource boxes)
-    : program_(program),
-      clock_(clock),
-      notifier_(notifier),
-      boxes_(std::move(boxes)),
-      openLog_([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    : program_(program), clock_(clock), notifier_(notifier), boxes_(std::move(boxes)) {
     setWindowTitle(Title);
     setWindowIcon(AppIcon());
     BuildControls();
@@ -140,7 +135,7 @@ bool TrackingWindow::Begin(const Clock& clock, double speed) {
     const InputBoxes boxes = boxes_();
     stations_->setText(Q(StationsText(boxes)));
     const DopplerMode needed = TracksRadio(settings) ? settings.radio.doppler : DopplerMode::None;
-    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, needed, program_.sky);
+    const auto moon = TrackingMoonOfBoxes(boxes, program_.data, needed, program_.sky, program_.preferences.stations);
     if (!moon) {
         Warn(Q(moon.error()));
         return false;
@@ -295,13 +290,23 @@ void TrackingWindow::ShowTexts() {
     }
 }
 
+TrackingLogWindow* TrackingWindow::LogWindow() const { return logWindow_.data(); }
+
 void TrackingWindow::OpenLog() {
     const QString path = LogPath();
     if (!QFileInfo::exists(path)) {
         Warn("There is no log yet: \"" + path + "\" is written from the first update of a tracking session on.");
         return;
     }
-    if (!openLog_(path)) Warn("The log \"" + path + "\" could not be opened for reading.");
+    // A window of its own: no desktop program is needed to read it.
+    if (!logWindow_) logWindow_ = new TrackingLogWindow(path, this);
+    if (auto reason = logWindow_->Reload()) {
+        Warn(*reason);
+        return;
+    }
+    logWindow_->show();
+    logWindow_->raise();
+    logWindow_->activateWindow();
 }
 
 void TrackingWindow::Warn(const QString& text) { notifier_.Warn(this, Title, text); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -27,6 +28,7 @@ class QTimer;
 namespace velnori {
 
 class Notifier;
+class TrackingLogWindow;
 class TrackingSession;
 
 // "Tracking": the rotator pointed at the Moon and the radio kept on the Doppler-shifted
@@ -71,10 +73,9 @@ public:
     const TrackingDisplay& Display() const { return display_; }
 
     QString LogPath() const;
+    // Shows the log in a window of its own (TrackingLogWindow), or says why it cannot.
     void OpenLog();
-    // What opens the log for reading; gives false when it could not (the desktop's viewer
-    // by default).
-    void SetLogOpener(std::function<bool(const QString&)> open) { openLog_ = std::move(open); }
+    TrackingLogWindow* LogWindow() const;
 
 Q_SIGNALS:
     // A session started or stopped.
@@ -102,7 +103,7 @@ private:
     const Clock& clock_;
     Notifier& notifier_;
     BoxesSource boxes_;
-    std::function<bool(const QString&)> openLog_;
+    QPointer<TrackingLogWindow> logWindow_;
 
     QLabel* stations_ = nullptr;
     QLabel* sessionLabel_ = nullptr;

@@ -258,7 +258,8 @@ void TrackingWindow::BuildControls() {
     stop_->setToolTip("Stop tracking; the rotator is parked when a park position is set, and the devices closed.");
     openLogButton_ = new QPushButton("Open log", this);
     openLogButton_->setObjectName("OpenLog");
-    openLogButton_->setToolTip("Open velnori-track.log, where every update writes what it sent.");
+    openLogButton_->setToolTip(
+        "Show velnori-track.log, where every update writes what it sent, in a window of its own.");
     buttons->addWidget(start_);
     buttons->addWidget(stop_);
     buttons->addSpacing(12);

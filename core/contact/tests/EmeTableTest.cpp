@@ -18,13 +18,23 @@ using namespace velnori;
 
 namespace {
 
+// What velnori.ini keeps of a station: its height (m) and minimum elevation (degrees).
+StationExtras Extras(double heightM, double minimumElevationDeg) {
+    StationExtras extras;
+    extras.heightM = heightM;
+    extras.minimumElevationDeg = minimumElevationDeg;
+    return extras;
+}
+
 // The EME table of the boxes, read once, in the precise sky.
 Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                const SkyOptions& options,
-                                               const std::array<EmeTableStation, 2>& stations) {
-    const auto request = ReadTableRequest(boxes, data);
+                                               const std::array<StationExtras, 2>& stations) {
+    auto request = ReadTableRequest(boxes, data);
     if (!request) return request.error();
-    return BuildEmeTable(*request, PreciseSky(options), stations);
+    request->station1.extras = stations[0];
+    request->station2.extras = stations[1];
+    return BuildEmeTable(*request, PreciseSky(options));
 }
 
 // The precise pass table of the boxes.
@@ -36,7 +46,7 @@ Expected<PassTable, InputError> PreciseTableOfBoxes(const InputBoxes& boxes, con
 }
 
 EmeTable Build(const InputBoxes& boxes, const DataFiles& data = ExampleStations(),
-               const std::array<EmeTableStation, 2>& stations = {}) {
+               const std::array<StationExtras, 2>& stations = {}) {
     auto table = EmeTableOfBoxes(boxes, data, {}, stations);
     EXPECT_TRUE(table) << (table ? "" : table.error().message);
     return table ? std::move(*table) : EmeTable{};
@@ -200,7 +210,7 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
 // The minimum elevations move the marks: a row is marked where each Moon stands above its
 // station's minimum.
 TEST(BuildEmeTable, MarksAboveTheMinimumElevations) {
-    const EmeTable table = Build(ExampleBoxes(), ExampleStations(), {{{0.0, 30.0}, {0.0, 10.0}}});
+    const EmeTable table = Build(ExampleBoxes(), ExampleStations(), {Extras(0.0, 30.0), Extras(0.0, 10.0)});
     int marked = 0;
     for (const EmeTableRow& row : table.rows) {
         EXPECT_EQ(row.marked, row.moon1ElevationDeg > 30.0 && row.moon2ElevationDeg > 10.0);
@@ -215,7 +225,7 @@ TEST(BuildEmeTable, RefusalsNameTheBox) {
         const char* name;
         InputBoxes boxes;
         double latitude2;  // degrees and minutes, as myqth.txt writes it
-        EmeTableStation station1;
+        StationExtras station1;
         double ut1MinusUtc;
         InputBox box;
         const char* says;
@@ -234,14 +244,14 @@ TEST(BuildEmeTable, RefusalsNameTheBox) {
         {"the year 3500", late, -33.52, {}, 0.0, InputBox::Date, "1000 to 2999"},
         {"no step", noStep, -33.52, {}, 0.0, InputBox::Step, "The step"},
         {"station 2 beyond the pole", ExampleBoxes(), -95.0, {}, 0.0, InputBox::Station2, "\"Remote\""},
-        {"station 1 in orbit", ExampleBoxes(), -33.52, {200000.0, 0.0}, 0.0, InputBox::Station1, "height"},
-        {"a minimum above the zenith", ExampleBoxes(), -33.52, {0.0, 95.0}, 0.0, InputBox::Station1, "minimum"},
+        {"station 1 in orbit", ExampleBoxes(), -33.52, Extras(200000.0, 0.0), 0.0, InputBox::Station1, "height"},
+        {"a minimum above the zenith", ExampleBoxes(), -33.52, Extras(0.0, 95.0), 0.0, InputBox::Station1, "minimum"},
         {"UT1-UTC of hours", ExampleBoxes(), -33.52, {}, 5000.0, InputBox::Time, "UT1-UTC"},
     };
     for (const Case& c : cases) {
         DataFiles data = ExampleStations();
         data.StationTable[1] = {"Remote", FormatFixed(c.latitude2, 2), data.StationTable[1].LongitudeText()};
-        const auto table = EmeTableOfBoxes(c.boxes, data, {c.ut1MinusUtc}, {c.station1, EmeTableStation{}});
+        const auto table = EmeTableOfBoxes(c.boxes, data, {c.ut1MinusUtc}, {c.station1, StationExtras{}});
         ASSERT_FALSE(table) << c.name;
         EXPECT_EQ(table.error().box, c.box) << c.name;
         EXPECT_NE(table.error().message.find(c.says), std::string::npos) << c.name << ": " << table.error().message;

@@ -78,6 +78,52 @@ TEST_F(StationListEditing, AStationByLocatorLandsAtTheSquaresCentreInDegreesAndM
     EXPECT_EQ(byDegrees.extras.locator, "") << "no locator was given";
 }
 
+// Decimal degrees are kept exactly, to six places, for velnori.ini while myqth.txt gets the
+// minute; an entry with an exact place opens in decimal degrees and keeps it while its
+// boxes stand; the height is kept to the tenth of a metre, or refused naming its box.
+TEST_F(StationListEditing, DecimalDegreesAndTheHeightAreKeptExactly) {
+    StationForm form;
+    form.name = "Shibuya";
+    form.form = PositionForm::DecimalDegrees;
+    form.latitude = "35.6581234";
+    form.longitude = "139.7016789";
+    form.height = " 38.26 ";
+    const StationEntry entry = Read(form);
+    EXPECT_EQ(entry.record.LatitudeText(), "35.39");
+    EXPECT_EQ(entry.record.LongitudeText(), "139.42");
+    ASSERT_TRUE(entry.extras.exactPosition && entry.extras.heightM);
+    EXPECT_EQ(entry.extras.exactPosition->latitudeDeg, 35.658123);
+    EXPECT_EQ(entry.extras.exactPosition->longitudeDeg, 139.701679);
+    EXPECT_EQ(*entry.extras.heightM, 38.3);
+
+    StationForm back = FormOf(entry);
+    EXPECT_EQ(back.form, PositionForm::DecimalDegrees);
+    EXPECT_EQ(back.latitude, "35.658123");
+    EXPECT_EQ(back.longitude, "139.701679");
+    EXPECT_EQ(back.height, "38.3");
+    back.minimumElevationDeg = 2.0;
+    const StationEntry again = Read(back, &entry);
+    EXPECT_EQ(again.extras.exactPosition->longitudeDeg, 139.701679);
+    EXPECT_EQ(again.record.LongitudeText(), "139.42");
+
+    // In the list's degrees and minutes, a position typed anew has no exact place.
+    form.form = PositionForm::DegreesMinutes;
+    form.latitude = "35.39";
+    form.longitude = "139.42";
+    form.height = "";
+    const StationEntry minute = Read(form);
+    EXPECT_FALSE(minute.extras.exactPosition);
+    EXPECT_FALSE(minute.extras.heightM);
+
+    for (const char* height : {"12000", "-1500", "high", "12 m"}) {
+        form.height = height;
+        const auto refused = ReadStationForm(form, nullptr, file.encoding, ZoneNamed);
+        ASSERT_FALSE(refused) << height;
+        EXPECT_EQ(refused.error().field, StationField::Height) << height;
+        EXPECT_NE(refused.error().message.find("-1000 to 10000"), std::string::npos) << refused.error().message;
+    }
+}
+
 TEST_F(StationListEditing, AFormLeftAsItStandsKeepsTheListsTexts) {
     // Texts the editor would not write itself: minutes past 59 and a fraction of a minute.
     const StationEntry odd{{"Odd", "35.75", "139.455"}, {"", 0.0, ""}, 4};

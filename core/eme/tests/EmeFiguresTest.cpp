@@ -82,8 +82,10 @@ TEST(EmeFiguresOfPair, WorkedContact) {
     EXPECT_NEAR(f.station2.echoSpreadHz, 4.1726466648, 1e-9);
     EXPECT_NEAR(f.spread2To1Hz, 1.3352469327, 1e-9);
     EXPECT_NEAR(f.spread1To2Hz, 1.5021527993, 1e-9);
-    EXPECT_NEAR(f.station1.echoDelaySeconds, 2.5644407639, 1e-10);
-    EXPECT_NEAR(f.station2.echoDelaySeconds, 2.3776448706, 1e-10);
+    // Along the light paths, 2 R / c (1 - rate / c): 2.5644407639 s less 250 m/s of it,
+    // 2.3776448706 s with 130 m/s more.
+    EXPECT_NEAR(f.station1.echoDelaySeconds, 2.5644386254, 1e-10);
+    EXPECT_NEAR(f.station2.echoDelaySeconds, 2.3776459016, 1e-10);
     EXPECT_NEAR(f.station1.parallacticAngleDeg, 46.5953971965, 1e-9);
     EXPECT_NEAR(f.station2.parallacticAngleDeg, 90.0, 1e-12);
     EXPECT_NEAR(f.polarisationOffsetDeg, -43.4046028035, 1e-9);

@@ -382,6 +382,34 @@ TEST(Outlook, LocalTimesTakeTheOffsetInForceAtTheirMoments) {
     for (const MutualWindow& w : outlook->windows) EXPECT_DOUBLE_EQ(w.startLocal, w.startUtc + 0.375);
 }
 
+// An outlook of today starts at the present minute, one of another day at its local
+// midnight, in the zone's offset of that moment.
+TEST(OutlookStartUtc, TodayFromThePresentMinuteElseFromLocalMidnight) {
+    const FixedZone tokyo(-0.375);
+    const Moment now = Utc(2024, 6, 1, 22.0 + 17.5 / 60.0);  // 07:17:30 of June 2 in Tokyo
+    const struct {
+        int y, m, d;
+        const ZoneRule& zone;
+        Moment start;
+    } cases[] = {
+        {2024, 6, 2, tokyo, Utc(2024, 6, 1, 22.0 + 17.0 / 60.0)},  // today there: the present minute
+        {2024, 6, 1, tokyo, Utc(2024, 5, 31, 15.0)},               // yesterday there, though today in UTC
+        {2024, 6, 3, tokyo, Utc(2024, 6, 2, 15.0)},
+        {2024, 6, 1, FixedZone(0.0), Utc(2024, 6, 1, 22.0 + 17.0 / 60.0)},  // today in UTC
+        // A zone one hour ahead of UTC until 2024-03-31 01:00 UTC, then two: its midnight of
+        // April 1 is two hours ahead, that of March 30 one.
+        {2024, 4, 1, ChangingZone(Utc(2024, 3, 31, 1.0)), Utc(2024, 3, 31, 22.0)},
+        {2024, 3, 30, ChangingZone(Utc(2024, 3, 31, 1.0)), Utc(2024, 3, 29, 23.0)},
+    };
+    for (const auto& c : cases) {
+        const auto start = OutlookStartUtc(c.y, c.m, c.d, now, c.zone);
+        ASSERT_TRUE(start) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_NEAR(*start, c.start, 1e-9) << c.y << "-" << c.m << "-" << c.d;
+    }
+    EXPECT_FALSE(OutlookStartUtc(2024, 2, 30, now, tokyo));
+    EXPECT_NEAR(PresentMinute(Utc(2024, 6, 1, 1.0)), Utc(2024, 6, 1, 1.0), 1e-12) << "a whole minute stays";
+}
+
 TEST(Outlook, RefusesWhatItCannotTake) {
     const Moment start = Utc(2024, 6, 1);
     const struct {

@@ -129,6 +129,36 @@ TEST(PreciseTable, TakesTheModelsOptions) {
     EXPECT_EQ(plain.rows[0].text.substr(0, 26), turned.rows[0].text.substr(0, 26));
 }
 
+// velnori.ini's exact place of a station reaches the precise table and not the classic
+// one, which keeps to the list's minute: Home moved 0.3 degrees north and 500 m up turns
+// its Moon, station 2's stays.
+TEST(PreciseTable, TakesAStationsExactPlaceTheClassicTableDoesNot) {
+    const TableRequest plain = *ReadTableRequest(ExampleBoxes(), ExampleStations());
+    StationExtrasByName kept;
+    kept["Home"].exactPosition = GeoPoint{35.0 + 40.0 / 60.0 + 0.3, 139.75};
+    kept["Home"].heightM = 500.0;
+    const TableRequest moved = WithExtras(plain, kept);
+    PreciseSky precise({});
+    const PassTable before = *BuildPassTable(plain, precise);
+    const PassTable after = *BuildPassTable(moved, precise);
+    const DirectRow d = Direct(after.rows[0].utc);
+    const auto site = PrepareSite({35.0 + 40.0 / 60.0 + 0.3, 139.75, 500.0});
+    const SkyAtSite exact = SeenFrom(*GeocentricAt(after.rows[0].utc, {}), *site);
+    EXPECT_NEAR(Value(after.rows[0], Column::Moon1Elevation), exact.moon.elevationDeg, 0.05 + 1e-6);
+    EXPECT_NE(after.rows[0].Field(Column::Moon1Elevation), before.rows[0].Field(Column::Moon1Elevation));
+    EXPECT_NEAR(Value(after.rows[0], Column::Moon2Elevation), d.two.moon.elevationDeg, 0.05 + 1e-6);
+
+    EphemerisState state;
+    InitConstants(state);
+    const auto classic = MakeSky(SkyModelChoice::Classic, state, {});
+    const PassTable classicBefore = *BuildPassTable(plain, *classic);
+    EphemerisState again;
+    InitConstants(again);
+    const auto classicAgain = MakeSky(SkyModelChoice::Classic, again, {});
+    const PassTable classicAfter = *BuildPassTable(moved, *classicAgain);
+    for (std::size_t i = 0; i < 144; ++i) EXPECT_EQ(classicAfter.rows[i].text, classicBefore.rows[i].text);
+}
+
 // An azimuth just short of a whole turn shows as 0.0, never 360.0: the Sun due north at
 // Home on 2024-06-02 at 23:39 local (14:39 UTC), 359.97 degrees.
 TEST(PreciseTable, AnAzimuthRoundingToAWholeTurnShowsNorth) {

@@ -5,8 +5,14 @@
 #include <numbers>
 #include <string>
 
+#include <erfa.h>
+
 #include "Calendar.h"
 #include "DatePattern.h"
+#include "De405.h"
+#include "EarthOrientation.h"
+#include "EchoDelay.h"
+#include "JplEphemeris.h"
 #include "ReferenceCases.h"
 #include "Separation.h"
 #include "SkyModel.h"
@@ -28,42 +34,46 @@ SkyAtSite Seen(Moment utc, const Site& site, const SkyOptions& options = {}) {
     return sky && prepared ? SeenFrom(*sky, *prepared) : SkyAtSite{};
 }
 
-// The bounds an independent study of this model against JPL DE441 found over 1990 to
-// 2060 (Moon within 0.005 degree, range within 12 km, range rate within 0.06 m/s, the Sun
-// within 0.003 degree), checked here against DE405 at the cases of reference.csv. The
-// range rate is held to 0.07 m/s: at one of these cases eraMoon98's own errors (its
-// velocity, and its place turning the line of sight across the Moon's motion) reach
-// 0.065 m/s, as DE405 against eraMoon98 alone shows in the same geometry.
-TEST(SkyModel, AgreesWithJplDe405AtTheReferenceCases) {
+// How far the model may lie from the reference cases (degrees, km, m/s).
+struct Bounds {
+    double moonDeg, rangeKm, rateMps, sunDeg;
+};
+
+// The model against the DE405 cases of reference.csv (Skyfield through DE405: see
+// make_reference.py), each with its UT1 - UTC, as `options` gives the ephemeris. Prints
+// the worst and median differences for the README's accuracy section.
+void CheckAgainstReferenceCases(const char* title, const SkyOptions& ephemeris, const Bounds& bounds) {
     const std::vector<ReferenceCase> cases = LoadReferenceCases();
     ASSERT_GE(cases.size(), 600u);
     Spread moon, moonAzimuth, moonElevation, range, rate, equatorial, sun, geocentric;
     for (const ReferenceCase& c : cases) {
         const std::string where = "moment " + std::to_string(c.moment) + " at " + std::to_string(c.latitude) + ", " +
                                   std::to_string(c.longitude);
-        const auto sky = GeocentricAt(c.moment, SkyOptions{c.ut1MinusUtc});
+        SkyOptions options = ephemeris;
+        options.ut1MinusUtcSeconds = c.ut1MinusUtc;
+        const auto sky = GeocentricAt(c.moment, options);
         const auto site = PrepareSite({c.latitude, c.longitude, c.heightM});
         ASSERT_TRUE(sky && site) << where;
         const SkyAtSite seen = SeenFrom(*sky, *site);
 
         const double moonOff = Separation(seen.moon.azimuthDeg, seen.moon.elevationDeg, c.moonAz, c.moonEl);
-        EXPECT_LT(moonOff, 0.005) << where;
+        EXPECT_LT(moonOff, bounds.moonDeg) << where;
         moon.Add(moonOff);
         moonAzimuth.Add(std::fabs(AngleDifference(seen.moon.azimuthDeg, c.moonAz)) * std::cos(c.moonEl * Rad));
         moonElevation.Add(std::fabs(seen.moon.elevationDeg - c.moonEl));
-        EXPECT_NEAR(seen.moon.rangeKm, c.moonRangeKm, 12.0) << where;
+        EXPECT_NEAR(seen.moon.rangeKm, c.moonRangeKm, bounds.rangeKm) << where;
         range.Add(std::fabs(seen.moon.rangeKm - c.moonRangeKm));
-        EXPECT_NEAR(seen.moon.rangeRateMps, c.moonRangeRateMps, 0.07) << where;
+        EXPECT_NEAR(seen.moon.rangeRateMps, c.moonRangeRateMps, bounds.rateMps) << where;
         rate.Add(std::fabs(seen.moon.rangeRateMps - c.moonRangeRateMps));
         const double equatorialOff = Separation(seen.moon.hourAngleDeg, seen.moon.declinationDeg, c.moonHa, c.moonDec);
-        EXPECT_LT(equatorialOff, 0.005) << where;
+        EXPECT_LT(equatorialOff, bounds.moonDeg) << where;
         equatorial.Add(equatorialOff);
         const double sunOff = Separation(seen.sun.azimuthDeg, seen.sun.elevationDeg, c.sunAz, c.sunEl);
-        EXPECT_LT(sunOff, 0.003) << where;
+        EXPECT_LT(sunOff, bounds.sunDeg) << where;
         sun.Add(sunOff);
         const double geocentricOff =
             Separation(-sky->moonGreenwichHourAngleDeg, sky->moonDeclinationDeg, -c.moonGha, c.moonGeoDec);
-        EXPECT_LT(geocentricOff, 0.005) << where;
+        EXPECT_LT(geocentricOff, bounds.moonDeg) << where;
         geocentric.Add(geocentricOff);
 
         EXPECT_GE(seen.moon.azimuthDeg, 0.0);
@@ -73,14 +83,32 @@ TEST(SkyModel, AgreesWithJplDe405AtTheReferenceCases) {
         EXPECT_GE(sky->moonGreenwichHourAngleDeg, 0.0);
         EXPECT_LT(sky->moonGreenwichHourAngleDeg, 360.0);
     }
-    std::cout << "The precise model against JPL DE405 at " << cases.size() << " cases:\n"
+    std::cout << title << " against JPL DE405 at " << cases.size() << " cases:\n"
               << moon.Summary("Moon direction", "arcsec", 3600.0)
               << moonAzimuth.Summary("Moon azimuth x cos(elevation)", "arcsec", 3600.0)
-              << moonElevation.Summary("Moon elevation", "arcsec", 3600.0) << range.Summary("Moon range", "km")
-              << rate.Summary("Moon range rate", "m/s")
+              << moonElevation.Summary("Moon elevation", "arcsec", 3600.0) << range.Summary("Moon range", "m", 1000.0)
+              << rate.Summary("Moon range rate", "mm/s", 1000.0)
               << equatorial.Summary("Moon hour angle and declination", "arcsec", 3600.0)
               << geocentric.Summary("Moon geocentric (GHA, declination)", "arcsec", 3600.0)
               << sun.Summary("Sun direction", "arcsec", 3600.0);
+}
+
+// With DE405 the model and the reference share the ephemeris: what is left is the
+// Earth's orientation (IAU 2000B against Skyfield's IAU 2006/2000A), TDB - TT and the
+// first-order light time and aberration. The bounds are a tenth of those a later JPL
+// ephemeris is held to (0.1 arcsec, 10 m, 1 mm/s).
+TEST(SkyModel, AgreesWithJplDe405AtTheReferenceCases) {
+    CheckAgainstReferenceCases("The precise model with DE405", WithDe405(),
+                               {0.01 / 3600.0, 0.001, 0.0001, 0.01 / 3600.0});
+}
+
+// ERFA's series, where DE405 is not at hand or does not reach: the bounds an independent
+// study of the series found against JPL DE441 over 1990 to 2060 (Moon within 0.005
+// degree, range within 12 km, range rate within 0.06 m/s, the Sun within 0.003 degree).
+// The range rate is held to 0.08 m/s: eraMoon98's own velocity errors reach 0.075 m/s
+// at these cases.
+TEST(SkyModel, SeriesAgreeWithJplDe405WithinTheirBounds) {
+    CheckAgainstReferenceCases("The precise model with ERFA's series", {}, {0.005, 12.0, 0.08, 0.003});
 }
 
 // NOVAS 3.1 with JPL DE405 at the U.S. Naval Observatory (38.9215 N, 77.0669 W, 92 m)
@@ -221,6 +249,247 @@ TEST(SkyModel, RefusesWhatItCannotTake) {
     EXPECT_TRUE(GeocentricAt(FirstSkyMoment, {}));
     EXPECT_TRUE(GeocentricAt(EndSkyMoment - 1.0 / SecondsPerDay, SkyOptions{-3600.0}));
     EXPECT_TRUE(PrepareSite({-90.0, 0.0, 100000.0}));
+}
+
+// Days of finals2000A.all (the IERS's columns: MJD in 8-15, Bulletin A's PM-x, PM-y in
+// 19-27 and 38-46, UT1-UTC in 59-68) about 2024-06-02: the pole at 0.25" and 0.45", UT1
+// 0.4 s ahead of UTC.
+constexpr std::string_view FinalsOfJune2024 =
+    "24 6 1 60462.00 I  0.250000 0.000091  0.450000 0.000082  I 0.4000000 0.0000102\n"
+    "24 6 2 60463.00 I  0.250000 0.000091  0.450000 0.000082  I 0.4000000 0.0000102\n"
+    "24 6 3 60464.00 I  0.250000 0.000091  0.450000 0.000082  I 0.4000000 0.0000102\n";
+
+SkyOptions WithFinals(double setting, bool fromOption) {
+    SkyOptions options = WithDe405(setting);
+    options.ut1FromOption = fromOption;
+    auto finals = EarthOrientation::Read(FinalsOfJune2024, "finals2000A.all");
+    EXPECT_TRUE(finals) << (finals ? "" : finals.error());
+    options.earthOrientation = std::make_shared<const EarthOrientation>(std::move(*finals));
+    return options;
+}
+
+// UT1 - UTC of the command line's option holds over the file's; the file's over the
+// setting where it covers the moment; the setting elsewhere. Each sky says which it took.
+TEST(SkyModel, TakesUtOneMinusUtcFromTheOptionTheFileOrTheSetting) {
+    const Moment inside = *MomentOfDate(2024, 6, 2) + 0.3;
+    const Moment outside = *MomentOfDate(2024, 7, 2) + 0.3;
+    const struct {
+        const char* name;
+        Moment utc;
+        bool fromOption;
+        double seconds;
+        Ut1Source source;
+        const char* shownAs;
+    } cases[] = {
+        {"the file", inside, false, 0.4, Ut1Source::File, "finals2000A.all"},
+        {"the option over the file", inside, true, -0.2, Ut1Source::Option, "--ut1-minus-utc"},
+        {"the setting beyond the file", outside, false, -0.2, Ut1Source::Setting, "ut1_minus_utc_s"},
+    };
+    for (const auto& c : cases) {
+        const SkyOptions options = WithFinals(-0.2, c.fromOption);
+        const auto sky = GeocentricAt(c.utc, options);
+        ASSERT_TRUE(sky) << c.name;
+        EXPECT_EQ(sky->ut1MinusUtcSeconds, c.seconds) << c.name;
+        EXPECT_EQ(sky->ut1Source, c.source) << c.name;
+        EXPECT_EQ(Ut1SourceName(sky->ut1Source, options), c.shownAs) << c.name;
+        // The Earth turned as by the setting of that value.
+        const auto plain = GeocentricAt(c.utc, WithDe405(c.seconds));
+        EXPECT_NEAR(AngleDifference(sky->moonGreenwichHourAngleDeg, plain->moonGreenwichHourAngleDeg), 0.0, 1e-12)
+            << c.name;
+    }
+}
+
+// Polar motion from the file turns each station's horizon and meridian, by tenths of an
+// arcsec: the Sun's azimuth and elevation move as ERFA's own observed place (eraAtio13,
+// no refraction) moves for the Sun's intermediate place with the same pole; the Moon's
+// hour angle, from the Celestial Intermediate Pole, by the station's change of
+// longitude, (x sin(lon) + y cos(lon)) tan(lat) (the IERS Conventions); its declination
+// and range barely (the station itself moves some 10 m).
+TEST(SkyModel, PolarMotionTurnsTheHorizonAsErfaDoes) {
+    const Moment utc = *MomentOfDate(2024, 6, 2) + 0.3;
+    const SkyOptions still = WithDe405(0.4);
+    const SkyOptions moving = WithFinals(0.0, false);
+    const auto skyStill = GeocentricAt(utc, still);
+    const auto skyMoving = GeocentricAt(utc, moving);
+    ASSERT_TRUE(skyStill && skyMoving);
+    const double xp = 0.25 / 3600.0 * Rad;
+    const double yp = 0.45 / 3600.0 * Rad;
+    const auto times = SkyTimesOf(utc, still);
+    // The Sun's place in the intermediate frame of date: the terrestrial one turned back
+    // by the Earth rotation angle (polar motion 0 in `still`).
+    const Vector3& sun = skyStill->sunKm;
+    const double era = eraEra00(MomentEpochJd, times->ut1);
+    const double ri = eraAnp(std::atan2(sun[1], sun[0]) + era);
+    const double di = std::atan2(sun[2], std::hypot(sun[0], sun[1]));
+    for (const Site site : {Site{52.0, 5.0, 10.0}, Site{-33.9, 151.2, 40.0}, Site{64.1, -21.9, 0.0}}) {
+        const auto prepared = PrepareSite(site);
+        ASSERT_TRUE(prepared);
+        const SkyAtSite a = SeenFrom(*skyStill, *prepared);
+        const SkyAtSite b = SeenFrom(*skyMoving, *prepared);
+        double azimuth[2], zenith[2], hourAngle, dec, ra;
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(eraAtio13(ri, di, MomentEpochJd, utc, 0.4, site.longitudeDeg * Rad, site.latitudeDeg * Rad,
+                                site.heightM, k ? xp : 0.0, k ? yp : 0.0, 0.0, 0.0, 0.0, 0.0, &azimuth[k], &zenith[k],
+                                &hourAngle, &dec, &ra),
+                      0);
+        }
+        const double erfaAzimuth = std::remainder(azimuth[1] - azimuth[0], 2.0 * std::numbers::pi) / Rad;
+        const double erfaElevation = -(zenith[1] - zenith[0]) / Rad;
+        const double ourAzimuth = AngleDifference(b.sun.azimuthDeg, a.sun.azimuthDeg);
+        const double ourElevation = b.sun.elevationDeg - a.sun.elevationDeg;
+        EXPECT_GT(std::hypot(ourAzimuth, ourElevation) * 3600.0, 0.1) << site.latitudeDeg;
+        EXPECT_NEAR(ourAzimuth * std::cos(a.sun.elevationDeg * Rad), erfaAzimuth * std::cos(a.sun.elevationDeg * Rad),
+                    0.0005 / 3600.0)
+            << site.latitudeDeg;
+        EXPECT_NEAR(ourElevation, erfaElevation, 0.0005 / 3600.0) << site.latitudeDeg;
+        const double longitudeChange =
+            (0.25 * std::sin(site.longitudeDeg * Rad) + 0.45 * std::cos(site.longitudeDeg * Rad)) *
+            std::tan(site.latitudeDeg * Rad) / 3600.0;
+        EXPECT_NEAR(AngleDifference(b.moon.hourAngleDeg, a.moon.hourAngleDeg), longitudeChange, 0.01 / 3600.0)
+            << site.latitudeDeg;
+        EXPECT_NEAR(b.moon.declinationDeg, a.moon.declinationDeg, 0.01 / 3600.0) << site.latitudeDeg;
+        EXPECT_NEAR(b.moon.rangeKm, a.moon.rangeKm, 0.02) << site.latitudeDeg;
+    }
+}
+
+// The range and its rate are the geometric ones at the moment: the rate is the range's
+// rate of change, from full evaluations 84.375 s apart (the five-point difference; the
+// moments exact in binary): to 0.5 um/s with DE405, which takes the precession and
+// nutation of the station (some 0.002 mm/s) as well.
+TEST(SkyModel, RangeRateIsTheRangesRateOfChange) {
+    const auto station = PrepareSite({35.0 + 40.0 / 60.0, 139.75, 30.0});
+    const auto polar = PrepareSite({78.2, 15.6, 20.0});
+    ASSERT_TRUE(station && polar);
+    for (const SkyOptions& options : {WithDe405(0.1), SkyOptions{0.1}}) {
+        for (const Moment utc : {*MomentOfDate(1975, 3, 1) + 0.25, *MomentOfDate(2024, 6, 2) + 0.375,
+                                 *MomentOfDate(2058, 11, 30) + 0.875}) {
+            for (const PreparedSite* site : {&*station, &*polar}) {
+                const double h = 1.0 / 1024.0;  // days
+                const auto range = [&](double k) {
+                    const auto sky = GeocentricAt(utc + k * h, options);
+                    EXPECT_TRUE(sky);
+                    return SeenFrom(*sky, *site).moon.rangeKm * 1000.0;
+                };
+                const double difference =
+                    (8.0 * (range(1) - range(-1)) - (range(2) - range(-2))) / (12.0 * h * SecondsPerDay);
+                const auto now = GeocentricAt(utc, options);
+                // eraMoon98's velocity is a series of its own, within 0.05 mm/s of its places'.
+                EXPECT_NEAR(SeenFrom(*now, *site).moon.rangeRateMps, difference, options.ephemeris ? 5e-7 : 1e-4)
+                    << utc;
+            }
+        }
+    }
+}
+
+// The echo's delay along its two light paths: the signal heard at t bounced off the
+// Moon's centre at t - tau2 and left the station at t - tau2 - tau1, each leg the light
+// time between the Moon then and the station at its own moment, worked out here by
+// iteration in the celestial frame from full evaluations at those moments.
+// EchoDelaySeconds of the range and its rate at t meets it to 10 ns.
+TEST(SkyModel, EchoDelayFollowsTheLightPaths) {
+    const double c = 299792.458;  // km/s
+    const auto celestial = [](const GeocentricSky& sky, const Vector3& terrestrial) {
+        const Matrix3& r = sky.celestialToTerrestrial;  // its transpose turns back
+        Vector3 v{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) v[i] += r[j][i] * terrestrial[j];
+        return v;
+    };
+    const auto distance = [](const Vector3& a, const Vector3& b) {
+        return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+    };
+    for (const Site site : {Site{35.7, 139.75, 30.0}, Site{0.0, -78.0, 2800.0}, Site{-69.9, -60.0, 1500.0}}) {
+        const auto prepared = PrepareSite(site);
+        ASSERT_TRUE(prepared);
+        for (const Moment utc : {*MomentOfDate(2024, 6, 2) + 0.3, *MomentOfDate(2030, 1, 5) + 0.75}) {
+            const SkyOptions options = WithDe405();
+            const auto now = GeocentricAt(utc, options);
+            ASSERT_TRUE(now);
+            const Vector3 heardAt = celestial(*now, prepared->positionKm);
+            double down = 1.28;
+            double up = 1.28;
+            for (int k = 0; k < 6; ++k) {
+                const auto bounce = GeocentricAt(utc - down / SecondsPerDay, options);
+                const Vector3 moon = celestial(*bounce, bounce->moonKm);
+                down = distance(moon, heardAt) / c;
+                const auto sent = GeocentricAt(utc - (down + up) / SecondsPerDay, options);
+                up = distance(moon, celestial(*sent, prepared->positionKm)) / c;
+            }
+            const MoonAtSite seen = SeenFrom(*now, *prepared).moon;
+            EXPECT_NEAR(EchoDelaySeconds(seen.rangeKm, seen.rangeRateMps), down + up, 1e-8) << utc;
+            // Not simply twice the range over c: the Moon and the station move meanwhile.
+            EXPECT_GT(std::fabs(2.0 * seen.rangeKm / c - (down + up)), 2e-7) << utc;
+        }
+    }
+}
+
+// Outside DE405's years the model takes ERFA's series and says so; inside, DE405's.
+TEST(SkyModel, FallsBackToTheSeriesOutsideDe405) {
+    const struct {
+        Moment utc;
+        EphemerisSource source;
+    } cases[] = {
+        {*MomentOfDate(1959, 12, 9), EphemerisSource::Series}, {*MomentOfDate(1959, 12, 11), EphemerisSource::Jpl},
+        {*MomentOfDate(2060, 1, 29), EphemerisSource::Jpl},    {*MomentOfDate(2060, 1, 31), EphemerisSource::Series},
+        {*MomentOfDate(1200, 5, 1), EphemerisSource::Series},  {*MomentOfDate(2500, 5, 1), EphemerisSource::Series},
+    };
+    for (const auto& c : cases) {
+        const auto jpl = GeocentricAt(c.utc, WithDe405());
+        const auto series = GeocentricAt(c.utc, {});
+        ASSERT_TRUE(jpl && series);
+        EXPECT_EQ(jpl->ephemeris, c.source) << c.utc;
+        EXPECT_EQ(series->ephemeris, EphemerisSource::Series);
+        EXPECT_EQ(jpl->moonSpinRadps.has_value(), c.source == EphemerisSource::Jpl);
+        if (c.source == EphemerisSource::Series) {
+            EXPECT_EQ(jpl->moonKm, series->moonKm) << c.utc;
+            EXPECT_EQ(jpl->sunKm, series->sunKm) << c.utc;
+        } else {
+            // DE405 and the series differ by kilometres there.
+            EXPECT_GT(std::hypot(jpl->moonKm[0] - series->moonKm[0], jpl->moonKm[1] - series->moonKm[1]), 0.05);
+        }
+    }
+    EXPECT_EQ(EphemerisName(EphemerisSource::Jpl), "JPL DE405");
+    EXPECT_EQ(EphemerisName(EphemerisSource::Series), "ERFA Moon98/Epv00");
+}
+
+// The Moon's spin from DE405's libration angles against an independent way to it: the
+// turn between the Moon's axes (as the angles give them) a second before and after,
+// R(t + h)^T R(t - h) over 2 h = 60 s, whose axis and angle are the spin's; and the
+// spin's size, one turn in a sidereal month within its physical librations.
+TEST(SkyModel, MoonSpinFromTheLibrationAngles) {
+    const auto de405 = De405();
+    const auto axes = [&](double tdb) {
+        const LunarLibration l = *de405->LibrationAt(tdb);
+        double r[3][3];
+        eraIr(r);
+        eraRz(l.anglesRad[0], r);  // passive turns, ICRF to the Moon's axes
+        eraRx(l.anglesRad[1], r);
+        eraRz(l.anglesRad[2], r);
+        return std::array<std::array<double, 3>, 3>{
+            {{r[0][0], r[0][1], r[0][2]}, {r[1][0], r[1][1], r[1][2]}, {r[2][0], r[2][1], r[2][2]}}};
+    };
+    for (const Moment utc : {*MomentOfDate(1980, 2, 29) + 0.5, *MomentOfDate(2024, 6, 2) + 0.3}) {
+        const auto sky = GeocentricAt(utc, WithDe405());
+        ASSERT_TRUE(sky && sky->moonSpinRadps);
+        const auto times = SkyTimesOf(utc, WithDe405());
+        const double h = 30.0 / SecondsPerDay;
+        const auto before = axes(times->tdb - h);
+        const auto after = axes(times->tdb + h);
+        // W = after^T before: for a small turn, I + [omega x] 2h, in ICRF axes.
+        double w[3][3] = {};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) w[i][j] += after[k][i] * before[k][j];
+        const double seconds = 2.0 * h * SecondsPerDay;
+        const Vector3 spinIcrf{(w[2][1] - w[1][2]) / (2.0 * seconds), (w[0][2] - w[2][0]) / (2.0 * seconds),
+                               (w[1][0] - w[0][1]) / (2.0 * seconds)};
+        Vector3 expected{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) expected[i] += sky->celestialToTerrestrial[i][j] * spinIcrf[j];
+        const Vector3& spin = *sky->moonSpinRadps;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(spin[i], expected[i], 1e-13) << utc;
+        EXPECT_NEAR(std::hypot(spin[0], spin[1], spin[2]), 2.0 * std::numbers::pi / (27.321661 * SecondsPerDay), 2e-8);
+    }
 }
 
 // Far from today the model still answers, finite, with TT - UTC = 32.184 s before 1960.

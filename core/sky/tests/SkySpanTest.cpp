@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Calendar.h"
+#include "De405.h"
+#include "JplEphemeris.h"
 #include "Separation.h"
 #include "SkyModel.h"
 #include "SkySpan.h"
@@ -24,6 +26,7 @@ struct Worst {
     double equatorialDeg = 0.0;  // the Moon's hour angle and declination, topocentric and geocentric
     double rangeKm = 0.0;
     double rangeRateMps = 0.0;
+    double spinRadps = 0.0;  // the Moon's spin
 
     void Take(const SkyAtSite& a, const SkyAtSite& b) {
         directionDeg = std::max(
@@ -37,13 +40,21 @@ struct Worst {
     void Take(const GeocentricSky& a, const GeocentricSky& b) {
         equatorialDeg = std::max(equatorialDeg, Separation(-a.moonGreenwichHourAngleDeg, a.moonDeclinationDeg,
                                                            -b.moonGreenwichHourAngleDeg, b.moonDeclinationDeg));
+        EXPECT_EQ(a.ephemeris, b.ephemeris);
+        EXPECT_EQ(a.moonSpinRadps.has_value(), b.moonSpinRadps.has_value());
+        if (a.moonSpinRadps && b.moonSpinRadps) {
+            const Vector3& u = *a.moonSpinRadps;
+            const Vector3& v = *b.moonSpinRadps;
+            spinRadps = std::max(spinRadps, std::hypot(u[0] - v[0], u[1] - v[1], u[2] - v[2]));
+        }
     }
 };
 
 Moment At(int y, int m, int d, double hours) { return *MomentOfDate(y, m, d) + hours / 24.0; }
 
 // Interpolated against evaluated in full at every row, from minutes to a year, forward and
-// backward, across a leap second: well within 0.0001 degree and 10 m, and 1 mm/s.
+// backward, across a leap second, with DE405 and with ERFA's series: within 0.0001 arcsec,
+// 2 mm and 1 um/s, and the Moon's spin within a ten-millionth of itself.
 TEST(SkySpan, AgreesWithTheFullModelAtEveryRow) {
     const struct {
         const char* name;
@@ -65,35 +76,71 @@ TEST(SkySpan, AgreesWithTheFullModelAtEveryRow) {
     const auto home = PrepareSite({35.0 + 40.0 / 60.0, 139.75, 30.0});
     const auto south = PrepareSite({-69.9, -60.0, 1500.0});
     ASSERT_TRUE(home && south);
-    Worst all;
-    for (const auto& s : spans) {
-        const SkyOptions options{s.ut1MinusUtc};
-        const Moment last = s.start + (s.rows - 1) * s.stepMinutes / MinutesPerDay;
-        const auto span = SkySpan::Over(s.start, last, options);
-        ASSERT_TRUE(span) << s.name;
-        Worst worst;
-        for (int i = 0; i < s.rows; ++i) {
-            const Moment utc = s.start + i * s.stepMinutes / MinutesPerDay;
-            const auto fast = span->At(utc);
-            const auto full = GeocentricAt(utc, options);
-            ASSERT_TRUE(fast && full) << s.name;
-            worst.Take(*fast, *full);
-            for (const PreparedSite* site : {&*home, &*south})
-                worst.Take(SeenFrom(*fast, *site), SeenFrom(*full, *site));
+    for (const bool jpl : {true, false}) {
+        Worst all;
+        for (const auto& s : spans) {
+            SkyOptions options{s.ut1MinusUtc};
+            if (jpl) options.ephemeris = De405();
+            const Moment last = s.start + (s.rows - 1) * s.stepMinutes / MinutesPerDay;
+            const auto span = SkySpan::Over(s.start, last, options);
+            ASSERT_TRUE(span) << s.name;
+            Worst worst;
+            for (int i = 0; i < s.rows; ++i) {
+                const Moment utc = s.start + i * s.stepMinutes / MinutesPerDay;
+                const auto fast = span->At(utc);
+                const auto full = GeocentricAt(utc, options);
+                ASSERT_TRUE(fast && full) << s.name;
+                worst.Take(*fast, *full);
+                for (const PreparedSite* site : {&*home, &*south})
+                    worst.Take(SeenFrom(*fast, *site), SeenFrom(*full, *site));
+            }
+            EXPECT_LT(worst.directionDeg, 0.0001 / 3600.0) << s.name;
+            EXPECT_LT(worst.equatorialDeg, 0.0001 / 3600.0) << s.name;
+            EXPECT_LT(worst.rangeKm, 2e-6) << s.name;
+            EXPECT_LT(worst.rangeRateMps, 1e-6) << s.name;
+            EXPECT_LT(worst.spinRadps, 2.7e-13) << s.name;
+            all.directionDeg = std::max(all.directionDeg, worst.directionDeg);
+            all.equatorialDeg = std::max(all.equatorialDeg, worst.equatorialDeg);
+            all.rangeKm = std::max(all.rangeKm, worst.rangeKm);
+            all.rangeRateMps = std::max(all.rangeRateMps, worst.rangeRateMps);
+            all.spinRadps = std::max(all.spinRadps, worst.spinRadps);
         }
-        EXPECT_LT(worst.directionDeg, 1e-5) << s.name;
-        EXPECT_LT(worst.equatorialDeg, 1e-5) << s.name;
-        EXPECT_LT(worst.rangeKm, 0.001) << s.name;
-        EXPECT_LT(worst.rangeRateMps, 1e-3) << s.name;
-        all.Take(SkyAtSite{}, SkyAtSite{});
-        all.directionDeg = std::max(all.directionDeg, worst.directionDeg);
-        all.equatorialDeg = std::max(all.equatorialDeg, worst.equatorialDeg);
-        all.rangeKm = std::max(all.rangeKm, worst.rangeKm);
-        all.rangeRateMps = std::max(all.rangeRateMps, worst.rangeRateMps);
+        std::cout << "Interpolated against the full model with " << (jpl ? "DE405" : "the series")
+                  << ", worst over all rows: direction " << all.directionDeg * 3600.0
+                  << " arcsec, hour angle and declination " << all.equatorialDeg * 3600.0 << " arcsec, range "
+                  << all.rangeKm * 1e6 << " mm, range rate " << all.rangeRateMps * 1e6 << " um/s, spin "
+                  << all.spinRadps << " rad/s\n";
     }
-    std::cout << "Interpolated against the full model, worst over all rows: direction " << all.directionDeg * 3600.0
-              << " arcsec, hour angle and declination " << all.equatorialDeg * 3600.0 << " arcsec, range "
-              << all.rangeKm * 1000.0 << " m, range rate " << all.rangeRateMps * 1000.0 << " mm/s\n";
+}
+
+// A span across DE405's last day: the segments DE405 covers whole are its, the others
+// the series' throughout, as the full model is beyond the day. Each interpolated moment
+// says which it is.
+TEST(SkySpan, TakesDe405WhereItCoversASegmentWhole) {
+    const auto de405 = De405();
+    SkyOptions options;
+    options.ephemeris = de405;
+    const Moment end = de405->EndTdb() - 69.184 / SecondsPerDay;  // UTC of DE405's end, near enough
+    const auto span = SkySpan::Over(end - 10.0, end + 6.0, options);
+    ASSERT_TRUE(span);
+    ASSERT_EQ(span->SegmentCount(), 4u);
+    const struct {
+        Moment utc;
+        EphemerisSource source;
+    } cases[] = {{end - 9.0, EphemerisSource::Jpl},
+                 {end - 5.0, EphemerisSource::Jpl},
+                 {end - 1.0, EphemerisSource::Series},
+                 {end + 5.0, EphemerisSource::Series}};
+    for (const auto& c : cases) {
+        const auto fast = span->At(c.utc);
+        const auto full = GeocentricAt(c.utc, options);
+        ASSERT_TRUE(fast && full);
+        EXPECT_EQ(fast->ephemeris, c.source) << c.utc - end;
+        EXPECT_EQ(fast->moonSpinRadps.has_value(), c.source == EphemerisSource::Jpl) << c.utc - end;
+        if (c.utc < end) {
+            EXPECT_EQ(full->ephemeris, EphemerisSource::Jpl);
+        }
+    }
 }
 
 TEST(SkySpan, SegmentsOfAtMostFourDays) {

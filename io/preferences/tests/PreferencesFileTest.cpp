@@ -128,6 +128,52 @@ TEST(Preferences, ChoicesOutsideTheirRangeAreNamed) {
     EXPECT_EQ(l.preferences.stations.at("Home").beamwidthDeg, 0.0);
 }
 
+// A station's exact place and height come back to the millionth of a degree and the tenth
+// of a metre; a value out of its range, or a latitude without its longitude, is named and
+// the list's position (or no height) is used.
+TEST(Preferences, AStationsExactPlaceAndHeight) {
+    TempFolder f;
+    Preferences p;
+    StationExtras home;
+    home.exactPosition = GeoPoint{35.6581234, 139.7016789};
+    home.heightM = 42.25;
+    p.stations["Home"] = home;
+    p.stations["Remote"] = {"QF56od", 0.0, ""};
+    ASSERT_EQ(SavePreferences(f.path(), p), "");
+    const std::string ini = f.Read("velnori.ini");
+    EXPECT_NE(ini.find("latitude_deg=35.658123"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("longitude_deg=139.701679"), std::string::npos) << ini;
+    const PreferencesLoad l = LoadPreferences(f.path());
+    EXPECT_TRUE(l.problems.empty());
+    const StationExtras& back = l.preferences.stations.at("Home");
+    ASSERT_TRUE(back.exactPosition && back.heightM);
+    EXPECT_EQ(back.exactPosition->latitudeDeg, 35.658123);
+    EXPECT_EQ(back.exactPosition->longitudeDeg, 139.701679);
+    EXPECT_EQ(*back.heightM, 42.3);
+    EXPECT_FALSE(l.preferences.stations.at("Remote").exactPosition);
+    EXPECT_FALSE(l.preferences.stations.at("Remote").heightM);
+
+    struct Case {
+        const char* keys;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"1\\latitude_deg=91\n1\\longitude_deg=10\n", "stations/1/latitude_deg holds \"91\""},
+        {"1\\latitude_deg=35\n1\\longitude_deg=east\n", "stations/1/longitude_deg holds \"east\""},
+        {"1\\latitude_deg=35\n", "stations/1/latitude_deg is given without longitude_deg"},
+        {"1\\longitude_deg=139\n", "stations/1/longitude_deg is given without latitude_deg"},
+        {"1\\height_m=12000\n", "stations/1/height_m holds \"12000\""},
+    };
+    for (const Case& c : cases) {
+        f.Write("velnori.ini", std::string("[stations]\nsize=1\n1\\name=Home\n") + c.keys);
+        const PreferencesLoad bad = LoadPreferences(f.path());
+        ASSERT_EQ(bad.problems.size(), 1u) << c.keys;
+        EXPECT_TRUE(Names(bad.problems[0], c.named)) << bad.problems[0].text;
+        EXPECT_FALSE(bad.preferences.stations.at("Home").exactPosition) << c.keys;
+        EXPECT_FALSE(bad.preferences.stations.at("Home").heightM) << c.keys;
+    }
+}
+
 TEST(Preferences, TheTrackingSettingsComeBack) {
     TempFolder f;
     Preferences p;

@@ -11,6 +11,7 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "De405.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
@@ -57,7 +58,7 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
     return r;
 }
 
-Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375)); }
+Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky(WithDe405()), FixedZone(-0.375)); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -66,18 +67,18 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST(OutlookTool, DefaultsAreTodayThirtyDaysAndTheStationsLimits) {
+TEST(OutlookTool, DefaultsAreNowThirtyDaysAndTheStationsLimits) {
     TempFolder f;
     WriteExample(f);
     const ToolRun r = Tool({"--station1", "Home", "--station2", "Remote"}, f.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const OutlookRequest expected = ExampleRequest(*MomentOfDate(2024, 6, 1), 30, 10.0, 5.0);
+    const OutlookRequest expected = ExampleRequest(*MomentOfDate(2024, 6, 1) + 22.0 / 24.0, 30, 10.0, 5.0);
     const Outlook outlook = Find(expected);
     ASSERT_FALSE(outlook.windows.empty());
     EXPECT_EQ(r.out, OutlookTableText(expected, outlook, BestWindows(outlook.windows), "UTC+9"));
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "Home / Remote: 30 days from 2024-06-01T00:00Z, minimum elevations 10.0 and 5.0 degrees, local times "
+              "Home / Remote: 30 days from 2024-06-01T22:00Z, minimum elevations 10.0 and 5.0 degrees, local times "
               "UTC+9");
 }
 

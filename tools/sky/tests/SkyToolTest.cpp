@@ -19,6 +19,7 @@
 #include "ClassicSky.h"
 #include "Clock.h"
 #include "ContactSky.h"
+#include "De405.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
 #include "PreciseSky.h"
@@ -272,7 +273,7 @@ const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.
 // The core's figures of list stations (known to myqth.txt's minute, as the tool's are).
 ContactSky Core(std::vector<Station> stations, double mhz, Moment utc) {
     for (Station& s : stations) s.listIndex = 0;
-    auto sky = ContactSkyAt(stations, mhz, PreciseSky({}), utc);
+    auto sky = ContactSkyAt(stations, mhz, PreciseSky(WithDe405()), utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
 }
@@ -528,6 +529,42 @@ TEST(SkyTool, OneStationAndTheSavedChoices) {
     lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["frequency_mhz"].Number(), 10368.1);
+}
+
+// A station's exact place and height in velnori.ini win over myqth.txt's minute for a
+// station named on the command line: the figures are those of the exact place, and its
+// Doppler is no longer uncertain; the other station, known to the minute, still is.
+TEST(SkyTool, AnExactStationFromVelnoriIni) {
+    TempFolder f;
+    WriteExample(f);
+    Preferences preferences;
+    StationExtras exact;
+    exact.exactPosition = GeoPoint{35.658123, 139.701679};
+    exact.heightM = 38.3;
+    preferences.stations["Home"] = exact;
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    const ToolRun r = Sky({"--folder", f.path(), "--utc", "2024-06-01T22:00:00Z", "--json", "--freq", "10368.1",
+                           "--station1", "Home", "--station2", "Remote"},
+                          "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Json> lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const Json& home = lines[0]["stations"].items.at(0);
+    EXPECT_EQ(home["latitude_deg"].Number(), 35.658123);
+    EXPECT_EQ(home["longitude_deg"].Number(), 139.701679);
+    EXPECT_EQ(home["height_m"].Number(), 38.3);
+
+    Station at = StationAtSite("Home", {35.658123, 139.701679, 38.3});
+    Station remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0});
+    remote.listIndex = 1;
+    const Station pair[] = {at, remote};
+    const auto core = ContactSkyAt(pair, 10368.1, PreciseSky(WithDe405()), *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
+    ASSERT_TRUE(core);
+    EXPECT_NEAR(home["moon"]["echo_doppler_hz"].Number(), core->stations[0].figures.echoDopplerHz, 0.005);
+    const Json& p = lines[0]["pair"];
+    EXPECT_NEAR(p["doppler_2_to_1_hz"].Number(), core->pair->doppler2To1Hz, 0.005);
+    EXPECT_NEAR(p["doppler_2_to_1_uncertainty_hz"].Number(), core->pair->doppler2To1UncertaintyHz, 0.005);
+    EXPECT_GT(p["doppler_2_to_1_uncertainty_hz"].Number(), 0.5) << "Remote is known to the minute";
 }
 
 // Without --utc, and with --now: the clock's local time plus time-zone.txt's hours.

@@ -10,6 +10,7 @@
 #include "Calendar.h"
 #include "ClassicSky.h"
 #include "Clock.h"
+#include "De405.h"
 #include "EmeTable.h"
 #include "PassTable.h"
 #include "PreciseSky.h"
@@ -69,15 +70,18 @@ std::string Expected(const std::string& date, const std::string& time) {
     return table ? TableRowsText(*table) : std::string();
 }
 
-PassTable PreciseExpected(const SkyOptions& options = {}) {
+PassTable PreciseExpected(const SkyOptions& options = WithDe405()) {
     PreciseSky sky(options);
     auto table = BuildPassTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), sky);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : PassTable{};
 }
 
-EmeTable EmeExpected(const std::array<EmeTableStation, 2>& stations = {}) {
-    auto table = BuildEmeTable(*ReadTableRequest(ExampleBoxes(), ExampleData()), PreciseSky({}), stations);
+EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
+    TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
+    request.station1.extras = stations[0];
+    request.station2.extras = stations[1];
+    auto table = BuildEmeTable(request, PreciseSky(WithDe405()));
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
@@ -147,7 +151,7 @@ TEST(TableTool, ThePreciseModel) {
     preferences.sky.ut1MinusUtcSeconds = 0.75;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({"--model", "precise"});
-    EXPECT_EQ(r.out, TableRowsText(PreciseExpected({0.75})));
+    EXPECT_EQ(r.out, TableRowsText(PreciseExpected(WithDe405(0.75))));
     EXPECT_NE(r.out, TableRowsText(PreciseExpected()));
 }
 
@@ -180,7 +184,7 @@ TEST(TableTool, TheEmeTable) {
     preferences.stations["Home"].minimumElevationDeg = 57.5;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({});
-    EXPECT_EQ(r.out, EmeTableText(EmeExpected({{{0.0, 57.5}, {0.0, 0.0}}})));
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, StationExtras{}})));
     EXPECT_NE(r.out, EmeTableText(EmeExpected()));
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "De405.h"
 #include "HamlibDaemon.h"
 #include "HamlibReadBack.h"
 #include "HostilePeer.h"
@@ -91,7 +92,7 @@ protected:
 TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
     ASSERT_TRUE(rotctld.running());
-    const auto source = SkyMoonSource(std::make_shared<PreciseSky>(SkyOptions{}), {69.65, 18.96, 0.0},
+    const auto source = SkyMoonSource(std::make_shared<PreciseSky>(WithDe405()), {69.65, 18.96, 0.0},
                                       Site{-33.0 - 52.0 / 60.0, 151.2, 0.0});
     ASSERT_TRUE(source);
     const MoonForTracking moon = (*source)(Utc);
@@ -106,7 +107,7 @@ TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
         ASSERT_EQ(lines.size(), 1u) << r.out;
         const std::string& line = lines[0];
         EXPECT_EQ(Field(line, "utc"), "\"2027-02-14T04:36:00Z\"") << line;
-        EXPECT_EQ(Field(line, "azimuth_deg"), "2.121") << line;
+        EXPECT_EQ(Field(line, "azimuth_deg"), "2.122") << line;  // DE405
         EXPECT_EQ(Field(line, "elevation_deg"), "2.447") << line;
         EXPECT_EQ(Field(line, "rotator"), "\"ok\"") << line;
 
@@ -126,10 +127,10 @@ TEST_F(TrackTool, OnceInEachDopplerModePutsTheRadioWhereTheJsonSays) {
         EXPECT_EQ(rig.SplitFrequency(), expected->txHz) << mode;
     }
     ReadBackRotator rot(rotctld.address());
-    EXPECT_TRUE(rot.Reaches({2.121, 2.447}));
+    EXPECT_TRUE(rot.Reaches({2.122, 2.447}));
     const std::vector<std::string> log = Lines(Log());
     ASSERT_EQ(log.size(), 4u) << "one update of each run appended";
-    EXPECT_NE(log[0].find("rotator: sent az 2.121 el 2.447"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("rotator: sent az 2.122 el 2.447"), std::string::npos) << log[0];
 }
 
 TEST_F(TrackTool, TheDefaultsAreVelnoriInisTrackingSettings) {
@@ -226,7 +227,7 @@ TEST_F(TrackTool, TrackingGoesOnWhileTheRotatorDaemonIsAwayAndDrivesItAgain) {
     EXPECT_EQ(Count(r.out, "\"rig\": \"ok\""), static_cast<int>(lines.size())) << "the radio was tuned throughout";
     // The restarted dummy rotator began at 0, 0: it turns only because it was sent again.
     ReadBackRotator rot(rotctld.address());
-    EXPECT_TRUE(rot.Reaches({2.121, 2.447}));
+    EXPECT_TRUE(rot.Reaches({2.122, 2.447}));
 }
 
 // A number field of a JSON line; NaN when null or missing.

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -75,6 +77,47 @@ TEST_F(Form1Outlook, TheOutlookCommandOpensTheOutlookOfTheBoxesStations) {
     EXPECT_FALSE(outlook->Result().outlook->windows.empty());
     Command("Outlook")->trigger();
     EXPECT_EQ(form->OutlookWindowOpen(), outlook) << "chosen again, the same window";
+}
+
+// Today's outlook starts at the present minute, so no window that is already over is
+// listed (one under way is clipped at its start); another day starts at its local midnight.
+TEST_F(Form1Outlook, TodayStartsNowAnotherDayAtItsMidnight) {
+    OutlookWindow* outlook = OpenOutlook();
+    ASSERT_NE(outlook, nullptr);
+    const Moment now = *MomentOfDate(2024, 6, 1) + 23.0 / 24.0;  // 08:00 local, nine hours ahead
+    EXPECT_NEAR(outlook->Result().request.startUtc, now, 1e-9);
+    ASSERT_TRUE(outlook->Result().outlook);
+    for (const MutualWindow& w : outlook->Result().outlook->windows) EXPECT_GE(w.endUtc, now);
+
+    outlook->findChild<QDateEdit*>("OutlookFrom")->setDate(QDate(2024, 6, 3));
+    QSignalSpy shown(outlook, &OutlookWindow::Shown);
+    outlook->Compute();
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_NEAR(outlook->Result().request.startUtc, *MomentOfDate(2024, 6, 2) + 15.0 / 24.0, 1e-9)
+        << "June 3, 00:00 local";
+}
+
+// The outlook follows the main window's pair; when the boxes name no pair it keeps the one
+// it shows and says whose it is.
+TEST_F(Form1Outlook, ItFollowsTheMainWindowsStations) {
+    OutlookWindow* outlook = OpenOutlook();
+    ASSERT_NE(outlook, nullptr);
+    QSignalSpy shown(outlook, &OutlookWindow::Shown);
+    auto* station2 = form->findChild<QComboBox*>("Combo3");
+    station2->setCurrentIndex(2);
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_EQ(outlook->Result().request.station2.name, "Reykjavik");
+    EXPECT_EQ(outlook->findChild<QLabel*>("OutlookStation2")->text(), "Reykjavik");
+
+    station2->setCurrentIndex(-1);
+    station2->setEditText("Mars");
+    outlook->FollowStations();
+    EXPECT_FALSE(outlook->Computing());
+    EXPECT_EQ(outlook->Result().request.station2.name, "Reykjavik");
+    EXPECT_TRUE(outlook->findChild<QLabel*>("OutlookStatus")
+                    ->text()
+                    .endsWith("This is still the outlook of Home and Reykjavik."))
+        << outlook->findChild<QLabel*>("OutlookStatus")->text().toStdString();
 }
 
 // A double-click on a window puts its local start into the boxes and computes the table,

@@ -21,6 +21,7 @@
 
 #include "Calendar.h"
 #include "ClassicSky.h"
+#include "De405.h"
 #include "FailingWrites.h"
 #include "Form1.h"
 #include "Form3.h"
@@ -583,7 +584,7 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     EXPECT_TRUE(Action("SkyPrecise")->isChecked());
     EXPECT_FALSE(Action("SkyClassic")->isChecked());
     const InputBoxes boxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
-    PreciseSky sky({});
+    PreciseSky sky(WithDe405());  // the start-up found Debian's DE405
     const auto precise = BuildPassTable(*ReadTableRequest(boxes, program->data), sky);
     ASSERT_TRUE(precise);
     std::vector<std::string> expected;

@@ -34,7 +34,7 @@ constexpr int ScoreColumn = 11;
 class OutlookWindowTest : public testing::Test {
 protected:
     ProgramState program;
-    SetClock clock{*MomentOfDate(2024, 6, 2) + 8.0 / 24.0};  // local
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 8.0 / 24.0, -0.375};  // local, nine hours ahead of UTC
     StationPick pick{0, 1, "Home", "Remote"};
     std::vector<Moment> shown;  // what double-clicks put into the main table
     std::unique_ptr<OutlookWindow> window;
@@ -65,12 +65,13 @@ protected:
         ASSERT_TRUE(spy.wait(20000));
     }
     QTableWidget* Table() const { return Find<QTableWidget>("OutlookTable"); }
-    // What the core finds for Home and Remote from 2024-06-02 local with these minimums.
+    // What the core finds for Home and Remote from the present, 2024-06-02 08:00 local, with
+    // these minimums.
     Outlook Expected(int days, double minimum1, double minimum2) const {
         OutlookRequest r;
         r.station1 = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, minimum1);
         r.station2 = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2);
-        r.startUtc = *MomentOfDate(2024, 6, 2) - 0.375;
+        r.startUtc = *MomentOfDate(2024, 6, 2) + 8.0 / 24.0 - 0.375;
         r.days = days;
         return *FindOutlook(r, PreciseSky({}), FixedZone(-0.375));
     }

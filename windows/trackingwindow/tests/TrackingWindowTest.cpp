@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -11,11 +12,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "Calendar.h"
+#include "FileTail.h"
 #include "Form1.h"
 #include "FrequencyText.h"
 #include "HamlibDaemon.h"
@@ -25,6 +28,7 @@
 #include "PreferencesFile.h"
 #include "RecordingNotifier.h"
 #include "SampleFolder.h"
+#include "TrackingLogWindow.h"
 #include "TrackingWindow.h"
 
 using namespace velnori;
@@ -250,40 +254,52 @@ TEST_F(TrackingWindowTest, AStartThatCannotBeMadeIsNamed) {
         << notifier.messages[0].toStdString();
 }
 
-TEST_F(TrackingWindowTest, OpenLogOpensTheLogOnceThereIsOne) {
+// Open log shows the log in a window of its own (no desktop program is needed), or says
+// why it cannot: none yet, or one that cannot be read.
+TEST_F(TrackingWindowTest, OpenLogShowsTheLogInAWindowOfItsOwn) {
     Open();
-    QString opened;
-    window->SetLogOpener([&](const QString& path) {
-        opened = path;
-        return true;
-    });
     Find<QPushButton>("OpenLog")->click();
-    EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].startsWith("There is no log yet")) << notifier.messages[0].toStdString();
+    EXPECT_EQ(window->LogWindow(), nullptr);
 
-    folder.Write("velnori-track.log", "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | ...\n");
+    const std::string line = "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | rotator az 2.1 el 2.4 sent";
+    folder.Write("velnori-track.log", line + "\n");
     Find<QPushButton>("OpenLog")->click();
-    EXPECT_EQ(opened.toStdString(), folder.path() + "/velnori-track.log");
-    window->SetLogOpener([](const QString&) { return false; });
+    TrackingLogWindow* log = window->LogWindow();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->Text().toStdString(), line + "\n");
+    EXPECT_EQ(notifier.messages.size(), 1);
+
+    // A log longer than the window keeps: its end, from a whole line, said so.
+    std::string many;
+    while (many.size() < LogTailBytes + 4096) many += line + "\n";
+    many += "the last line\n";
+    folder.Write("velnori-track.log", many);
+    Find<QPushButton>("OpenLog")->click();
+    EXPECT_TRUE(log->Text().endsWith("the last line\n"));
+    EXPECT_TRUE(log->Text().startsWith(QString::fromStdString(line)));
+    EXPECT_TRUE(log->Note().startsWith("The end of ")) << log->Note().toStdString();
+
+    // One that cannot be read is named with the reason.
+    std::filesystem::remove(folder.path() + "/velnori-track.log");
+    ASSERT_EQ(::mkfifo((folder.path() + "/velnori-track.log").c_str(), 0600), 0);
     Find<QPushButton>("OpenLog")->click();
     ASSERT_EQ(notifier.messages.size(), 2);
-    EXPECT_TRUE(notifier.messages[1].contains("could not be opened")) << notifier.messages[1].toStdString();
+    EXPECT_TRUE(notifier.messages[1].contains("cannot be read: it is a FIFO")) << notifier.messages[1].toStdString();
 }
 
-// velnori --log FILE: the window's sessions log there, and Open log opens that file.
+// velnori --log FILE: the window's sessions log there, and Open log shows that file.
 TEST_F(TrackingWindowTest, OpenLogFollowsTheLogOption) {
     program.trackingLog = folder.path() + "/elsewhere.log";
     Open();
-    QString opened;
-    window->SetLogOpener([&](const QString& path) {
-        opened = path;
-        return true;
-    });
     folder.Write("velnori-track.log", "not this one\n");
     folder.Write("elsewhere.log", "2027-02-14T04:36:00Z Moon az 2.121 el 2.447 | ...\n");
     Find<QPushButton>("OpenLog")->click();
-    EXPECT_EQ(opened.toStdString(), program.trackingLog);
+    ASSERT_NE(window->LogWindow(), nullptr);
+    EXPECT_TRUE(window->LogWindow()->Text().startsWith("2027-02-14T04:36:00Z"));
+    EXPECT_TRUE(window->LogWindow()->Note().startsWith(QString::fromStdString(program.trackingLog)));
 }
 
 // From the main window: its Tracking command opens the window on its boxes, and the

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DataFiles.h"
+
+namespace velnori {
+
+class EarthOrientation;
+class JplEphemeris;
+
+// What the precise model computes with beyond velnori.ini's settings, found at start-up.
+struct SkySources {
+    std::shared_ptr<const JplEphemeris> ephemeris;             // none: ERFA's series
+    std::shared_ptr<const EarthOrientation> earthOrientation;  // none: the UT1-UTC setting, polar motion 0
+    std::string ephemerisTable;                                // the folder of the table looked at
+};
+
+// The table of JPL's DE405 the program reads: a folder "DE405" in the data folder (a
+// portable copy may bring one), else Debian's (JplEphemeris::DebianTable).
+std::string De405TableFor(std::string_view folder);
+
+// The sources of a data folder: DE405 (De405TableFor) and the IERS Earth orientation file
+// the folder holds (EarthOrientation::FileIn: finals2000A.all, finals.all, eopc04...). A
+// table or file that is there but cannot be used is a problem in `problems` (naming it and
+// saying what the model does instead), and the model goes on without it; a missing table
+// or file is none.
+SkySources LoadSkySources(std::string_view folder, std::vector<FileProblem>& problems);
+
+}  // namespace velnori
