@@ -63,10 +63,15 @@ inline constexpr std::string_view EmeTableColumnLine =
 // rounds to zero (as the pass table's texts).
 std::string EmeTableText(const EmeTable& table);
 
-// The table as CSV, quoted as TableCsv quotes (CsvField): a header row naming each column
-// (the stations by name, told apart by their number when both are the same), then one line
-// per row with the mark ("*" or empty), the texts of EmeTableText without their padding,
-// and last the row's moment in UTC as ISO 8601 to the second (2027-01-05T06:00:00Z).
+// The table as CSV, in the names of velnori-sky's JSON, as TableCsv writes it: the header
+// row
+//   utc,local,station1_name,station2_name,station1_moon_elevation_deg,
+//   station2_moon_elevation_deg,station1_moon_echo_doppler_hz,doppler_2_to_1_hz,
+//   polarisation_offset_deg,path_loss_above_perigee_db,station1_moon_sun_separation_deg,
+//   station1_moon_echo_spread_hz,spread_2_to_1_hz,both_above_minimum_elevations
+// then one line per row: its moment in UTC and in local time with its offset (as TableCsv),
+// the stations' names, the nine figures as EmeTableText shows them without their padding,
+// and true or false for the row's mark.
 std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, std::string_view station2Name);
 
 }  // namespace velnori

@@ -137,7 +137,7 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     if (!outlook) return fail(outlook.error().message);
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {
-        out << OutlookCsv(*outlook);
+        out << OutlookCsv(*outlook, best);
     } else if (json) {
         out << OutlookJson(*outlook, best);
     } else {

@@ -172,9 +172,9 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
     }
 }
 
-// The CSV: the stations named in the header (told apart when the same, quoted when they
-// hold a comma), and each row's texts of the fixed-pitch table without their blanks, the
-// mark first and the ISO moment after the first seven values, the spreads after it.
+// The CSV: the names of velnori-sky's JSON in the header, the moments in UTC and local
+// time with its offset, the stations in their own columns (quoted when they hold a comma),
+// each row's figures as the fixed-pitch table shows them, and its mark.
 TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     DataFiles data = ExampleStations();
     data.StationTable[2] = {"Sydney, NSW", "-33.52", "151.12"};
@@ -185,26 +185,33 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     const std::vector<std::string> text = Lines(EmeTableText(table));
     ASSERT_EQ(csv.size(), 145u);
     EXPECT_EQ(csv[0],
-              "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
-              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601,"
-              "Echo spread Hz at Home,DX spread Hz");
+              "utc,local,station1_name,station2_name,station1_moon_elevation_deg,station2_moon_elevation_deg,"
+              "station1_moon_echo_doppler_hz,doppler_2_to_1_hz,polarisation_offset_deg,path_loss_above_perigee_db,"
+              "station1_moon_sun_separation_deg,station1_moon_echo_spread_hz,spread_2_to_1_hz,"
+              "both_above_minimum_elevations");
+    EXPECT_EQ(csv[1].substr(0, 66), "2024-06-01T22:00:00Z,2024-06-02T07:00:00+09:00,Home,\"Sydney, NSW\",");
+    int marked = 0;
     for (std::size_t i = 1; i < csv.size(); ++i) {
         const std::vector<std::string> fields = CsvFields(csv[i]);
-        ASSERT_EQ(fields.size(), 13u) << csv[i];
+        ASSERT_EQ(fields.size(), 14u) << csv[i];
         std::vector<std::string> words;
         std::istringstream in(text[i].substr(1));
         for (std::string w; in >> w;) words.push_back(w);
         ASSERT_EQ(words.size(), 14u) << text[i];
-        EXPECT_EQ(fields[0], text[i][0] == '*' ? "*" : "");
-        EXPECT_EQ(fields[1], words[0] + " " + words[1] + " " + words[2]);
-        EXPECT_EQ(fields[2], words[3] + " " + words[4]);
-        for (std::size_t c = 3; c < 10; ++c) EXPECT_EQ(fields[c], words[c + 2]) << csv[i];
-        EXPECT_EQ(fields[10], IsoUtcText(table.rows[i - 1].utc));
-        EXPECT_EQ(fields[11], words[12]);
-        EXPECT_EQ(fields[12], words[13]);
+        const EmeTableRow& row = table.rows[i - 1];
+        EXPECT_EQ(fields[0], IsoUtcText(row.utc));
+        EXPECT_EQ(fields[1], IsoLocalText(row.utc, row.local));
+        // The local time the row shows, mmdd and hh:nn.
+        EXPECT_EQ(fields[1].substr(5, 2) + fields[1].substr(8, 2), words[0]) << csv[i];
+        EXPECT_EQ(fields[1].substr(11, 5), words[2]) << csv[i];
+        EXPECT_EQ(fields[2], "Home");
+        EXPECT_EQ(fields[3], "Sydney, NSW");
+        for (std::size_t c = 4; c < 13; ++c) EXPECT_EQ(fields[c], words[c + 1]) << csv[i];
+        EXPECT_EQ(fields[13], text[i][0] == '*' ? "true" : "false");
+        marked += text[i][0] == '*';
     }
-    EXPECT_NE(EmeTableCsv(table, "Home", "Home").find("Moon EL at Home (station 1),Moon EL at Home (station 2)"),
-              std::string::npos);
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, 144);
 }
 
 // The minimum elevations move the marks: a row is marked where each Moon stands above its

@@ -121,9 +121,8 @@ TEST(TableTool, HeaderAndCsv) {
 
     r = Tool({"--folder", f.path(), "--csv", "--station2", "Sydney, NSW"}, "");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
-              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601");
+    EXPECT_EQ(r.out.substr(0, r.out.find(',')), "utc");
+    EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
 }
 
 // --model precise: the precise table of the same boxes, with velnori.ini's UT1-UTC; its
@@ -174,10 +173,7 @@ TEST(TableTool, TheEmeTable) {
     EXPECT_EQ(r.out,
               "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model)\n" + EmeTableText(EmeExpected()));
     r = with({"--csv", "--station2", "Sydney, NSW"});
-    EXPECT_EQ(FirstLine(r.out),
-              "Mark,Local,UTC,Moon EL at Home,\"Moon EL at Sydney, NSW\",Echo Doppler Hz at Home,DX Doppler Hz,"
-              "Polarisation offset deg,Path loss above perigee dB,Sun distance deg at Home,UTC ISO 8601,"
-              "Echo spread Hz at Home,DX spread Hz");
+    EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
 
     Preferences preferences;
