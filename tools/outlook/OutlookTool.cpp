@@ -132,8 +132,9 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     // The sky velnori.ini names; the outlook takes its figures' sky.
     EphemerisState state;
     InitConstants(state);
-    const auto outlook =
-        FindOutlook(request, *MakeSky(program.preferences.skyModel, state, program.preferences.sky), *zone);
+    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, program.preferences.sky);
+    sky->SetBackground(program.background);
+    const auto outlook = FindOutlook(request, *sky, *zone);
     if (!outlook) return fail(outlook.error().message);
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {

@@ -184,7 +184,8 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     }
     EphemerisState state;
     InitConstants(state);
-    const std::shared_ptr<const Sky> sky = MakeSky(*model, state, program.preferences.sky);
+    const std::shared_ptr<Sky> sky = MakeSky(*model, state, program.preferences.sky);
+    sky->SetBackground(program.background);
 
     auto print = [&](Moment utc, bool first) -> std::optional<std::string> {
         const auto report = ReportAt(stations, frequencyMHz, *sky, utc);
