@@ -22,6 +22,14 @@ struct OutlookOptions {
     int days = 30;  // 1 to 366
 };
 
+// How the main window follows a digital-mode program's DX (its UDP Status messages).
+struct DxFollowSettings {
+    bool listen = false;                // only when the user asks
+    std::string address = "127.0.0.1";  // this computer's programs only, unless the user gives another
+    int port = 2237;                    // the digital-mode programs' own default
+    bool pickAtOnce = false;            // a listed DX becomes station 2 at once; else it is offered
+};
+
 // What the program remembers beside "env.txt" (whose 18 lines stay as they are): the
 // choices and places that the newer windows and tools need. "velnori.ini" holds them; the
 // window layer reads and writes it and hands these plain values down.
@@ -39,6 +47,7 @@ struct Preferences {
     // (env.txt then keeps -1 for it); empty when an entry was picked.
     std::string typedFrequency;
     KeptHours keptZoneHours;  // time-zone.txt's hours kept against the computer's clock
+    DxFollowSettings dxFollow;
 };
 
 }  // namespace velnori

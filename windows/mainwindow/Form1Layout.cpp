@@ -188,6 +188,8 @@ void Form1::BuildControls() {
     column->addWidget(client);
     zoneOffer_ = new OfferBar("ZoneOffer", body);
     column->addWidget(zoneOffer_);
+    dxOffer_ = new OfferBar("DxOffer", body);
+    column->addWidget(dxOffer_);
     setCentralWidget(body);
     quitCommand_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
     quitCommand_->setObjectName("quit");
