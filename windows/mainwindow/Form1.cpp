@@ -177,7 +177,7 @@ int Form1::SelectedIndex(const QComboBox* box) {
 
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
-    caption += program_.sky->Entry().captionMark;
+    caption += program_.sky->CaptionMark();
     if (program_.readOnly) caption += "  [read-only]";
     if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));
