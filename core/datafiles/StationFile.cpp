@@ -63,7 +63,7 @@ std::string RecordFieldName(std::size_t index, const StationRecord& record, int 
 
 }  // namespace
 
-StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding) {
+StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding, bool namePositions) {
     StationFileReading r;
     r.file.encoding = encoding;
     FieldReader reader(text);
@@ -82,7 +82,8 @@ StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding
         if (++held < 3) return;
         held = 0;
         records.emplace_back(std::move(fields[0]), std::move(fields[1]), std::move(fields[2]));
-        if (records.size() > static_cast<std::size_t>(MaxStations)) return;
+        r.recordLines.push_back(lines[0]);
+        if (records.size() > static_cast<std::size_t>(MaxStations) || !namePositions) return;
         const StationRecord& record = records.back();
         const std::string* const texts[] = {&record.LatitudeText(), &record.LongitudeText()};
         for (std::size_t p = 0; p < 2; ++p) {

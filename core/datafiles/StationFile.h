@@ -25,6 +25,7 @@ struct StationFile {
 struct StationFileReading {
     StationFile file;
     std::vector<std::string> problems;  // sentences without the file's name
+    std::vector<int> recordLines;       // the line each record of `file` begins on, from 1
 };
 
 // The decoded text of "myqth.txt": three header fields, then name, latitude and longitude
@@ -39,8 +40,10 @@ struct StationFileReading {
 //   has more after its number (it computes as the number), or is too large for a number;
 // - a text that ends inside a record (the record is left out);
 // - more than 2000 records (all are kept in the file; only the first 2000 are listed).
-// Faults of one kind are named up to ten times, then counted.
-StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding = TextEncoding::Utf8);
+// Faults of one kind are named up to ten times, then counted. namePositions false leaves
+// the latitudes and longitudes unnamed, for a caller that refuses such records itself.
+StationFileReading ParseStationFile(std::string_view text, TextEncoding encoding = TextEncoding::Utf8,
+                                    bool namePositions = true);
 
 // What loading "myqth.txt" gave.
 struct StationFileLoad {

@@ -280,18 +280,126 @@ bool StationListEdit::Move(std::size_t index, int by) {
     return true;
 }
 
+int ImportPlan::Count(ImportAction action) const {
+    return static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [action](const ImportStep& s) { return s.action == action; }));
+}
+
 ImportOutcome StationListEdit::Import(const std::vector<StationRecord>& records, ImportMode mode,
                                       const StationExtrasByName& extras) {
+    std::vector<ImportCandidate> candidates;
+    candidates.reserve(records.size());
+    for (const StationRecord& record : records) candidates.push_back({record, {}, 0});
+    return ApplyImport(PlanImport(candidates, mode, SameName::PassOver), extras);
+}
+
+namespace {
+
+bool EqualButForCase(std::string_view a, std::string_view b) {
+    auto folded = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return folded(x) == folded(y); });
+}
+
+// Whether a listed station already stands in the square of a locator: its exact position
+// when velnori.ini keeps one, else the list's.
+bool StandsIn(const StationEntry& entry, const std::string& locator) {
+    if (locator.empty()) return false;
+    const GeoPoint at = entry.extras.exactPosition.value_or(entry.record.Position());
+    return EqualButForCase(LocatorOfDegrees(at.latitudeDeg, at.longitudeDeg, static_cast<int>(locator.size())),
+                           locator);
+}
+
+}  // namespace
+
+ImportPlan StationListEdit::PlanImport(const std::vector<ImportCandidate>& candidates, ImportMode mode,
+                                       SameName same) const {
+    ImportPlan plan;
+    plan.mode = mode;
+    const bool replace = mode == ImportMode::Replace;
+    // The names the list will hold, each with the step that brings or changes it (-1 for a
+    // listed station no step has touched yet).
+    struct Held {
+        std::string name;
+        int step;
+    };
+    std::vector<Held> held;
+    if (!replace) {
+        for (const StationEntry& e : entries_) held.push_back({e.record.name, -1});
+    }
+    // The held name a candidate meets: exactly, else for callsigns the one name equal but
+    // for the letter case; -1 for none.
+    auto meets = [&](const std::string& name) {
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (held[i].name == name) return static_cast<int>(i);
+        }
+        int found = -1;
+        for (std::size_t i = 0; same == SameName::Update && i < held.size(); ++i) {
+            if (!EqualButForCase(held[i].name, name)) continue;
+            if (found >= 0) return -1;
+            found = static_cast<int>(i);
+        }
+        return found;
+    };
+    for (const ImportCandidate& candidate : candidates) {
+        // A replace of a station list takes every record, as the list was read.
+        const int at = replace && same == SameName::PassOver ? -1 : meets(candidate.record.name);
+        if (at < 0) {
+            const bool room = held.size() < static_cast<std::size_t>(MaxStations);
+            if (room) held.push_back({candidate.record.name, static_cast<int>(plan.steps.size())});
+            plan.steps.push_back({room ? ImportAction::Add : ImportAction::BeyondLimit, candidate, -1});
+            continue;
+        }
+        Held& name = held[static_cast<std::size_t>(at)];
+        if (same == SameName::PassOver) {
+            plan.steps.push_back({ImportAction::PassedOver, candidate, name.step < 0 ? at : -1});
+            continue;
+        }
+        if (name.step >= 0) {
+            // Given twice in the file: the later takes the earlier's place.
+            ImportStep& earlier = plan.steps[static_cast<std::size_t>(name.step)];
+            earlier.candidate = candidate;
+            if (earlier.action != ImportAction::Add) {
+                earlier.action = StandsIn(entries_[static_cast<std::size_t>(earlier.listIndex)], candidate.locator)
+                                     ? ImportAction::Unchanged
+                                     : ImportAction::Update;
+            }
+            continue;
+        }
+        name.step = static_cast<int>(plan.steps.size());
+        plan.steps.push_back({StandsIn(entries_[static_cast<std::size_t>(at)], candidate.locator)
+                                  ? ImportAction::Unchanged
+                                  : ImportAction::Update,
+                              candidate, at});
+    }
+    return plan;
+}
+
+ImportOutcome StationListEdit::ApplyImport(const ImportPlan& plan, const StationExtrasByName& extras) {
     ImportOutcome outcome;
-    if (mode == ImportMode::Replace) entries_.clear();
-    for (const StationRecord& record : records) {
-        if (mode == ImportMode::Append && NameTaken(record.name, std::nullopt)) {
-            ++outcome.alreadyListed;
-        } else if (entries_.size() >= static_cast<std::size_t>(MaxStations)) {
-            ++outcome.beyondLimit;
-        } else {
-            entries_.push_back({record, ExtrasNamed(extras, record.name), -1});
-            ++outcome.added;
+    if (plan.mode == ImportMode::Replace) entries_.clear();
+    for (const ImportStep& step : plan.steps) {
+        const ImportCandidate& c = step.candidate;
+        switch (step.action) {
+            case ImportAction::Add: {
+                StationExtras kept = ExtrasNamed(extras, c.record.name);
+                if (!c.locator.empty()) kept.locator = c.locator;
+                entries_.push_back({c.record, std::move(kept), -1});
+                ++outcome.added;
+                break;
+            }
+            case ImportAction::Update: {
+                StationEntry& listed = entries_[static_cast<std::size_t>(step.listIndex)];
+                // The listed name stays as the list writes it; the position is the square's.
+                listed.record = StationRecord(listed.record.name, c.record.LatitudeText(), c.record.LongitudeText());
+                listed.extras.locator = c.locator;
+                listed.extras.exactPosition.reset();
+                ++outcome.updated;
+                break;
+            }
+            case ImportAction::Unchanged: ++outcome.unchanged; break;
+            case ImportAction::PassedOver: ++outcome.alreadyListed; break;
+            case ImportAction::BeyondLimit: ++outcome.beyondLimit; break;
         }
     }
     return outcome;

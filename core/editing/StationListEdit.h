@@ -97,8 +97,45 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
 // How an imported list joins the one being edited.
 enum class ImportMode { Append, Replace };
 
+// How an imported station meets a listed one of its name in an append.
+enum class SameName {
+    PassOver,  // the listed station stays as it is (a station list)
+    Update,    // the listed station takes the imported position (a callsign list)
+};
+
+// A station an imported list offers: its record as the list is to hold it, the locator it
+// was given by (empty for none), and the line of the file it begins on.
+struct ImportCandidate {
+    StationRecord record;
+    std::string locator;
+    int line = 0;
+};
+
+enum class ImportAction {
+    Add,
+    Update,       // a listed station of its name moves to the imported position
+    Unchanged,    // a listed station of its name already stands in the imported square
+    PassedOver,   // a listed station of its name stays (SameName::PassOver)
+    BeyondLimit,  // the list would hold more than 2000 stations
+};
+
+// What an import will do, station by station, before it is done: the preview the user
+// confirms, and what StationListEdit::ApplyImport then does.
+struct ImportStep {
+    ImportAction action = ImportAction::Add;
+    ImportCandidate candidate;
+    int listIndex = -1;  // Update, Unchanged, PassedOver: the listed station of that name
+};
+struct ImportPlan {
+    ImportMode mode = ImportMode::Append;
+    std::vector<ImportStep> steps;
+    int Count(ImportAction action) const;
+};
+
 struct ImportOutcome {
     int added = 0;
+    int updated = 0;
+    int unchanged = 0;
     int alreadyListed = 0;  // passed over in an append: a station of that name is in the list
     int beyondLimit = 0;    // passed over: the list would hold more than 2000 stations
 };
@@ -130,6 +167,20 @@ public:
     // over a name the list has; in a replace instead of every station. Each takes the
     // extras kept for its name. No more than 2000 stations are taken into the list.
     ImportOutcome Import(const std::vector<StationRecord>& records, ImportMode mode, const StationExtrasByName& extras);
+
+    // What importing the candidates would do, nothing changed yet. In a replace every
+    // candidate is added in place of the list. In an append a candidate whose name a
+    // station of the list has (exactly, else the one name equal but for the letter case of
+    // A to Z, as callsigns are) is passed over, or with SameName::Update updates it: to the
+    // candidate's position and locator, unless the listed position already lies in the
+    // candidate's square (a finer position than a square's centre is kept), then it is
+    // unchanged. A name given twice in the candidates: the later is passed over, or with
+    // SameName::Update takes the earlier's place. Stations past 2000 are beyond the limit.
+    ImportPlan PlanImport(const std::vector<ImportCandidate>& candidates, ImportMode mode, SameName same) const;
+    // Does what the plan of this list, unchanged since, says: a station added takes the
+    // extras kept under its name and the candidate's locator; one updated keeps its other
+    // extras.
+    ImportOutcome ApplyImport(const ImportPlan& plan, const StationExtrasByName& extras);
 
     // The list as "myqth.txt" is to be written: the header, encoding and line ends as read,
     // the records in their present order.

@@ -106,53 +106,81 @@ std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlo
     return text;
 }
 
-std::string OutlookCsv(const Outlook& outlook) {
-    std::string text =
-        "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
-        "declination_deg,sun_separation_deg,score\n";
-    for (const MutualWindow& w : outlook.windows) {
-        text += OutlookCell(w, OutlookColumn::StartUtc) + "," + OutlookCell(w, OutlookColumn::EndUtc) + "," +
-                OutlookCell(w, OutlookColumn::Minutes) + "," + OutlookCell(w, OutlookColumn::MaxElevation1) + "," +
-                OutlookCell(w, OutlookColumn::MaxElevation2) + "," + OutlookCell(w, OutlookColumn::PathLoss) + "," +
-                Number(w.declinationDeg, 1) + "," + OutlookCell(w, OutlookColumn::SunSeparation) + "," +
-                OutlookCell(w, OutlookColumn::Score) + "\n";
+const std::array<std::string_view, OutlookFieldCount> OutlookFieldNames = {
+    "start_utc",
+    "end_utc",
+    "start_local",
+    "end_local",
+    "minutes",
+    "station1_moon_max_elevation_deg",
+    "station2_moon_max_elevation_deg",
+    "path_loss_above_perigee_db",
+    "moon_declination_deg",
+    "moon_sun_separation_deg",
+    "score",
+    "clipped_at_start",
+    "clipped_at_end",
+    "sun_near_moon",
+    "best",
+};
+
+namespace {
+
+constexpr std::size_t TimeFieldCount = 4;  // the first fields, texts in JSON
+
+// A window's fields in the order of OutlookFieldNames, as CSV writes them.
+std::array<std::string, OutlookFieldCount> FieldTexts(const MutualWindow& w, bool best) {
+    auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
+    return {IsoUtcText(w.startUtc),
+            IsoUtcText(w.endUtc),
+            IsoLocalText(w.startUtc, w.startLocal),
+            IsoLocalText(w.endUtc, w.endLocal),
+            OutlookCell(w, OutlookColumn::Minutes),
+            OutlookCell(w, OutlookColumn::MaxElevation1),
+            OutlookCell(w, OutlookColumn::MaxElevation2),
+            OutlookCell(w, OutlookColumn::PathLoss),
+            Number(w.declinationDeg, 1),
+            OutlookCell(w, OutlookColumn::SunSeparation),
+            OutlookCell(w, OutlookColumn::Score),
+            flag(w.clippedAtStart),
+            flag(w.clippedAtEnd),
+            flag(w.sunNearMoon),
+            flag(best)};
+}
+
+bool IsBest(const std::vector<bool>& best, std::size_t i) { return i < best.size() && best[i]; }
+
+}  // namespace
+
+std::string OutlookCsv(const Outlook& outlook, const std::vector<bool>& best) {
+    std::string text;
+    for (std::size_t f = 0; f < OutlookFieldCount; ++f) {
+        if (f > 0) text += ',';
+        text += OutlookFieldNames[f];
+    }
+    text += '\n';
+    for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
+        const auto fields = FieldTexts(outlook.windows[i], IsBest(best, i));
+        for (std::size_t f = 0; f < OutlookFieldCount; ++f) {
+            if (f > 0) text += ',';
+            text += fields[f];
+        }
+        text += '\n';
     }
     return text;
 }
 
 std::string OutlookJson(const Outlook& outlook, const std::vector<bool>& best) {
     if (outlook.windows.empty()) return "[]\n";
-    auto text = [](std::string_view key, const std::string& value) {
-        return "\"" + std::string(key) + "\": \"" + value + "\"";
-    };
-    auto number = [](std::string_view key, const std::string& value) {
-        return "\"" + std::string(key) + "\": " + value;
-    };
-    auto flag = [](std::string_view key, bool value) {
-        return "\"" + std::string(key) + "\": " + (value ? "true" : "false");
-    };
     std::string json = "[\n";
     for (std::size_t i = 0; i < outlook.windows.size(); ++i) {
-        const MutualWindow& w = outlook.windows[i];
-        const std::string fields[] = {
-            text("start_utc", OutlookCell(w, OutlookColumn::StartUtc)),
-            text("end_utc", OutlookCell(w, OutlookColumn::EndUtc)),
-            text("start_local", FormatMoment(w.startLocal, "yyyy-mm-ddThh:nn")),
-            text("end_local", FormatMoment(w.endLocal, "yyyy-mm-ddThh:nn")),
-            number("minutes", OutlookCell(w, OutlookColumn::Minutes)),
-            number("max_elevation_1_deg", OutlookCell(w, OutlookColumn::MaxElevation1)),
-            number("max_elevation_2_deg", OutlookCell(w, OutlookColumn::MaxElevation2)),
-            number("path_loss_above_perigee_db", OutlookCell(w, OutlookColumn::PathLoss)),
-            number("declination_deg", Number(w.declinationDeg, 1)),
-            number("sun_separation_deg", OutlookCell(w, OutlookColumn::SunSeparation)),
-            number("score", OutlookCell(w, OutlookColumn::Score)),
-            flag("clipped_at_start", w.clippedAtStart),
-            flag("clipped_at_end", w.clippedAtEnd),
-            flag("sun_near_moon", w.sunNearMoon),
-            flag("best", i < best.size() && best[i]),
-        };
+        const auto fields = FieldTexts(outlook.windows[i], IsBest(best, i));
         json += "  {";
-        for (std::size_t f = 0; f < std::size(fields); ++f) json += (f ? ", " : "") + fields[f];
+        for (std::size_t f = 0; f < OutlookFieldCount; ++f) {
+            const std::string& value = fields[f];
+            json += (f ? ", \"" : "\"") + std::string(OutlookFieldNames[f]) + "\": ";
+            json += f < TimeFieldCount ? "\"" + value + "\"" : value;
+        }
         json += i + 1 < outlook.windows.size() ? "},\n" : "}\n";
     }
     return json + "]\n";

@@ -56,16 +56,24 @@ std::string OutlookNotes(const MutualWindow& window);
 std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlook, const std::vector<bool>& best,
                              std::string_view zoneName);
 
-// The outlook as CSV: the header row
-// start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,declination_deg,sun_separation_deg,score
-// then one row per window with OutlookCell's texts (the declination without its "+"),
-// lines ended by "\n". No window: the header alone.
-std::string OutlookCsv(const Outlook& outlook);
+// The fields of a window in CSV and JSON, in the names of velnori-sky's JSON (a station's
+// figures flattened as station1_moon_..., the Moon's without a station as moon_...):
+//   start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,
+//   station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,
+//   moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best
+// The times as RFC 3339 to the second, UTC "2027-02-08T08:12:37Z" and local with the
+// zone's offset "2027-02-08T17:12:37+09:00" (IsoLocalText); the figures as OutlookCell
+// gives them (the declination without its "+"); the flags true or false.
+inline constexpr std::size_t OutlookFieldCount = 15;
+extern const std::array<std::string_view, OutlookFieldCount> OutlookFieldNames;
 
-// The outlook as JSON: a list with one object per window, holding the CSV's fields (the
-// times as texts, the rest as numbers), start_local and end_local ("2027-02-08T17:12"),
-// clipped_at_start, clipped_at_end, sun_near_moon and best as true or false. No window:
-// an empty list, "[]".
+// The outlook as CSV: the header row of OutlookFieldNames, then one row per window, `best`
+// its flag of BestWindows; lines ended by "\n". No window: the header alone.
+std::string OutlookCsv(const Outlook& outlook, const std::vector<bool>& best);
+
+// The outlook as JSON: a list with one object per window holding the same fields, the
+// times as texts, the figures as numbers, the flags as true or false. No window: an empty
+// list, "[]".
 std::string OutlookJson(const Outlook& outlook, const std::vector<bool>& best);
 
 }  // namespace velnori

@@ -36,14 +36,9 @@ std::string CsvField(std::string_view text) {
     return quoted;
 }
 
-std::pair<std::string, std::string> CsvStationLabels(std::string_view station1Name, std::string_view station2Name) {
-    if (station1Name != station2Name) return {std::string(station1Name), std::string(station2Name)};
-    return {std::string(station1Name) + " (station 1)", std::string(station2Name) + " (station 2)"};
-}
-
-std::string CsvHeaderRow(std::initializer_list<std::string> fields) {
+std::string CsvRow(std::initializer_list<std::string_view> fields) {
     std::string out;
-    for (const std::string& field : fields) {
+    for (const std::string_view field : fields) {
         if (!out.empty()) out += ',';
         out += CsvField(field);
     }
@@ -52,19 +47,22 @@ std::string CsvHeaderRow(std::initializer_list<std::string> fields) {
 }
 
 std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name) {
-    const auto [one, two] = CsvStationLabels(station1Name, station2Name);
-    std::string out = CsvHeaderRow({"Mark", "Local", "UTC", "Sun AZ at " + one, "Sun EL at " + one, "Moon AZ at " + one,
-                                    "Moon EL at " + one, "Moon AZ at " + two, "Moon EL at " + two, "Range km", "Flux",
-                                    "Doppler kHz", "UTC ISO 8601"});
+    std::string out = CsvRow({"utc", "local", "station1_name", "station2_name", "station1_sun_azimuth_deg",
+                              "station1_sun_elevation_deg", "station1_moon_azimuth_deg", "station1_moon_elevation_deg",
+                              "station2_moon_azimuth_deg", "station2_moon_elevation_deg", "station1_moon_range_km",
+                              "station1_moon_flux_ratio", "station1_moon_echo_doppler_khz", "both_see_moon"});
+    const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const PassRow& row : table.rows) {
-        out += row.marked ? "*" : "";
-        for (std::size_t c = 0; c < ColumnCount; ++c) {
+        out += IsoUtcText(row.utc);
+        out += ',';
+        out += IsoLocalText(row.utc, row.local);
+        out += ',';
+        out += names;
+        for (std::size_t c = static_cast<std::size_t>(Column::SunAzimuth); c < ColumnCount; ++c) {
             out += ',';
             out += CsvField(row.Field(static_cast<Column>(c)));
         }
-        out += ',';
-        out += IsoUtcMinuteText(row.utc);
-        out += '\n';
+        out += row.marked ? ",true\n" : ",false\n";
     }
     return out;
 }

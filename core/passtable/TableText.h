@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "PassTable.h"
 
@@ -28,17 +27,19 @@ std::string TableWithHeaderText(const PassTable& table, std::string_view caption
 // line end.
 std::string CsvField(std::string_view text);
 
-// The stations' names as CSV headers name them: as they stand, or with "(station 1)" and
-// "(station 2)" after them when both are the same, so no two columns share a name.
-std::pair<std::string, std::string> CsvStationLabels(std::string_view station1Name, std::string_view station2Name);
+// A CSV row: the fields, each through CsvField, comma-separated, ended by a line end.
+std::string CsvRow(std::initializer_list<std::string_view> fields);
 
-// A CSV header row: the fields, each through CsvField, comma-separated, ended by a line end.
-std::string CsvHeaderRow(std::initializer_list<std::string> fields);
-
-// The table as CSV: a header row naming each column (the stations by name, told apart by
-// their number when both are the same), then one line per row with the mark ("*" or
-// empty), the eleven texts without their padding and last the row's moment in UTC as
-// ISO 8601 to the minute (2027-01-05T06:00Z), which unlike the texts carries the year.
+// The table as CSV, in the names of velnori-sky's JSON (a station's figures flattened as
+// station1_moon_azimuth_deg): the header row
+//   utc,local,station1_name,station2_name,station1_sun_azimuth_deg,
+//   station1_sun_elevation_deg,station1_moon_azimuth_deg,station1_moon_elevation_deg,
+//   station2_moon_azimuth_deg,station2_moon_elevation_deg,station1_moon_range_km,
+//   station1_moon_flux_ratio,station1_moon_echo_doppler_khz,both_see_moon
+// then one line per row: its moment in UTC as RFC 3339 to the second
+// (2027-01-05T06:00:00Z) and in local time with the offset of the row (IsoLocalText:
+// 2027-01-05T15:00:00+09:00), the stations' names, the nine texts of the figures without
+// their padding (as the row shows them), and true or false for the row's mark.
 std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name);
 
 }  // namespace velnori

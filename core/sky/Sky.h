@@ -156,7 +156,7 @@ protected:
 
 private:
     SkyOptions options_;
-    SkyBackground background_{nullptr, "no sky noise model was loaded"};
+    SkyBackground background_;
 };
 
 // The sky of a model: the classic formulas on the program's one ephemeris state (which

@@ -26,6 +26,30 @@ std::string Heard(double dopplerHz, double uncertaintyHz) {
     return text;
 }
 
+using PanelLine = std::pair<std::string, std::string>;
+
+// A sky temperature: to a tenth below 100 K, whole kelvin above.
+std::string Kelvin(double k) { return FormatFixed(k, k < 100.0 ? 1 : 0) + " K"; }
+
+PanelLine SkyTemperatureLine(const StationNoise& one, const StationNoise& two, const std::string& station1,
+                             const std::string& station2) {
+    if (!one.skyTemperatureK || !two.skyTemperatureK) return {"Sky temperature", "--- (" + one.missing + ")"};
+    return {"Sky temperature",
+            station1 + " " + Kelvin(*one.skyTemperatureK) + ", " + station2 + " " + Kelvin(*two.skyTemperatureK)};
+}
+
+PanelLine DegradationLine(const ContactSky& sky) {
+    const StationNoise& one = sky.stations[0].noise;
+    const StationNoise& two = sky.stations[1].noise;
+    if (!sky.degradationDb || !one.degradationDb || !two.degradationDb) {
+        const std::string& why = one.missing.empty() ? two.missing : one.missing;
+        return {"Degradation", "---" + (why.empty() ? std::string() : " (" + why + ")")};
+    }
+    return {"Degradation", FormatFixed(*sky.degradationDb, 1) + " dB; own echoes " +
+                               FormatFixed(*one.degradationDb, 1) + " dB, " + FormatFixed(*two.degradationDb, 1) +
+                               " dB"};
+}
+
 }  // namespace
 
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
@@ -55,13 +79,21 @@ EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, con
          FormatFixed(one.parallacticAngleDeg, 1) + Degree + ", " + FormatFixed(two.parallacticAngleDeg, 1) + Degree},
         {"Polarisation loss", FormatFixed(p.polarisationLossDb, 1) + " dB"},
         {"Path loss", FormatFixed(p.pathLossDb, 1) + " dB, " + Signed(p.pathLossOverPerigeeDb, 2) + " dB over perigee"},
-        {"Sun from the Moon", FormatFixed(one.sunDistanceDeg, 1) + Degree + (one.sunNearMoon ? " (Sun near)" : "")},
+        SkyTemperatureLine(sky->stations[0].noise, sky->stations[1].noise, station1, station2),
+        DegradationLine(*sky),
+        {"Sun from the Moon", FormatFixed(one.sunDistanceDeg, 1) + Degree + ", " + FormatFixed(two.sunDistanceDeg, 1) +
+                                  Degree + (one.sunNearMoon || two.sunNearMoon ? " (Sun near)" : "")},
         {"Moon dec / GHA",
          FormatFixed(p.moonDeclinationDeg, 2) + Degree + " / " + FormatFixed(p.moonGreenwichHourAngleDeg, 2) + Degree},
         {"Both see the Moon",
          YesNo(p.moonSeenByBoth) +
              (p.moonSeenByBoth && !p.moonSeenByBothAboveMinimums ? " (below a station's own limit)" : "")},
     };
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        if (t.lines[i].first == "Degradation" && sky->degradationDb && *sky->degradationDb > DegradationAlertDb) {
+            t.alertLines.push_back(i);
+        }
+    }
     return t;
 }
 

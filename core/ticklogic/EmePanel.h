@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,21 @@ struct EmePanelTexts {
     std::string dxDoppler;
     std::string polarisationOffset;                          // "-12.0°"
     std::vector<std::pair<std::string, std::string>> lines;  // label, value
+    std::vector<std::size_t> alertLines;                     // the lines to show in the warning colour
 };
+
+// A pair's degradation above this (dB) is shown in the warning colour: the signal-to-noise
+// is then less than half the best the Moon offers.
+inline constexpr double DegradationAlertDb = 3.0;
 
 // The panel's texts from the contact's sky (two stations), or dashes
 // and the error's sentence when it could not be computed. Signs: a Doppler is positive
 // while the Moon approaches. The Dopplers are as heard at the moment; an uncertainty shows
-// as "±N Hz" (whole hertz, rounded up) where it exceeds 1 Hz.
+// as "±N Hz" (whole hertz, rounded up) where it exceeds 1 Hz. The sky temperature behind the
+// Moon at both stations (K, to a tenth below 100 K) and the pair's degradation with both own echoes' (dB to a
+// tenth) follow the path loss, "---" and the reason where the sky noise model gives none;
+// the degradation is an alert line above DegradationAlertDb. The Sun's line says "(Sun
+// near)" within a station's SunNearLimitDeg, at either station.
 EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
                               const std::string& station2);
 

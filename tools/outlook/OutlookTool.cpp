@@ -136,11 +136,13 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     InitConstants(state);
     const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
     if (!skyOptions) return fail(skyOptions.error());
-    const auto outlook = FindOutlook(request, *MakeSky(program.preferences.skyModel, state, *skyOptions), *zone);
+    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
+    sky->SetBackground(program.background);
+    const auto outlook = FindOutlook(request, *sky, *zone);
     if (!outlook) return fail(outlook.error().message);
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {
-        out << OutlookCsv(*outlook);
+        out << OutlookCsv(*outlook, best);
     } else if (json) {
         out << OutlookJson(*outlook, best);
     } else {

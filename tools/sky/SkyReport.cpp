@@ -27,9 +27,11 @@ Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, do
                       at.figures.parallacticAngleDeg, at.figures.sunDistanceDeg};
         shown.sunAzimuthDeg = places.sunAzimuthDeg;
         shown.sunElevationDeg = places.sunElevationDeg;
+        shown.noise = at.noise;
         report.stations.push_back(std::move(shown));
     }
     report.pair = std::move(contact->pair);
+    report.degradationDb = contact->degradationDb;
     return report;
 }
 

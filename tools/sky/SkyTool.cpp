@@ -188,7 +188,8 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     InitConstants(state);
     const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
     if (!skyOptions) return fail(skyOptions.error());
-    const std::shared_ptr<const Sky> sky = MakeSky(*model, state, *skyOptions);
+    const std::shared_ptr<Sky> sky = MakeSky(*model, state, *skyOptions);
+    sky->SetBackground(program.background);
 
     auto print = [&](Moment utc, bool first) -> std::optional<std::string> {
         const auto report = ReportAt(stations, frequencyMHz, *sky, utc);

@@ -177,10 +177,13 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     const auto skyOptions = RunSkyOptions(options, preferences.sky);
     if (!skyOptions) return fail(skyOptions.error());
     const std::shared_ptr<Sky> sky = MakeSky(*model, state, *skyOptions);
+    sky->SetBackground(program.background);
 
     if (eme) {
         const auto built = BuildEmeTable(*request, *sky);
         if (!built) return fail(built.error().message);
+        if (!built->noNoise.empty())
+            err << "velnori-table: warning: no sky temperature or degradation: " << built->noNoise << "\n";
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);
         } else {

@@ -5,13 +5,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "AppIcon.h"
 #include "EditorText.h"
+#include "NameMatch.h"
 #include "PreferencesFile.h"
 #include "StationDialog.h"
 #include "StationListFile.h"
@@ -55,7 +58,14 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
       saved_(std::move(saved)),
       chooseFile_([this] {
           return QFileDialog::getOpenFileName(this, "Import a station list", QText(folder_),
-                                              "Station lists (*.txt);;All files (*)");
+                                              "Station lists (*.txt *.TXT);;All files (*)");
+      }),
+      confirmImport_([this](const QString& summary, const QString& details) {
+          QMessageBox box(QMessageBox::Question, "Import stations", summary + "\n\nTake them into the list?",
+                          QMessageBox::Yes | QMessageBox::No, this);
+          box.setDetailedText(details);
+          box.setDefaultButton(QMessageBox::Yes);
+          return box.exec() == QMessageBox::Yes;
       }) {
     setObjectName("StationEditor");
     setWindowTitle("Stations");
@@ -90,13 +100,22 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
     auto* remove = MakeButton(this, "RemoveStation", "Remove", "Remove the picked station from the list.");
     auto* up = MakeButton(this, "MoveStationUp", "Up", "Move the picked station one place up.");
     auto* down = MakeButton(this, "MoveStationDown", "Down", "Move the picked station one place down.");
-    auto* import = MakeButton(this, "ImportStations", "Import...",
-                              "Take the stations of another station list in myqth.txt's format.");
+    auto* import =
+        MakeButton(this, "ImportStations", "Import...",
+                   "Take the stations of another station list in myqth.txt's format, or of an EME callsign list; "
+                   "what it adds and updates is shown first.");
     auto* importMenu = new QMenu(import);
     QAction* append = importMenu->addAction("Append its stations to this list...");
     append->setObjectName("ImportAppend");
     QAction* replace = importMenu->addAction("Replace this list by it...");
     replace->setObjectName("ImportReplace");
+    importMenu->addSeparator();
+    QAction* callsigns = importMenu->addAction("An EME callsign list (CALL3.TXT): add and update its stations...");
+    callsigns->setObjectName("ImportCallsigns");
+    callsigns->setToolTip(
+        "CALL,GRID on each line, as digital-mode programs share them: each callsign becomes a station at the "
+        "centre of its grid square; a callsign the list has is updated rather than added.");
+    importMenu->setToolTipsVisible(true);
     import->setMenu(importMenu);
     connect(add, &QPushButton::clicked, this, &StationEditor::AddStation);
     connect(change, &QPushButton::clicked, this, &StationEditor::ChangeStation);
@@ -105,6 +124,8 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
     connect(down, &QPushButton::clicked, this, [this] { MoveStation(1); });
     connect(append, &QAction::triggered, this, [this] { ImportStations(ImportMode::Append); });
     connect(replace, &QAction::triggered, this, [this] { ImportStations(ImportMode::Replace); });
+    connect(callsigns, &QAction::triggered, this,
+            [this] { ImportStations(ImportMode::Append, ImportFormat::CallsignList); });
     auto* actions = new QVBoxLayout;
     for (QPushButton* b : {add, change, remove, up, down, import}) actions->addWidget(b);
     actions->addStretch();
@@ -132,11 +153,19 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
         save_->setToolTip("myqth.txt cannot be read, so it is not written over.");
     }
 
+    find_ = new QLineEdit(this);
+    find_->setObjectName("StationFind");
+    find_->setPlaceholderText("Find a station: its name or callsign, or a part of it");
+    find_->setClearButtonEnabled(true);
+    connect(find_, &QLineEdit::textEdited, this, &StationEditor::FindStation);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { FindStation(find_->text()); });
+
     auto* middle = new QHBoxLayout;
     middle->addWidget(table_, 1);
     middle->addLayout(actions);
     auto* column = new QVBoxLayout(this);
     column->addWidget(fileNote_);
+    column->addWidget(find_);
     column->addLayout(middle, 1);
     column->addWidget(note);
     column->addWidget(status_);
@@ -241,20 +270,50 @@ void StationEditor::MoveStation(int by) {
     Select(row + by);
 }
 
-void StationEditor::ImportStations(ImportMode mode) {
+void StationEditor::ImportStations(ImportMode mode, ImportFormat format) {
     const QString path = chooseFile_();
-    if (!path.isEmpty()) ImportFile(path, mode);
+    if (!path.isEmpty()) ImportFile(path, mode, format);
 }
 
-void StationEditor::ImportFile(const QString& path, ImportMode mode) {
-    const StationImport imported = ImportStationFile(*list_, StdText(path), mode, preferences_.stations);
-    if (!imported.failure.empty()) {
-        notifier_.Warn(this, EditorMessageTitle, QText(imported.failure));
+void StationEditor::ImportFile(const QString& path, ImportMode mode, ImportFormat format) {
+    const PlannedImport planned = PlanImportFile(*list_, StdText(path), format, mode);
+    if (!planned.failure.empty()) {
+        notifier_.Warn(this, EditorMessageTitle, QText(planned.failure));
         return;
     }
+    // What it will do is shown first; nothing changes unless the user goes on.
+    const ImportPreview preview = PreviewOf(planned, *list_);
+    if (!preview.changesList) {
+        status_->setText(QText(preview.summary));
+        notifier_.Warn(this, EditorMessageTitle,
+                       QText(preview.summary) + " Nothing is taken into the list." +
+                           (preview.details.empty() ? QString() : "\n\n" + QText(preview.details)));
+        return;
+    }
+    if (!confirmImport_(QText(preview.summary), QText(preview.details))) {
+        status_->setText("The import of \"" + path + "\" is left undone.");
+        return;
+    }
+    const StationImport imported = ApplyPlannedImport(*list_, planned, preferences_.stations);
     ShowList(imported.pickedRow);
     status_->setText(QText(imported.status));
     if (!imported.problems.empty()) notifier_.Warn(this, EditorMessageTitle, QText(imported.problems));
+}
+
+void StationEditor::FindStation(const QString& typed) {
+    const std::vector<StationEntry>& entries = list_->Entries();
+    const NameMatch match = MatchName(
+        entries.size(), [&](std::size_t i) -> std::string_view { return entries[i].record.name; }, StdText(typed));
+    if (match.index >= 0) {
+        Select(match.index);
+        status_->clear();
+    } else if (!match.several.empty()) {
+        Select(match.several.front());
+        status_->setText(QString::number(match.several.size()) + " stations hold \"" + typed +
+                         "\"; the first is picked. Type more of the name to find one.");
+    } else if (!typed.trimmed().isEmpty()) {
+        status_->setText("No station of the list is named \"" + typed + "\" or holds it.");
+    }
 }
 
 void StationEditor::Save() {

@@ -2,11 +2,14 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "WindowKit.h"
 
 namespace velnori {
 namespace {
+
+const QColor AlertColour(176, 0, 0);
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -60,9 +63,14 @@ void EmePanelView::Show(const EmePanelTexts& texts) {
     dx_->setText(QString::fromStdString(texts.dxDoppler));
     offset_->setText(QString::fromStdString(texts.polarisationOffset));
     QString rows = "<table cellspacing=\"0\" cellpadding=\"1\">";
-    for (const auto& [label, value] : texts.lines) {
-        rows += "<tr><td>" + QString::fromStdString(label).toHtmlEscaped() + "&nbsp;&nbsp;</td><td>" +
-                QString::fromStdString(value).toHtmlEscaped() + "</td></tr>";
+    for (std::size_t i = 0; i < texts.lines.size(); ++i) {
+        const auto& [label, value] = texts.lines[i];
+        const bool alert = std::find(texts.alertLines.begin(), texts.alertLines.end(), i) != texts.alertLines.end();
+        // An alert line (a degradation over 3 dB) in dark red and bold.
+        const QString open = alert ? "<font color=\"" + AlertColour.name() + "\"><b>" : QString();
+        const QString close = alert ? "</b></font>" : QString();
+        rows += "<tr><td>" + open + QString::fromStdString(label).toHtmlEscaped() + close + "&nbsp;&nbsp;</td><td>" +
+                open + QString::fromStdString(value).toHtmlEscaped() + close + "</td></tr>";
     }
     lines_->setText(rows + "</table>");
 }

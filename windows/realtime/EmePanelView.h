@@ -9,7 +9,8 @@ class QLabel;
 namespace velnori {
 
 // The real-time window's EME panel: the Doppler of the other station's signal and the
-// polarisation offset in large figures, the other figures of the contact in lines below.
+// polarisation offset in large figures, the other figures of the contact in lines below,
+// an alert line (a degradation over 3 dB) in dark red.
 class EmePanelView : public QWidget {
 public:
     explicit EmePanelView(QWidget* parent);

@@ -98,29 +98,37 @@ TEST(OutlookText, TheCells) {
     EXPECT_EQ(OutlookNotes(last), "ends after the span");
 }
 
+// The CSV and the JSON carry the same fields: the times to the second, the local ones
+// with their offset, the figures as the table shows them, the flags.
 TEST(OutlookText, CsvAndJson) {
     const Outlook o = TwoWindows();
-    EXPECT_EQ(OutlookCsv(o),
-              "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
-              "declination_deg,sun_separation_deg,score\n"
-              "2027-02-08T00:00Z,2027-02-08T03:00Z,180,45.3,10.0,0.13,12.3,8.0,38.5\n"
-              "2027-02-09T08:12Z,2027-02-09T14:40Z,388,60.0,30.1,-0.04,-0.0,123.5,81.0\n");
+    EXPECT_EQ(OutlookCsv(o, {false, true}),
+              "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
+              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n"
+              "2027-02-08T00:00:00Z,2027-02-08T03:00:20Z,2027-02-08T09:00:00+09:00,2027-02-08T12:00:20+09:00,180,45.3,"
+              "10.0,0.13,12.3,8.0,38.5,true,false,true,false\n"
+              "2027-02-09T08:12:40Z,2027-02-09T14:40:31Z,2027-02-09T17:12:40+09:00,2027-02-09T23:40:31+09:00,388,60.0,"
+              "30.1,-0.04,-0.0,123.5,81.0,false,false,false,true\n");
     EXPECT_EQ(OutlookJson(o, {false, true}),
               "[\n"
-              "  {\"start_utc\": \"2027-02-08T00:00Z\", \"end_utc\": \"2027-02-08T03:00Z\", \"start_local\": "
-              "\"2027-02-08T09:00\", \"end_local\": \"2027-02-08T12:00\", \"minutes\": 180, \"max_elevation_1_deg\": "
-              "45.3, \"max_elevation_2_deg\": 10.0, \"path_loss_above_perigee_db\": 0.13, \"declination_deg\": 12.3, "
-              "\"sun_separation_deg\": 8.0, \"score\": 38.5, \"clipped_at_start\": true, \"clipped_at_end\": false, "
-              "\"sun_near_moon\": true, \"best\": false},\n"
-              "  {\"start_utc\": \"2027-02-09T08:12Z\", \"end_utc\": \"2027-02-09T14:40Z\", \"start_local\": "
-              "\"2027-02-09T17:12\", \"end_local\": \"2027-02-09T23:40\", \"minutes\": 388, \"max_elevation_1_deg\": "
-              "60.0, \"max_elevation_2_deg\": 30.1, \"path_loss_above_perigee_db\": -0.04, \"declination_deg\": -0.0, "
-              "\"sun_separation_deg\": 123.5, \"score\": 81.0, \"clipped_at_start\": false, \"clipped_at_end\": false, "
-              "\"sun_near_moon\": false, \"best\": true}\n"
+              "  {\"start_utc\": \"2027-02-08T00:00:00Z\", \"end_utc\": \"2027-02-08T03:00:20Z\", \"start_local\": "
+              "\"2027-02-08T09:00:00+09:00\", \"end_local\": \"2027-02-08T12:00:20+09:00\", \"minutes\": 180, "
+              "\"station1_moon_max_elevation_deg\": 45.3, \"station2_moon_max_elevation_deg\": 10.0, "
+              "\"path_loss_above_perigee_db\": 0.13, \"moon_declination_deg\": 12.3, \"moon_sun_separation_deg\": 8.0, "
+              "\"score\": 38.5, \"clipped_at_start\": true, \"clipped_at_end\": false, \"sun_near_moon\": true, "
+              "\"best\": false},\n"
+              "  {\"start_utc\": \"2027-02-09T08:12:40Z\", \"end_utc\": \"2027-02-09T14:40:31Z\", \"start_local\": "
+              "\"2027-02-09T17:12:40+09:00\", \"end_local\": \"2027-02-09T23:40:31+09:00\", \"minutes\": 388, "
+              "\"station1_moon_max_elevation_deg\": 60.0, \"station2_moon_max_elevation_deg\": 30.1, "
+              "\"path_loss_above_perigee_db\": -0.04, \"moon_declination_deg\": -0.0, \"moon_sun_separation_deg\": "
+              "123.5, \"score\": 81.0, \"clipped_at_start\": false, \"clipped_at_end\": false, \"sun_near_moon\": "
+              "false, \"best\": true}\n"
               "]\n");
     Outlook none = o;
     none.windows.clear();
-    EXPECT_EQ(OutlookCsv(none), OutlookCsv(o).substr(0, OutlookCsv(o).find('\n') + 1));
+    const std::string csv = OutlookCsv(o, {});
+    EXPECT_EQ(OutlookCsv(none, {}), csv.substr(0, csv.find('\n') + 1));
     EXPECT_EQ(OutlookJson(none, {}), "[]\n");
 }
 

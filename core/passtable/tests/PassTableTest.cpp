@@ -169,9 +169,12 @@ TEST(TableText, CaptionHeaderAndCsv) {
     const std::string csv = TableCsv(c->table, "Home", "Sydney, NSW");
     const std::string firstLines = csv.substr(0, csv.find('\n', csv.find('\n') + 1));
     EXPECT_EQ(firstLines,
-              "Mark,Local,UTC,Sun AZ at Home,Sun EL at Home,Moon AZ at Home,Moon EL at Home,"
-              "\"Moon AZ at Sydney, NSW\",\"Moon EL at Sydney, NSW\",Range km,Flux,Doppler kHz,UTC ISO 8601\n"
-              "*,0602 Sun 07:00,0601 22:00,82.1,28.7,162.2,56.7,356.8,51.3,362363,1.12,0.66,2024-06-01T22:00Z");
+              "utc,local,station1_name,station2_name,station1_sun_azimuth_deg,station1_sun_elevation_deg,"
+              "station1_moon_azimuth_deg,station1_moon_elevation_deg,station2_moon_azimuth_deg,"
+              "station2_moon_elevation_deg,station1_moon_range_km,station1_moon_flux_ratio,"
+              "station1_moon_echo_doppler_khz,both_see_moon\n"
+              "2024-06-01T22:00:00Z,2024-06-02T07:00:00+09:00,Home,\"Sydney, NSW\",82.1,28.7,162.2,56.7,356.8,51.3,"
+              "362363,1.12,0.66,true");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145);
     // A station name with a line end of an old file in it, or with quotes, is quoted whole.
     EXPECT_EQ(CsvField("Old\rName"), "\"Old\rName\"");

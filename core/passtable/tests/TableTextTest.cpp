@@ -36,18 +36,22 @@ TEST(TableText, TheHeaderLinesUpWithTheColumns) {
     EXPECT_EQ(TableGroupLine.substr(0, sun).find_first_not_of(' '), std::string_view::npos);
 }
 
-TEST(TableText, TheCsvTellsTheSameStationTwiceApartAndCarriesTheYear) {
+// The CSV's moments carry the year and the local offset, which the row texts do not; the
+// stations stand in their own columns, so the same one twice needs no telling apart.
+TEST(TableText, TheCsvCarriesTheYearTheOffsetAndTheStations) {
     const PassTable table = ExampleTable("2024/12/31", "23:00");
     const std::string csv = TableCsv(table, "Home", "Home");
     const std::string header = csv.substr(0, csv.find('\n'));
     EXPECT_EQ(header,
-              "Mark,Local,UTC,Sun AZ at Home (station 1),Sun EL at Home (station 1),Moon AZ at Home (station 1),"
-              "Moon EL at Home (station 1),Moon AZ at Home (station 2),Moon EL at Home (station 2),Range km,Flux,"
-              "Doppler kHz,UTC ISO 8601");
-    // The last row lies in the new year locally; its UTC moment carries the year.
+              "utc,local,station1_name,station2_name,station1_sun_azimuth_deg,station1_sun_elevation_deg,"
+              "station1_moon_azimuth_deg,station1_moon_elevation_deg,station2_moon_azimuth_deg,"
+              "station2_moon_elevation_deg,station1_moon_range_km,station1_moon_flux_ratio,"
+              "station1_moon_echo_doppler_khz,both_see_moon");
+    // The first row is still the old year locally, the last lies in the new one.
+    const std::size_t secondLine = csv.find('\n') + 1;
+    EXPECT_EQ(csv.substr(secondLine, 57), "2024-12-31T14:00:00Z,2024-12-31T23:00:00+09:00,Home,Home,");
     const std::size_t lastLine = csv.rfind('\n', csv.size() - 2) + 1;
-    EXPECT_EQ(csv.substr(csv.rfind(',') + 1), "2025-01-01T13:50Z\n");
-    EXPECT_EQ(csv.substr(lastLine, 15), ",0101 Wed 22:50");
+    EXPECT_EQ(csv.substr(lastLine, 57), "2025-01-01T13:50:00Z,2025-01-01T22:50:00+09:00,Home,Home,");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Calendar.h"
@@ -27,7 +29,7 @@ TEST(EmePanel, TheFiguresOfThePairAsTheOperatorReadsThem) {
     const PairFigures& p = *sky->pair;
     EXPECT_EQ(t.dxDoppler, (p.doppler2To1Hz >= 0 ? "+" : "") + FormatFixed(p.doppler2To1Hz, 0) + " Hz");
     EXPECT_EQ(t.polarisationOffset.substr(t.polarisationOffset.size() - 2), "\xC2\xB0");
-    ASSERT_EQ(t.lines.size(), 11u);
+    ASSERT_EQ(t.lines.size(), 13u);
     EXPECT_EQ(t.lines[0].first, "Own echo Doppler");
     EXPECT_NE(t.lines[0].second.find("Home "), std::string::npos);
     EXPECT_NE(t.lines[0].second.find("Remote "), std::string::npos);
@@ -38,7 +40,8 @@ TEST(EmePanel, TheFiguresOfThePairAsTheOperatorReadsThem) {
                                      FormatFixed(p.station2.echoSpreadHz, 1) + " Hz");
     EXPECT_EQ(t.lines[3].second,
               "2 to 1 " + FormatFixed(p.spread2To1Hz, 1) + " Hz, 1 to 2 " + FormatFixed(p.spread1To2Hz, 1) + " Hz");
-    EXPECT_EQ(t.lines[10].second, "yes") << "both see the Moon at this moment";
+    EXPECT_EQ(t.lines[12].first, "Both see the Moon");
+    EXPECT_EQ(t.lines[12].second, "yes") << "both see the Moon at this moment";
 }
 
 // A station known only by its locator makes the other's Doppler uncertain: shown after it
@@ -63,6 +66,69 @@ TEST(EmePanel, TheUncertaintyOfAStationKnownByItsSquare) {
                       "\xC2\xB1" + FormatFixed(std::ceil(u), 0) + " Hz");
         }
     }
+}
+
+std::string LineOf(const EmePanelTexts& t, const std::string& label) {
+    for (const auto& [name, value] : t.lines) {
+        if (name == label) return value;
+    }
+    ADD_FAILURE() << "no line " << label;
+    return {};
+}
+
+bool Alert(const EmePanelTexts& t, const std::string& label) {
+    for (const std::size_t i : t.alertLines) {
+        if (t.lines.at(i).first == label) return true;
+    }
+    return false;
+}
+
+// The sky behind the Moon at both stations and the pair's degradation, in the warning
+// colour above 3 dB: on 2024-12-29 22:15 UTC the Moon stands on the galactic centre (over
+// 4000 K at 144 MHz, some 28 dB for the pair behind 50 K receivers); at 1296 MHz on
+// 2024-06-01 the sky is quiet and the degradation is the path's (under 3 dB). Without the
+// sky noise model the lines say why. The Sun, 12.5 degrees from the Moon then, is near
+// only for a station with a beamwidth of 10 degrees (three beamwidths).
+TEST(EmePanel, TheSkyBehindTheMoonAndTheDegradation) {
+    auto sky = std::make_shared<PreciseSky>(SkyOptions{});
+    sky->SetBackground(SkyBackgroundOf(std::string(VELNORI_DATA) + "/gsm2016-sky.bin"));
+    const Moment onTheCentre = *MomentOfDate(2024, 12, 29) + (22.0 + 15.0 / 60.0) / 24.0;
+    const std::vector<Station> pair = {Home, Remote};
+
+    EmePanelTexts t = EmePanelTextsOf(ContactSkyAt(pair, 144.0, *sky, onTheCentre), "Home", "Remote");
+    const auto centre = ContactSkyAt(pair, 144.0, *sky, onTheCentre);
+    EXPECT_EQ(LineOf(t, "Sky temperature"), "Home " + FormatFixed(*centre->stations[0].noise.skyTemperatureK, 0) +
+                                                " K, Remote " +
+                                                FormatFixed(*centre->stations[1].noise.skyTemperatureK, 0) + " K");
+    EXPECT_GT(*centre->stations[0].noise.skyTemperatureK, 4000.0);
+    const auto centre1296 = ContactSkyAt(pair, 1296.0, *sky, onTheCentre);
+    EXPECT_EQ(LineOf(EmePanelTextsOf(centre1296, "Home", "Remote"), "Sky temperature"),
+              "Home " + FormatFixed(*centre1296->stations[0].noise.skyTemperatureK, 1) + " K, Remote " +
+                  FormatFixed(*centre1296->stations[1].noise.skyTemperatureK, 1) + " K")
+        << "a tenth below 100 K";
+    EXPECT_EQ(LineOf(t, "Degradation"), FormatFixed(*centre->degradationDb, 1) + " dB; own echoes " +
+                                            FormatFixed(*centre->stations[0].noise.degradationDb, 1) + " dB, " +
+                                            FormatFixed(*centre->stations[1].noise.degradationDb, 1) + " dB");
+    EXPECT_TRUE(Alert(t, "Degradation"));
+    EXPECT_EQ(t.alertLines.size(), 1u);
+    EXPECT_EQ(LineOf(t, "Sun from the Moon").find("Sun near"), std::string::npos) << "5 degrees without a beam";
+
+    Station beamed = Remote;
+    beamed.extras.beamwidthDeg = 10.0;
+    t = EmePanelTextsOf(ContactSkyAt(std::vector<Station>{Home, beamed}, 144.0, *sky, onTheCentre), "Home", "Remote");
+    EXPECT_NE(LineOf(t, "Sun from the Moon").find("(Sun near)"), std::string::npos) << LineOf(t, "Sun from the Moon");
+
+    const auto quiet = ContactSkyAt(pair, 1296.0, *sky, *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
+    t = EmePanelTextsOf(quiet, "Home", "Remote");
+    ASSERT_TRUE(quiet->degradationDb);
+    EXPECT_LT(*quiet->degradationDb, 3.0);
+    EXPECT_FALSE(Alert(t, "Degradation"));
+    EXPECT_TRUE(t.alertLines.empty());
+
+    t = EmePanelTextsOf(Sky({Home, Remote}), "Home", "Remote");
+    EXPECT_EQ(LineOf(t, "Sky temperature"), "--- (no sky noise model was loaded)");
+    EXPECT_EQ(LineOf(t, "Degradation"), "--- (no sky noise model was loaded)");
+    EXPECT_TRUE(t.alertLines.empty());
 }
 
 TEST(EmePanel, TheSameStationTwiceHasNoOffsetAndHearsItsOwnEcho) {

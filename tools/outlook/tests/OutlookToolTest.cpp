@@ -12,6 +12,7 @@
 #include "Calendar.h"
 #include "Clock.h"
 #include "De405.h"
+#include "IsoTime.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
@@ -60,6 +61,8 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
 
 Outlook Find(const OutlookRequest& r) { return *FindOutlook(r, PreciseSky(WithDe405()), FixedZone(-0.375)); }
 
+std::string Csv(const Outlook& outlook) { return OutlookCsv(outlook, BestWindows(outlook.windows)); }
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -89,7 +92,7 @@ TEST(OutlookTool, OptionsSetTheSpanAndTheLimits) {
                             "-2.5", "--min-el2", "20", "--csv"},
                            f.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, OutlookCsv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, -2.5, 20.0))));
+    EXPECT_EQ(r.out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, -2.5, 20.0))));
 }
 
 // The JSON holds what the CSV holds, window by window.
@@ -108,8 +111,9 @@ TEST(OutlookTool, CsvAndJsonAgree) {
     const std::vector<std::string> rows = Lines(csv.out);
     ASSERT_GT(rows.size(), 5u);
     EXPECT_EQ(rows[0],
-              "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
-              "declination_deg,sun_separation_deg,score");
+              "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
+              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -122,12 +126,26 @@ TEST(OutlookTool, CsvAndJsonAgree) {
         const QJsonObject w = windows[i].toObject();
         const QStringList fields = QString::fromStdString(rows[static_cast<std::size_t>(i) + 1]).split(',');
         ASSERT_EQ(fields.size(), keys.size());
-        EXPECT_EQ(w["start_utc"].toString(), fields[0]);
-        EXPECT_EQ(w["end_utc"].toString(), fields[1]);
-        for (qsizetype k = 2; k < keys.size(); ++k) {
-            EXPECT_DOUBLE_EQ(w[keys[k]].toDouble(), fields[k].toDouble()) << keys[k].toStdString();
+        ASSERT_EQ(w.size(), keys.size()) << "the same fields, no more";
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const QJsonValue value = w[keys[k]];
+            if (value.isString()) {
+                EXPECT_EQ(value.toString(), fields[k]) << keys[k].toStdString();
+            } else if (value.isBool()) {
+                EXPECT_EQ(value.toBool() ? "true" : "false", fields[k]) << keys[k].toStdString();
+            } else {
+                EXPECT_DOUBLE_EQ(value.toDouble(), fields[k].toDouble()) << keys[k].toStdString();
+            }
         }
-        EXPECT_TRUE(w["start_local"].toString().startsWith(fields[0].left(4)));
+        // The local times carry time-zone.txt's offset, nine hours ahead of UTC.
+        for (const char* local : {"start_local", "end_local"}) {
+            const std::string text = w[local].toString().toStdString();
+            EXPECT_EQ(text.substr(19), "+09:00") << text;
+            const auto utc = ReadIsoUtc(text);
+            ASSERT_TRUE(utc) << text;
+            EXPECT_EQ(IsoUtcText(*utc),
+                      w[local == std::string("start_local") ? "start_utc" : "end_utc"].toString().toStdString());
+        }
         best += w["best"].toBool() ? 1 : 0;
     }
     EXPECT_GE(best, 2) << "a fifth of ten days or so";
@@ -148,8 +166,9 @@ TEST(OutlookTool, NoWindowIsSaidInEachForm) {
     csv.push_back("--csv");
     json.push_back("--json");
     EXPECT_EQ(Tool(csv, f.path()).out,
-              "start_utc,end_utc,minutes,max_elevation_1_deg,max_elevation_2_deg,path_loss_above_perigee_db,"
-              "declination_deg,sun_separation_deg,score\n");
+              "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
+              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n");
     EXPECT_EQ(Tool(json, f.path()).out, "[]\n");
 }
 
@@ -226,7 +245,7 @@ TEST(OutlookTool, TheExecutablePrintsWhatTheFunctionPrints) {
     char buf[4096];
     while (const std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
     EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_EQ(out, OutlookCsv(Find(ExampleRequest(*MomentOfDate(2024, 6, 1), 7, 10.0, 5.0))));
+    EXPECT_EQ(out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 6, 1), 7, 10.0, 5.0))));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ClassicSky.h"
 #include "Clock.h"
 #include "ContactSky.h"
+#include "DataFolderSetup.h"
 #include "De405.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
@@ -192,13 +193,25 @@ std::vector<Json> JsonLines(const std::string& out) {
 }
 
 // Every name the JSON of a moment holds.
-const char* const MomentKeys[] = {"utc",        "model",   "frequency_mhz", "ephemeris", "ut1_minus_utc_s",
-                                  "ut1_source", "stations"};
-const char* const StationKeys[] = {"name", "latitude_deg", "longitude_deg", "height_m", "minimum_elevation_deg",
-                                   "moon", "sun"};
-const char* const MoonKeys[] = {"azimuth_deg",     "elevation_deg",         "range_km",          "range_rate_m_s",
-                                "declination_deg", "hour_angle_deg",        "echo_doppler_hz",   "echo_spread_hz",
-                                "echo_delay_s",    "parallactic_angle_deg", "sun_separation_deg"};
+const char* const MomentKeys[] = {"utc",        "model",         "frequency_mhz", "ephemeris", "ut1_minus_utc_s",
+                                  "ut1_source", "coldest_sky_k", "stations"};
+const char* const StationKeys[] = {"name",
+                                   "latitude_deg",
+                                   "longitude_deg",
+                                   "height_m",
+                                   "minimum_elevation_deg",
+                                   "receiver_temperature_k",
+                                   "beamwidth_deg",
+                                   "moon",
+                                   "sun"};
+const char* const MoonKeys[] = {"azimuth_deg",        "elevation_deg",
+                                "range_km",           "range_rate_m_s",
+                                "declination_deg",    "hour_angle_deg",
+                                "echo_doppler_hz",    "echo_spread_hz",
+                                "echo_delay_s",       "parallactic_angle_deg",
+                                "sun_separation_deg", "sky_temperature_k",
+                                "noise_rise_db",      "path_loss_above_perigee_db",
+                                "degradation_db"};
 const char* const SunKeys[] = {"azimuth_deg", "elevation_deg"};
 const char* const PairKeys[] = {"doppler_2_to_1_hz",
                                 "doppler_1_to_2_hz",
@@ -210,6 +223,7 @@ const char* const PairKeys[] = {"doppler_2_to_1_hz",
                                 "polarisation_loss_db",
                                 "path_loss_db",
                                 "path_loss_above_perigee_db",
+                                "degradation_db",
                                 "both_see_moon",
                                 "both_above_minimum_elevations"};
 
@@ -275,7 +289,9 @@ const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.
 // The core's figures of list stations (known to myqth.txt's minute, as the tool's are).
 ContactSky Core(std::vector<Station> stations, double mhz, Moment utc) {
     for (Station& s : stations) s.listIndex = 0;
-    auto sky = ContactSkyAt(stations, mhz, PreciseSky(WithDe405()), utc);
+    PreciseSky precise(WithDe405());
+    precise.SetBackground(InstalledSkyBackground());
+    auto sky = ContactSkyAt(stations, mhz, precise, utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
 }
@@ -291,8 +307,11 @@ TEST(SkyTool, TheJsonOfAMoment) {
     const std::vector<Json> lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     const Json& j = lines[0];
-    ExpectKeys(j, {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "stations", "pair"},
+    ExpectKeys(j,
+               {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "coldest_sky_k",
+                "stations", "pair"},
                "the moment");
+    EXPECT_NEAR(j["coldest_sky_k"].Number(), 3.564, 0.01) << "the coldest sky of the model at 1296 MHz";
     EXPECT_EQ(j["utc"].text, "2024-06-01T22:00:00Z");
     EXPECT_EQ(j["model"].text, "precise");
     EXPECT_EQ(j["frequency_mhz"].Number(), 1296.0);
@@ -326,6 +345,13 @@ TEST(SkyTool, TheJsonOfAMoment) {
         EXPECT_NEAR(m["sun_separation_deg"].Number(), c.figures.sunDistanceDeg, 5e-7);
         EXPECT_NEAR(s["sun"]["azimuth_deg"].Number(), c.sky.sun.azimuthDeg, 5e-7);
         EXPECT_NEAR(s["sun"]["elevation_deg"].Number(), c.sky.sun.elevationDeg, 5e-7);
+        ASSERT_TRUE(c.noise.degradationDb) << c.noise.missing;
+        EXPECT_EQ(s["receiver_temperature_k"].Number(), 50.0);
+        EXPECT_EQ(s["beamwidth_deg"].Number(), 0.0);
+        EXPECT_NEAR(m["sky_temperature_k"].Number(), *c.noise.skyTemperatureK, 5e-4);
+        EXPECT_NEAR(m["noise_rise_db"].Number(), *c.noise.noiseRiseDb, 5e-4);
+        EXPECT_NEAR(m["path_loss_above_perigee_db"].Number(), c.noise.pathLossOverPerigeeDb, 5e-4);
+        EXPECT_NEAR(m["degradation_db"].Number(), *c.noise.degradationDb, 5e-4);
     }
     const Json& p = j["pair"];
     ExpectKeys(p, PairKeys, "the pair");
@@ -339,6 +365,7 @@ TEST(SkyTool, TheJsonOfAMoment) {
     EXPECT_NEAR(p["polarisation_loss_db"].Number(), core.pair->polarisationLossDb, 5e-4);
     EXPECT_NEAR(p["path_loss_db"].Number(), core.pair->pathLossDb, 5e-4);
     EXPECT_NEAR(p["path_loss_above_perigee_db"].Number(), core.pair->pathLossOverPerigeeDb, 5e-4);
+    EXPECT_NEAR(p["degradation_db"].Number(), *core.degradationDb, 5e-4);
     EXPECT_TRUE(p["both_see_moon"].boolean);
     EXPECT_TRUE(p["both_above_minimum_elevations"].boolean);
 }
@@ -388,15 +415,76 @@ TEST(SkyTool, TheTextOfAMoment) {
     expectRow("Echo spread", one.figures.echoSpreadHz, two.figures.echoSpreadHz, 2, "Hz");
     expectRow("Echo delay", one.figures.echoDelaySeconds, two.figures.echoDelaySeconds, 6, "s");
     expectRow("Sun elevation", one.sky.sun.elevationDeg, two.sky.sun.elevationDeg, 3, "deg");
+    expectRow("Receiver temperature", 50.0, 50.0, 1, "K");
+    expectRow("Sky temperature", *one.noise.skyTemperatureK, *two.noise.skyTemperatureK, 1, "K");
+    expectRow("Degradation, own echo", *one.noise.degradationDb, *two.noise.degradationDb, 2, "dB");
     ASSERT_TRUE(rows.count("Polarisation offset"));
     EXPECT_NE(rows["Polarisation offset"].find(FormatFixed(core.pair->polarisationOffsetDeg, 2) + " deg"),
               std::string::npos);
+    ASSERT_TRUE(rows.count("Degradation"));
+    EXPECT_NE(rows["Degradation"].find(FormatFixed(*core.degradationDb, 2) + " dB"), std::string::npos);
     ASSERT_TRUE(rows.count("Both see the Moon"));
     // The names end at columns 40 and 60 on a terminal: Osaka's two characters take two
     // columns each, in six bytes.
     const std::string& header = lines[6];
     EXPECT_EQ(header.substr(0, 40), std::string(36, ' ') + "Home");
     EXPECT_EQ(header.substr(40), std::string(16, ' ') + "\xE5\xA4\xA7\xE9\x98\xAA");
+}
+
+// The sky behind the Moon with velnori.ini's receiver temperature and beamwidth: the
+// degradation from the printed figures by its formula (core/eme/Degradation.h), the pair's
+// with both noise rises and the path once; outside the model's 10 MHz to 10 GHz each figure
+// of it is null and the text says why.
+TEST(SkyTool, TheSkyBehindTheMoonAndWhyItIsMissing) {
+    TempFolder f;
+    WriteExample(f);
+    Preferences preferences;
+    preferences.stations["Home"].receiverTemperatureK = 80.0;
+    preferences.stations["Home"].beamwidthDeg = 12.0;
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    const std::vector<std::string> at = {"--folder", f.path(), "--utc", "2024-06-01T22:00:00Z"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), at.begin(), at.end());
+        return Sky(more, "");
+    };
+    ToolRun r = with({"--json", "--freq", "144"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j = JsonLines(r.out).at(0);
+    const double coldest = j["coldest_sky_k"].Number();
+    EXPECT_NEAR(coldest, 140.6, 0.5);
+    double rises = 0.0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Json& s = j["stations"].items.at(i);
+        const Json& m = s["moon"];
+        const double receiver = s["receiver_temperature_k"].Number();
+        EXPECT_EQ(receiver, i == 0 ? 80.0 : 50.0);
+        EXPECT_EQ(s["beamwidth_deg"].Number(), i == 0 ? 12.0 : 0.0);
+        const double sky = m["sky_temperature_k"].Number();
+        EXPECT_GT(sky, coldest);
+        const double rise = 10.0 * std::log10((sky + receiver) / (coldest + receiver));
+        EXPECT_NEAR(m["noise_rise_db"].Number(), rise, 2e-3);
+        EXPECT_NEAR(m["degradation_db"].Number(), m["path_loss_above_perigee_db"].Number() + rise, 2e-3);
+        rises += rise;
+    }
+    EXPECT_NEAR(j["pair"]["degradation_db"].Number(), j["pair"]["path_loss_above_perigee_db"].Number() + rises, 3e-3);
+
+    r = with({"--json", "--freq", "24048"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = JsonLines(r.out).at(0);
+    EXPECT_EQ(j["coldest_sky_k"].kind, Json::Kind::Null);
+    EXPECT_EQ(j["pair"]["degradation_db"].kind, Json::Kind::Null);
+    for (const Json& s : j["stations"].items) {
+        for (const char* key : {"sky_temperature_k", "noise_rise_db", "degradation_db"}) {
+            EXPECT_EQ(s["moon"][key].kind, Json::Kind::Null) << key;
+        }
+        EXPECT_EQ(s["moon"]["path_loss_above_perigee_db"].kind, Json::Kind::Number);
+    }
+    r = with({"--freq", "24048"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nSky temperature                      --- K               --- K\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n(no sky temperature: the sky model covers 10 MHz to 10 GHz)\n"), std::string::npos)
+        << r.out;
 }
 
 // The same station twice: no polarisation offset, and the other's signal is one's own echo.
@@ -738,9 +826,10 @@ TEST(SkyTool, TheExecutableStopsOnASignal) {
         const std::vector<Json> lines = JsonLines(out);
         ASSERT_GE(lines.size(), 2u);
         for (const Json& j : lines)
-            ExpectKeys(
-                j, {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "stations", "pair"},
-                "a moment");
+            ExpectKeys(j,
+                       {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "coldest_sky_k",
+                        "stations", "pair"},
+                       "a moment");
     }
 }
 

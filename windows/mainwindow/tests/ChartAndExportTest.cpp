@@ -19,6 +19,7 @@
 #include "Calendar.h"
 #include "ChartData.h"
 #include "Form1.h"
+#include "IsoTime.h"
 #include "NumberText.h"
 #include "PassChartWindow.h"
 #include "RecordingNotifier.h"
@@ -175,16 +176,21 @@ TEST_F(ChartAndExport, TheCsvReadsBackToTheTablesValues) {
     EXPECT_TRUE(notifier.messages.isEmpty());
     const auto records = ReadCsv(folder.Read("table.csv"));
     ASSERT_EQ(records.size(), 145u);
-    EXPECT_EQ(records[0].size(), 13u);
-    EXPECT_EQ(records[0][0], "Mark");
-    EXPECT_EQ(records[0][5], "Moon AZ at Home");
+    EXPECT_EQ(records[0].size(), 14u);
+    EXPECT_EQ(records[0][0], "utc");
+    EXPECT_EQ(records[0][6], "station1_moon_azimuth_deg");
     const PassTable& table = form->Table();
     for (std::size_t r = 0; r < 144; ++r) {
-        ASSERT_EQ(records[r + 1].size(), 13u);
-        EXPECT_EQ(records[r + 1][0], table.rows[r].marked ? "*" : "");
-        for (std::size_t c = 0; c < ColumnCount; ++c) {
-            EXPECT_EQ(records[r + 1][c + 1], table.rows[r].Field(static_cast<Column>(c))) << r << "," << c;
+        const PassRow& row = table.rows[r];
+        ASSERT_EQ(records[r + 1].size(), 14u);
+        EXPECT_EQ(records[r + 1][0], IsoUtcText(row.utc));
+        EXPECT_EQ(records[r + 1][1], IsoLocalText(row.utc, row.local));
+        EXPECT_EQ(records[r + 1][2], "Home");
+        EXPECT_EQ(records[r + 1][3], "Remote");
+        for (auto c = static_cast<std::size_t>(Column::SunAzimuth); c < ColumnCount; ++c) {
+            EXPECT_EQ(records[r + 1][c + 2], row.Field(static_cast<Column>(c))) << r << "," << c;
         }
+        EXPECT_EQ(records[r + 1][13], row.marked ? "true" : "false");
     }
     // The same CSV as the table tool's, from the same code.
     EXPECT_EQ(folder.Read("table.csv"), TableCsv(table, "Home", "Remote"));
@@ -254,6 +260,11 @@ TEST_F(ChartAndExport, TheChartDrawsTheEmeFiguresWhenChosen) {
     chart->DxDopplerChoice()->setChecked(false);
     chart->PolarisationChoice()->setChecked(false);
     EXPECT_TRUE(chart->FurtherSeries().empty());
+    // The degradation, from the sky noise model the program found beside its executable.
+    chart->DegradationChoice()->setChecked(true);
+    ASSERT_EQ(chart->FurtherSeries().size(), 1u);
+    EXPECT_EQ(chart->FurtherSeries()[0]->name(), "Degradation");
+    EXPECT_EQ(chart->FurtherSeries()[0]->count(), 144);
 }
 
 }  // namespace

@@ -77,7 +77,19 @@ protected:
         EXPECT_TRUE(editor && editor->isVisible()) << name;
         return editor;
     }
-    QPointer<StationEditor> Stations() { return Opened<StationEditor>("EditStations", "StationEditor"); }
+    // The stations editor, whose imports record what they show and go on when `acceptImports`.
+    QPointer<StationEditor> Stations() {
+        QPointer<StationEditor> editor = Opened<StationEditor>("EditStations", "StationEditor");
+        if (editor) {
+            editor->SetImportConfirmer([this](const QString& summary, const QString& details) {
+                previews << summary + "\n" + details;
+                return acceptImports;
+            });
+        }
+        return editor;
+    }
+    QStringList previews;
+    bool acceptImports = true;
     QPointer<FrequencyEditor> Frequencies() { return Opened<FrequencyEditor>("EditFrequencies", "FrequencyEditor"); }
     QPointer<TimeZoneEditor> Zone() { return Opened<TimeZoneEditor>("EditTimeZone", "TimeZoneEditor"); }
 
@@ -374,6 +386,8 @@ TEST_F(Editors, AnImportAppendsOrReplacesAndCancelForgetsIt) {
     QPointer<StationEditor> editor = Stations();
     editor->SetFileChooser([this] { return QString::fromStdString(folder.path() + "/other.txt"); });
     editor->findChild<QAction*>("ImportAppend")->trigger();
+    ASSERT_EQ(previews.size(), 1) << "shown before it is done";
+    EXPECT_TRUE(previews[0].contains("1 station to add, 1 left as they are")) << previews[0].toStdString();
     EXPECT_EQ(In<QTableWidget>(editor, "StationTable")->rowCount(), 5);
     EXPECT_EQ(Cell(editor, 4, 0), "Oslo");
     EXPECT_TRUE(In<QLabel>(editor, "StationStatus")->text().contains("1 passed over")) << "Home is listed";
@@ -396,6 +410,56 @@ TEST_F(Editors, AnImportAppendsOrReplacesAndCancelForgetsIt) {
     editor->ImportFile(QString::fromStdString(folder.path() + "/missing.txt"), ImportMode::Append);
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].contains("missing.txt"));
+}
+
+// An EME callsign list: what it adds and updates is shown first; taken in, each callsign is
+// a station at its grid square's centre, a callsign the list has is updated, and the editor
+// and the station boxes find a station by its callsign.
+TEST_F(Editors, AnEmeCallsignListIsShownFirstThenFoundByCallsign) {
+    folder.Write("CALL3.TXT",
+                 "// EME callsigns\r\nK1JT,FN20QI,EME\r\nReykjavik,HP94\r\nDL7APV,JO62KK,EME\r\nNOGRID,,\r\n");
+    folder.Write("myqth.txt", "NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52,151.12\r\nK1JT,40.00,-70.00\r\n");
+    Start();
+    QPointer<StationEditor> editor = Stations();
+    editor->SetFileChooser([this] { return QString::fromStdString(folder.path() + "/CALL3.TXT"); });
+    // Taken for a station list, it gives no station: nothing bogus is added, and it is named.
+    editor->findChild<QAction*>("ImportAppend")->trigger();
+    EXPECT_TRUE(previews.isEmpty()) << "nothing to take in, nothing to confirm";
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].contains("looks like an EME callsign list")) << notifier.messages[0].toStdString();
+    EXPECT_EQ(In<QTableWidget>(editor, "StationTable")->rowCount(), 3);
+    notifier.messages.clear();
+    acceptImports = false;
+    editor->findChild<QAction*>("ImportCallsigns")->trigger();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews[0].contains(": 1 station to add, 1 station to update; 2 lines give no station"))
+        << previews[0].toStdString();
+    EXPECT_TRUE(previews[0].contains("K1JT (FN20qi), from 40.00, -70.00 to 40.21, -74.38"))
+        << previews[0].toStdString();
+    EXPECT_TRUE(previews[0].contains("line 3: \"Reykjavik\" is not a callsign")) << previews[0].toStdString();
+    EXPECT_EQ(In<QTableWidget>(editor, "StationTable")->rowCount(), 3) << "declined: nothing taken in";
+
+    acceptImports = true;
+    editor->findChild<QAction*>("ImportCallsigns")->trigger();
+    EXPECT_EQ(In<QTableWidget>(editor, "StationTable")->rowCount(), 4);
+    EXPECT_EQ(Cell(editor, 3, 0), "DL7APV");
+    EXPECT_EQ(Cell(editor, 2, 1), "40.21") << "K1JT updated, not added";
+    EXPECT_EQ(Cell(editor, 2, 5), "FN20qi");
+    QTest::keyClicks(In<QLineEdit>(editor, "StationFind"), "dl7");
+    ASSERT_FALSE(In<QTableWidget>(editor, "StationTable")->selectedItems().isEmpty());
+    EXPECT_EQ(In<QTableWidget>(editor, "StationTable")->selectedItems().front()->row(), 3);
+    Click(editor, "SaveStations");
+    EXPECT_TRUE(Closed(editor));
+    EXPECT_EQ(
+        folder.Read("myqth.txt"),
+        "NAME,LAT,LON\r\nHome,35.40,139.45\r\nRemote,-33.52,151.12\r\nK1JT,40.21,-74.38\r\nDL7APV,52.26,12.53\r\n");
+
+    // The station boxes find it by its callsign.
+    QLineEdit* station2 = Combo("Combo3")->lineEdit();
+    station2->setText("dl7apv");
+    QTest::keyClick(station2, Qt::Key_Return);
+    EXPECT_EQ(Combo("Combo3")->currentText(), "DL7APV");
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("\n").toStdString();
 }
 
 TEST_F(Editors, FrequenciesAreCheckedWrittenAndListedKeepingTheBoxsText) {

@@ -150,6 +150,21 @@ TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
     EXPECT_FALSE(f.program.preferences.emePanelShown);
 }
 
+// An alert line of the panel's texts (a degradation over 3 dB) is the one shown in dark red.
+TEST(Form3, TheEmePanelShowsADegradationOver3DbInColour) {
+    EmePanelView panel(nullptr);
+    EmePanelTexts texts;
+    texts.lines = {{"Sky temperature", "Home 4466 K, Remote 4458 K"}, {"Degradation", "28.9 dB"}, {"Sun", "12.8"}};
+    panel.Show(texts);
+    EXPECT_FALSE(panel.Lines()->text().contains("<font")) << "no alert, no colour";
+    texts.alertLines = {1};
+    panel.Show(texts);
+    const QString shown = panel.Lines()->text();
+    EXPECT_EQ(shown.count("<font color=\"#b00000\">"), 2) << shown.toStdString();
+    EXPECT_LT(shown.indexOf("Sky temperature"), shown.indexOf("<font")) << "only the degradation's line";
+    EXPECT_NE(shown.indexOf("<font color=\"#b00000\"><b>28.9 dB"), -1) << shown.toStdString();
+}
+
 // 2024-06-01 22:00 UTC is 08:00 on June 2 in Sydney (AEST, ten hours ahead).
 TEST(Form3, Station2sLocalTimeWhenItsZoneIsKnown) {
     Fixture f;
