@@ -43,6 +43,16 @@ constexpr std::size_t ValueCount = 9;
 constexpr std::array<ValueColumn, ValueCount> ValueColumns{
     {{7, 1}, {7, 1}, {10, 0}, {10, 0}, {7, 1}, {7, 2}, {7, 1}, {10, 1}, {10, 1}}};
 
+// The sky noise columns at the right, which may have no value.
+struct NoiseColumn {
+    std::size_t width;
+    int decimals;
+    std::optional<double> EmeTableRow::*value;
+};
+constexpr std::array<NoiseColumn, 3> NoiseColumns{{{10, 1, &EmeTableRow::sky1TemperatureK},
+                                                   {10, 1, &EmeTableRow::sky2TemperatureK},
+                                                   {7, 1, &EmeTableRow::degradationDb}}};
+
 std::array<double, ValueCount> ValuesOf(const EmeTableRow& row) {
     return {row.moon1ElevationDeg, row.moon2ElevationDeg,     row.echoDopplerHz,
             row.dxDopplerHz,       row.polarisationOffsetDeg, row.pathLossOverPerigeeDb,
@@ -87,6 +97,12 @@ Expected<EmeTable, InputError> BuildEmeTable(const TableRequest& request, const 
         row.echoSpreadHz = pair.station1.echoSpreadHz;
         row.dxSpreadHz = pair.spread2To1Hz;
         row.marked = pair.moonSeenByBothAboveMinimums;
+        row.sky1TemperatureK = at.stations[0].noise.skyTemperatureK;
+        row.sky2TemperatureK = at.stations[1].noise.skyTemperatureK;
+        row.degradationDb = at.degradationDb;
+        if (table.noNoise.empty() && !at.stations[0].noise.missing.empty()) {
+            table.noNoise = at.stations[0].noise.missing;
+        }
         table.rows.push_back(row);
     }
     return table;
@@ -106,6 +122,10 @@ std::string EmeTableText(const EmeTable& table) {
         for (std::size_t c = 0; c < ValueCount; ++c) {
             AppendRightAligned(out, FormatFixed(values[c], ValueColumns[c].decimals), ValueColumns[c].width);
         }
+        for (const NoiseColumn& c : NoiseColumns) {
+            const std::optional<double>& value = row.*c.value;
+            AppendRightAligned(out, value ? FormatFixed(*value, c.decimals) : "---", c.width);
+        }
         out += '\n';
     }
     return out;
@@ -116,7 +136,8 @@ std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, st
         CsvRow({"utc", "local", "station1_name", "station2_name", "station1_moon_elevation_deg",
                 "station2_moon_elevation_deg", "station1_moon_echo_doppler_hz", "doppler_2_to_1_hz",
                 "polarisation_offset_deg", "path_loss_above_perigee_db", "station1_moon_sun_separation_deg",
-                "station1_moon_echo_spread_hz", "spread_2_to_1_hz", "both_above_minimum_elevations"});
+                "station1_moon_echo_spread_hz", "spread_2_to_1_hz", "both_above_minimum_elevations",
+                "station1_moon_sky_temperature_k", "station2_moon_sky_temperature_k", "degradation_db"});
     const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const EmeTableRow& row : table.rows) {
         out += IsoUtcText(row.utc);
@@ -129,7 +150,12 @@ std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, st
             out += ',';
             out += FormatFixed(values[c], ValueColumns[c].decimals);
         }
-        out += row.marked ? ",true\n" : ",false\n";
+        out += row.marked ? ",true" : ",false";
+        for (const NoiseColumn& c : NoiseColumns) {
+            out += ',';
+            if (const std::optional<double>& value = row.*c.value) out += FormatFixed(*value, c.decimals);
+        }
+        out += '\n';
     }
     return out;
 }

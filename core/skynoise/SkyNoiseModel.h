@@ -134,7 +134,7 @@ Expected<SkyNoiseModel, std::string> LoadSkyNoiseModel(const std::string& path);
 // need it show in its place).
 struct SkyBackground {
     std::shared_ptr<const SkyNoiseModel> model;
-    std::string missing;  // why there is no model; empty when there is one
+    std::string missing = "no sky noise model was loaded";  // why there is no model; empty when there is one
 };
 
 // The background of the file at `path`: the model, or none and LoadSkyNoiseModel's sentence.

@@ -8,6 +8,7 @@
 #include "SkyModel.h"
 #include "SkyModels.h"
 #include "Station.h"
+#include "TableView.h"
 #include "TrackingSettings.h"
 #include "WindowGeometry.h"
 #include "ZoneHoursCheck.h"
@@ -30,6 +31,14 @@ struct DxFollowSettings {
     bool pickAtOnce = false;            // a listed DX becomes station 2 at once; else it is offered
 };
 
+// The main window as it was left (env.txt keeps its place): its inner size once the user
+// made it larger than its design, and the size its table is shown at.
+struct MainWindowOptions {
+    int width = 0;  // pixels; 0 for the designed size
+    int height = 0;
+    int tableScalePercent = DesignTableScalePercent;  // one of TableScalesPercent
+};
+
 // What the program remembers beside "env.txt" (whose 18 lines stay as they are): the
 // choices and places that the newer windows and tools need. "velnori.ini" holds them; the
 // window layer reads and writes it and hands these plain values down.
@@ -48,6 +57,7 @@ struct Preferences {
     std::string typedFrequency;
     KeptHours keptZoneHours;  // time-zone.txt's hours kept against the computer's clock
     DxFollowSettings dxFollow;
+    MainWindowOptions mainWindow;
 };
 
 }  // namespace velnori

@@ -29,10 +29,9 @@ struct RealTimeSkyTexts {
 // station that cannot be read (a typed text is looked up as StationOfBox does) gives
 // "---" for both of its texts; the places need no frequency. With the panel, the contact
 // of the two stations in the same present at the frequency box's frequency (ContactSkyIn,
-// each at its place and height 0, with its minimum elevation kept under the name the
-// window shows in `names`), or the sentence of what could not be had: the present's sky,
-// else the first box that could not be read (the frequency, then the stations), else what
-// the contact refuses.
+// each at its place and height 0, with its minimum elevation, receiver temperature and
+// beamwidth kept under the name the window shows in `names`), or the sentence of what could not be had: the present's
+// sky, else the first box that could not be read (the frequency, then the stations), else what the contact refuses.
 RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& boxes, const StationNames& names,
                                       CalcInputs& inputs, Moment utc, bool withPanel);
 

@@ -392,6 +392,10 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     read.Leave();
     read.Enter("main");
     p.typedFrequency = read.Words("typed_frequency");
+    p.mainWindow.width = read.Integer("width", 0, 0, 100000);
+    p.mainWindow.height = read.Integer("height", 0, 0, 100000);
+    p.mainWindow.tableScalePercent = NearestTableScale(read.Integer(
+        "table_scale_percent", DesignTableScalePercent, TableScalesPercent.front(), TableScalesPercent.back()));
     read.Leave();
     read.Enter("dx_follow");
     const DxFollowSettings dx;
@@ -454,11 +458,14 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
         s.beginGroup("outlook");
         s.setValue("days", p.outlook.days);
         s.endGroup();
-        if (!p.typedFrequency.empty()) {
-            s.beginGroup("main");
-            s.setValue("typed_frequency", Q(p.typedFrequency));
-            s.endGroup();
+        s.beginGroup("main");
+        if (!p.typedFrequency.empty()) s.setValue("typed_frequency", Q(p.typedFrequency));
+        if (p.mainWindow.width > 0 && p.mainWindow.height > 0) {
+            s.setValue("width", p.mainWindow.width);
+            s.setValue("height", p.mainWindow.height);
         }
+        s.setValue("table_scale_percent", p.mainWindow.tableScalePercent);
+        s.endGroup();
         s.beginGroup("dx_follow");
         s.setValue("listen", p.dxFollow.listen);
         s.setValue("address", Q(p.dxFollow.address));

@@ -1,6 +1,7 @@
 // Benchmarks of the outlook: the mutual windows of a pair over weeks and a year.
 #include <benchmark/benchmark.h>
 
+#include "BenchSky.h"
 #include "Calendar.h"
 #include "DataFolderSetup.h"
 #include "Outlook.h"
@@ -28,7 +29,7 @@ OutlookRequest ExampleRequest(int days) {
 void RunOutlook(benchmark::State& state, int days) {
     const OutlookRequest request = ExampleRequest(days);
     const FixedZone zone(-0.375);
-    PreciseSky sky({});
+    PreciseSky sky(ProgramSkyOptions());
     sky.SetBackground(InstalledSkyBackground());
     std::size_t windows = 0;
     std::size_t evaluations = 0;

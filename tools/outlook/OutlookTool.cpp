@@ -1,4 +1,5 @@
 #include "OutlookTool.h"
+#include "SkyArgument.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ const OptionTable& OutlookToolOptions() {
             {"--days", "N", "how many days, 1 to 366 (default: 30)"},
             {"--min-el1", "DEG", "station 1's minimum elevation, -5 to 90 degrees"},
             {"--min-el2", "DEG", "station 2's (defaults: the stations' own in velnori.ini, else 0)"},
+            Ut1MinusUtcOption(),
             {"--csv", "", "print CSV with a header row"},
             {"--json", "", "print a JSON list"},
         },
@@ -132,8 +134,11 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     // The sky velnori.ini names; the outlook takes its figures' sky.
     EphemerisState state;
     InitConstants(state);
-    const auto outlook =
-        FindOutlook(request, *MakeSky(program.preferences.skyModel, state, program.preferences.sky), *zone);
+    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
+    if (!skyOptions) return fail(skyOptions.error());
+    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
+    sky->SetBackground(program.background);
+    const auto outlook = FindOutlook(request, *sky, *zone);
     if (!outlook) return fail(outlook.error().message);
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {

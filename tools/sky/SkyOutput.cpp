@@ -17,6 +17,8 @@ constexpr int Metres = 3;
 constexpr int Db = 3;
 constexpr int Hz = 2;
 constexpr int Seconds = 6;
+constexpr int Kelvin = 3;
+constexpr int Ut1Seconds = 7;  // as the IERS's files give it
 
 std::string ModelName(SkyModelChoice model) { return std::string(SkyModelEntryOf(model).name); }
 
@@ -37,12 +39,21 @@ public:
     JsonObject& Add(std::string_view key, const std::optional<double>& value, int decimals) {
         return value ? Add(key, *value, decimals) : *this;
     }
+    // A figure that may be missing, null then.
+    JsonObject& AddOrNull(std::string_view key, const std::optional<double>& value, int decimals) {
+        return value ? Add(key, *value, decimals) : Add(key, std::string("null"));
+    }
     JsonObject& Add(std::string_view key, bool value) { return Add(key, std::string(value ? "true" : "false")); }
     std::string Text() const { return text_.empty() ? "{}" : text_ + "}"; }
 
 private:
     std::string text_;
 };
+
+// The coldest sky of the model at the report's frequency, the same for every station.
+std::optional<double> ColdestSkyK(const SkyReport& report) {
+    return report.stations.empty() ? std::nullopt : report.stations[0].noise.coldestSkyK;
+}
 
 std::string StationJson(const ReportedStation& s) {
     const ReportedMoon& m = s.moon;
@@ -57,7 +68,11 @@ std::string StationJson(const ReportedStation& s) {
         .Add("echo_spread_hz", m.echoSpreadHz, Hz)
         .Add("echo_delay_s", m.echoDelaySeconds, Seconds)
         .Add("parallactic_angle_deg", m.parallacticAngleDeg, Degrees)
-        .Add("sun_separation_deg", m.sunSeparationDeg, Degrees);
+        .Add("sun_separation_deg", m.sunSeparationDeg, Degrees)
+        .AddOrNull("sky_temperature_k", s.noise.skyTemperatureK, Kelvin)
+        .AddOrNull("noise_rise_db", s.noise.noiseRiseDb, Db)
+        .Add("path_loss_above_perigee_db", s.noise.pathLossOverPerigeeDb, Db)
+        .AddOrNull("degradation_db", s.noise.degradationDb, Db);
     JsonObject sun;
     sun.Add("azimuth_deg", s.sunAzimuthDeg, Degrees).Add("elevation_deg", s.sunElevationDeg, Degrees);
     JsonObject station;
@@ -66,6 +81,8 @@ std::string StationJson(const ReportedStation& s) {
         .Add("longitude_deg", s.site.longitudeDeg, Degrees)
         .Add("height_m", s.site.heightM, Metres)
         .Add("minimum_elevation_deg", s.station.extras.minimumElevationDeg, Degrees)
+        .Add("receiver_temperature_k", s.station.extras.receiverTemperatureK, Kelvin)
+        .Add("beamwidth_deg", s.station.extras.beamwidthDeg, Degrees)
         .Add("moon", moon.Text())
         .Add("sun", sun.Text());
     return station.Text();
@@ -139,6 +156,10 @@ std::string SkyJsonLine(const SkyReport& report) {
     line.Add("utc", JsonString(UtcText(report.utc)))
         .Add("model", JsonString(ModelName(report.model)))
         .Add("frequency_mhz", JsonShortestNumber(report.frequencyMHz))
+        .Add("ephemeris", JsonString(report.ephemeris))
+        .Add("ut1_minus_utc_s", report.ut1MinusUtcSeconds, Ut1Seconds)
+        .Add("ut1_source", JsonString(report.ut1Source))
+        .AddOrNull("coldest_sky_k", ColdestSkyK(report), Kelvin)
         .Add("stations", stations);
     if (report.pair) {
         const PairFigures& p = *report.pair;
@@ -153,6 +174,7 @@ std::string SkyJsonLine(const SkyReport& report) {
             .Add("polarisation_loss_db", p.polarisationLossDb, Db)
             .Add("path_loss_db", p.pathLossDb, Db)
             .Add("path_loss_above_perigee_db", p.pathLossOverPerigeeDb, Db)
+            .AddOrNull("degradation_db", report.degradationDb, Db)
             .Add("both_see_moon", p.moonSeenByBoth)
             .Add("both_above_minimum_elevations", p.moonSeenByBothAboveMinimums);
         line.Add("pair", pair.Text());
@@ -167,7 +189,9 @@ std::string SkyTextBlock(const SkyReport& report) {
     if (!SkyModelEntryOf(report.model).ownFigures)
         out += " (the Moon's and the Sun's places and range; the EME figures are precise)";
     out += "\n";
-    out += "Frequency  " + JsonShortestNumber(report.frequencyMHz) + " MHz\n\n";
+    out += "Frequency  " + JsonShortestNumber(report.frequencyMHz) + " MHz\n";
+    out += "Ephemeris  " + report.ephemeris + "\n";
+    out += "UT1-UTC    " + FormatFixed(report.ut1MinusUtcSeconds, Ut1Seconds) + " s (" + report.ut1Source + ")\n\n";
 
     out.append(LabelWidth, ' ');
     for (const ReportedStation& s : report.stations) {
@@ -202,6 +226,28 @@ std::string SkyTextBlock(const SkyReport& report) {
             AppendValue(out, FormatFixed(*row.value(s), row.decimals), row.unit);
         EndLine(out);
     }
+    // The sky behind the Moon: "---" where it cannot be had, and the reason below.
+    const TextRow noiseRows[] = {
+        {"Receiver temperature", "K", 1, [](S s) { return s.station.extras.receiverTemperatureK; }},
+        {"Sky temperature", "K", 1, [](S s) { return s.noise.skyTemperatureK; }},
+        {"Noise rise over coldest", "dB", 2, [](S s) { return s.noise.noiseRiseDb; }},
+        {"Degradation, own echo", "dB", 2, [](S s) { return s.noise.degradationDb; }},
+    };
+    std::string missing;
+    for (const TextRow& row : noiseRows) {
+        AppendLabel(out, row.label);
+        for (const ReportedStation& s : report.stations) {
+            const auto value = row.value(s);
+            AppendValue(out, value ? FormatFixed(*value, row.decimals) : "---", row.unit);
+            if (!value && missing.empty()) missing = s.noise.missing;
+        }
+        EndLine(out);
+    }
+    if (const auto coldest = ColdestSkyK(report)) {
+        out += "(the coldest sky of the model at " + JsonShortestNumber(report.frequencyMHz) +
+               " MHz: " + FormatFixed(*coldest, 1) + " K)\n";
+    }
+    if (!missing.empty()) out += "(no sky temperature: " + missing + ")\n";
     if (!report.pair) return out;
 
     const PairFigures& p = *report.pair;
@@ -221,6 +267,7 @@ std::string SkyTextBlock(const SkyReport& report) {
         {"Polarisation loss", "dB", FormatFixed(p.polarisationLossDb, 2)},
         {"Path loss", "dB", FormatFixed(p.pathLossDb, 2)},
         {"Path loss above perigee", "dB", FormatFixed(p.pathLossOverPerigeeDb, 2)},
+        {"Degradation", "dB", report.degradationDb ? FormatFixed(*report.degradationDb, 2) : "---"},
         {"Both see the Moon", "", p.moonSeenByBoth ? "yes" : "no"},
         {"Both above their minimums", "", p.moonSeenByBothAboveMinimums ? "yes" : "no"},
     };

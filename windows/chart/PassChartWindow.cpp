@@ -181,6 +181,12 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     showSpread_->setToolTip(
         "Draw the spread of station 1's own echo and of the other station's signal over the Moon's disc, Hz, "
         "limb to limb, over the table's moments (precise model), each on an axis of its own.");
+    showDegradation_ = new QCheckBox("Degradation");
+    showDegradation_->setObjectName("ShowDegradation");
+    showDegradation_->setToolTip(
+        "Draw the pair's degradation, dB, over the table's moments: the path loss above perigee and both "
+        "stations' rise of the noise above the coldest sky (the sky noise model behind the Moon, the receiver "
+        "temperatures and beamwidths of velnori.ini), on an axis of its own.");
     auto* controls = new QHBoxLayout;
     controls->addWidget(showAzimuth_);
     controls->addWidget(aboveHorizon_);
@@ -191,6 +197,7 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     emeChoices->addWidget(showDx_);
     emeChoices->addWidget(showPolarisation_);
     emeChoices->addWidget(showSpread_);
+    emeChoices->addWidget(showDegradation_);
     emeChoices->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
@@ -201,6 +208,7 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     connect(showDx_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(showPolarisation_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(showSpread_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
+    connect(showDegradation_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(aboveHorizon_, &QCheckBox::toggled, this, &PassChartWindow::ShowAboveHorizonOnly);
     connect(png, &QPushButton::clicked, this, &PassChartWindow::SavePng);
     connect(pdf, &QPushButton::clicked, this, &PassChartWindow::SavePdf);
@@ -360,14 +368,15 @@ void PassChartWindow::ShowEmeCurves() {
     const bool dx = showDx_->isChecked();
     const bool offset = showPolarisation_->isChecked();
     const bool spread = showSpread_->isChecked();
-    if (!emeCurves_ || (!dx && !offset && !spread)) {
+    const bool degradation = showDegradation_->isChecked();
+    if (!emeCurves_ || (!dx && !offset && !spread && !degradation)) {
         SetFurtherCurves({});
         return;
     }
-    const auto curves = emeCurves_(dx, offset, spread);
+    const auto curves = emeCurves_(dx, offset, spread, degradation);
     const QString problem = curves ? SetFurtherCurves(*curves) : Q(curves.error());
     if (!curves) SetFurtherCurves({});
-    for (QCheckBox* box : {showDx_, showPolarisation_, showSpread_}) {
+    for (QCheckBox* box : {showDx_, showPolarisation_, showSpread_, showDegradation_}) {
         box->setToolTip(problem.isEmpty() ? box->toolTip().section("\n\n", 0, 0)
                                           : box->toolTip().section("\n\n", 0, 0) + "\n\nNot drawn: " + problem);
     }

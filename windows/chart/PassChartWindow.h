@@ -58,14 +58,16 @@ public:
     // out; the reasons are given, one a line (empty when every curve was drawn).
     QString SetFurtherCurves(const std::vector<ChartCurve>& curves);
     // Where the EME curves the user chooses come from: given the choice (the DX Doppler,
-    // the polarisation offset, the libration spreads), the curves over the present table, or
-    // why there are none. Asked when a choice changes and with every new table.
+    // the polarisation offset, the libration spreads, the degradation), the curves over the
+    // present table, or why there are none. Asked when a choice changes and with every new
+    // table.
     using EmeCurveSource = std::function<Expected<std::vector<ChartCurve>, std::string>(
-        bool dxDoppler, bool polarisationOffset, bool spread)>;
+        bool dxDoppler, bool polarisationOffset, bool spread, bool degradation)>;
     void SetEmeCurveSource(EmeCurveSource source) { emeCurves_ = std::move(source); }
     QCheckBox* DxDopplerChoice() const { return showDx_; }
     QCheckBox* PolarisationChoice() const { return showPolarisation_; }
     QCheckBox* SpreadChoice() const { return showSpread_; }
+    QCheckBox* DegradationChoice() const { return showDegradation_; }
 
     void ShowAzimuth(bool shown);
     void ShowAboveHorizonOnly(bool only);
@@ -138,6 +140,7 @@ private:
     QCheckBox* showDx_ = nullptr;
     QCheckBox* showPolarisation_ = nullptr;
     QCheckBox* showSpread_ = nullptr;
+    QCheckBox* showDegradation_ = nullptr;
     std::vector<QValueAxis*> furtherAxes_;
     QCategoryAxis* xAxis_ = nullptr;
     QValueAxis* yAxis_ = nullptr;

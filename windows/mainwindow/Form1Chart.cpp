@@ -17,11 +17,11 @@ void Form1::OpenChartWindow() {
         chartWindow_ = new PassChartWindow(notifier_);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         chartWindow_->installEventFilter(this);  // its place is kept when it closes
-        chartWindow_->SetEmeCurveSource(
-            [this](bool dx, bool offset, bool spread) -> Expected<std::vector<ChartCurve>, std::string> {
-                if (!tableRequest_) return std::vector<ChartCurve>{};  // no table, nothing to draw over
-                return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset, spread});
-            });
+        chartWindow_->SetEmeCurveSource([this](bool dx, bool offset, bool spread,
+                                               bool degradation) -> Expected<std::vector<ChartCurve>, std::string> {
+            if (!tableRequest_) return std::vector<ChartCurve>{};  // no table, nothing to draw over
+            return EmeChartCurves(*tableRequest_, *program_.sky, table_, {dx, offset, spread, degradation});
+        });
         ApplyGeometry(chartWindow_, program_.preferences.chartWindow);
         ShowTableInChart();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ using namespace velnori;
 
 namespace {
 
+const SkyBackground& SkyNoise() {
+    static const SkyBackground background = SkyBackgroundOf(std::string(VELNORI_DATA) + "/gsm2016-sky.bin");
+    return background;
+}
+
 // What velnori.ini keeps of a station: its height (m) and minimum elevation (degrees).
 StationExtras Extras(double heightM, double minimumElevationDeg) {
     StationExtras extras;
@@ -26,7 +32,7 @@ StationExtras Extras(double heightM, double minimumElevationDeg) {
     return extras;
 }
 
-// The EME table of the boxes, read once, in the precise sky.
+// The EME table of the boxes, read once, in the precise sky with the sky noise model.
 Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const DataFiles& data,
                                                const SkyOptions& options,
                                                const std::array<StationExtras, 2>& stations) {
@@ -34,7 +40,9 @@ Expected<EmeTable, InputError> EmeTableOfBoxes(const InputBoxes& boxes, const Da
     if (!request) return request.error();
     request->station1.extras = stations[0];
     request->station2.extras = stations[1];
-    return BuildEmeTable(*request, PreciseSky(options));
+    PreciseSky sky(options);
+    sky.SetBackground(SkyNoise());
+    return BuildEmeTable(*request, sky);
 }
 
 // The precise pass table of the boxes.
@@ -92,6 +100,7 @@ struct ColumnEnd {
     int decimals;
 };
 constexpr ColumnEnd ValueEnds[] = {{33, 1}, {40, 1}, {50, 0}, {60, 0}, {67, 1}, {74, 2}, {81, 1}, {91, 1}, {101, 1}};
+constexpr ColumnEnd NoiseEnds[] = {{111, 1}, {121, 1}, {128, 1}};
 
 // The rows stand at the precise pass table's moments, with its date texts, its Moon
 // elevations to the tenth, its marks and station 1's echo and Sun, for steps forward,
@@ -129,12 +138,15 @@ TEST(BuildEmeTable, TheMomentsAndElevationsOfThePrecisePassTable) {
 
 // Every value stands within its column, right-aligned under its heading with a blank
 // before it, and reads back as the row's value to the digits shown; also at 1 THz, where
-// the Dopplers are largest.
+// the Dopplers are largest and the sky noise model gives no sky ("---"), and at 10 MHz,
+// where the sky is hottest.
 TEST(EmeTableText, EveryValueWithinItsColumn) {
-    for (const char* frequency : {"1296", "1000000"}) {
+    for (const char* frequency : {"1296", "1000000", "10"}) {
         InputBoxes boxes = ExampleBoxes();
         boxes.frequency = frequency;
         const EmeTable table = Build(boxes);
+        const bool noSky = std::string(frequency) == "1000000";
+        EXPECT_EQ(table.noNoise, noSky ? "the sky model covers 10 MHz to 10 GHz" : "");
         const std::vector<std::string> lines = Lines(EmeTableText(table));
         ASSERT_EQ(lines.size(), 145u);
         EXPECT_EQ(lines[0], EmeTableColumnLine);
@@ -142,7 +154,7 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
         double largestSpread = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            ASSERT_EQ(line.size(), 101u) << line;
+            ASSERT_EQ(line.size(), 128u) << line;
             std::size_t start = 26;
             for (std::size_t c = 0; c < std::size(ValueEnds); ++c) {
                 const std::size_t end = ValueEnds[c].end;
@@ -160,6 +172,26 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
                 }
                 start = end;
             }
+            for (std::size_t c = 0; c < std::size(NoiseEnds); ++c) {
+                const std::size_t end = NoiseEnds[c].end;
+                const std::string shown = line.substr(start, end - start);
+                EXPECT_EQ(shown[0], ' ') << line;
+                EXPECT_NE(shown.back(), ' ') << line;
+                if (i > 0) {
+                    const EmeTableRow& row = table.rows[i - 1];
+                    const std::optional<double> values[] = {row.sky1TemperatureK, row.sky2TemperatureK,
+                                                            row.degradationDb};
+                    ASSERT_EQ(values[c].has_value(), !noSky) << line;
+                    if (noSky) {
+                        EXPECT_EQ(shown.substr(shown.size() - 3), "---") << line;
+                    } else {
+                        EXPECT_LE(std::fabs(NumberValue(shown) - *values[c]),
+                                  0.5 * std::pow(10.0, -NoiseEnds[c].decimals) + 1e-9)
+                            << line;
+                    }
+                }
+                start = end;
+            }
             if (i > 0) {
                 largestDoppler = std::fmax(largestDoppler, std::fabs(table.rows[i - 1].echoDopplerHz));
                 largestSpread = std::fmax(largestSpread, table.rows[i - 1].echoSpreadHz);
@@ -174,7 +206,8 @@ TEST(EmeTableText, EveryValueWithinItsColumn) {
 
 // The CSV: the names of velnori-sky's JSON in the header, the moments in UTC and local
 // time with its offset, the stations in their own columns (quoted when they hold a comma),
-// each row's figures as the fixed-pitch table shows them, and its mark.
+// each row's figures as the fixed-pitch table shows them, its mark, and the sky
+// temperatures and the degradation last, empty where the sky noise model gives none.
 TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
     DataFiles data = ExampleStations();
     data.StationTable[2] = {"Sydney, NSW", "-33.52", "151.12"};
@@ -188,16 +221,17 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
               "utc,local,station1_name,station2_name,station1_moon_elevation_deg,station2_moon_elevation_deg,"
               "station1_moon_echo_doppler_hz,doppler_2_to_1_hz,polarisation_offset_deg,path_loss_above_perigee_db,"
               "station1_moon_sun_separation_deg,station1_moon_echo_spread_hz,spread_2_to_1_hz,"
-              "both_above_minimum_elevations");
+              "both_above_minimum_elevations,station1_moon_sky_temperature_k,station2_moon_sky_temperature_k,"
+              "degradation_db");
     EXPECT_EQ(csv[1].substr(0, 66), "2024-06-01T22:00:00Z,2024-06-02T07:00:00+09:00,Home,\"Sydney, NSW\",");
     int marked = 0;
     for (std::size_t i = 1; i < csv.size(); ++i) {
         const std::vector<std::string> fields = CsvFields(csv[i]);
-        ASSERT_EQ(fields.size(), 14u) << csv[i];
+        ASSERT_EQ(fields.size(), 17u) << csv[i];
         std::vector<std::string> words;
         std::istringstream in(text[i].substr(1));
         for (std::string w; in >> w;) words.push_back(w);
-        ASSERT_EQ(words.size(), 14u) << text[i];
+        ASSERT_EQ(words.size(), 17u) << text[i];
         const EmeTableRow& row = table.rows[i - 1];
         EXPECT_EQ(fields[0], IsoUtcText(row.utc));
         EXPECT_EQ(fields[1], IsoLocalText(row.utc, row.local));
@@ -208,10 +242,15 @@ TEST(EmeTableCsv, HeaderAndTheTextsOfTheRows) {
         EXPECT_EQ(fields[3], "Sydney, NSW");
         for (std::size_t c = 4; c < 13; ++c) EXPECT_EQ(fields[c], words[c + 1]) << csv[i];
         EXPECT_EQ(fields[13], text[i][0] == '*' ? "true" : "false");
+        for (std::size_t c = 14; c < 17; ++c) EXPECT_EQ(fields[c], words[c]) << csv[i];
         marked += text[i][0] == '*';
     }
     EXPECT_GT(marked, 0);
     EXPECT_LT(marked, 144);
+    // No sky: its columns stay empty.
+    boxes.frequency = "24048";
+    const std::vector<std::string> none = Lines(EmeTableCsv(Build(boxes, data), "Home", "Sydney, NSW"));
+    EXPECT_EQ(none[1].substr(none[1].size() - 3), ",,,") << none[1];
 }
 
 // The minimum elevations move the marks: a row is marked where each Moon stands above its

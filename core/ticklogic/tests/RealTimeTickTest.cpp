@@ -35,6 +35,7 @@ struct Window {
 
     explicit Window(SkyModelChoice model = SkyModelChoice::Classic) {
         program.data = ExampleStations();
+        program.background = SkyBackgroundOf(std::string(VELNORI_DATA) + "/gsm2016-sky.bin");
         InitConstants(program.ephemeris);
         UseSkyModel(program, model);
     }
@@ -192,20 +193,33 @@ TEST(RealTimeSky, ThePreciseSkysMoonAtThePresent) {
     EXPECT_FALSE(w.panel) << "no panel asked for";
 }
 
-// The EME panel is the contact of the boxes' stations at the same present, each station's
-// minimum elevation kept under the name the window shows.
+// The EME panel is the contact of the boxes' stations at the same present, in the
+// program's sky noise model, each station's minimum elevation, receiver temperature and
+// beamwidth kept under the name the window shows.
 TEST(RealTimeSky, ThePanelIsTheContactOfThePresent) {
     for (const SkyModelChoice model : {SkyModelChoice::Classic, SkyModelChoice::Precise}) {
         Window w(model);
         w.panelShown = true;
-        w.program.preferences.stations["Remote"].minimumElevationDeg = 60.0;
+        StationExtras& kept = w.program.preferences.stations["Remote"];
+        kept.minimumElevationDeg = 60.0;
+        kept.receiverTemperatureK = 1.0;
+        kept.beamwidthDeg = 8.0;
         w.TickAt(Local(7, 0, 0));
         ASSERT_TRUE(w.panel);
-        const Station stations[] = {StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}),
-                                    StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 60.0)};
+        Station stations[] = {StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}),
+                              StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, 60.0)};
+        PreciseSky precise({});
+        precise.SetBackground(w.program.background);
+        const Moment utc = Local(7, 0, 0) - 0.375;
+        const EmePanelTexts defaults =
+            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, precise, utc), "Home", "Remote", 1296.0);
+        stations[1].extras.receiverTemperatureK = 1.0;
+        stations[1].extras.beamwidthDeg = 8.0;
         const EmePanelTexts expected =
-            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, PreciseSky({}), Local(7, 0, 0) - 0.375), "Home", "Remote");
+            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, precise, utc), "Home", "Remote", 1296.0);
+        EXPECT_NE(w.panel->lines, defaults.lines) << "the receiver temperature and the beamwidth count";
         EXPECT_EQ(w.panel->dxDoppler, expected.dxDoppler);
+        EXPECT_EQ(w.panel->frequency, "1296 MHz") << "the frequency box's";
         EXPECT_EQ(w.panel->lines, expected.lines);
         EXPECT_EQ(w.panel->lines.back().second, "yes (below a station's own limit)") << "Remote's 51.3 is below 60";
     }
@@ -239,9 +253,7 @@ TEST(RealTimeSky, ThePanelSaysWhatItCouldNotHave) {
         w.TickAt(c.local);
         ASSERT_TRUE(w.panel) << c.name;
         EXPECT_EQ(w.panel->dxDoppler, "---") << c.name;
-        ASSERT_EQ(w.panel->lines.size(), 1u) << c.name;
-        EXPECT_NE(w.panel->lines[0].second.find(c.says), std::string::npos)
-            << c.name << ": " << w.panel->lines[0].second;
+        EXPECT_NE(w.panel->problem.find(c.says), std::string::npos) << c.name << ": " << w.panel->problem;
         EXPECT_EQ(w.moon1.azimuth != "---", c.station1Shown) << c.name;
     }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "ClassicSky.h"
 #include "Clock.h"
 #include "ContactSky.h"
+#include "DataFolderSetup.h"
 #include "De405.h"
 #include "IsoTime.h"
 #include "NumberPattern.h"
@@ -191,12 +193,25 @@ std::vector<Json> JsonLines(const std::string& out) {
 }
 
 // Every name the JSON of a moment holds.
-const char* const MomentKeys[] = {"utc", "model", "frequency_mhz", "stations"};
-const char* const StationKeys[] = {"name", "latitude_deg", "longitude_deg", "height_m", "minimum_elevation_deg",
-                                   "moon", "sun"};
-const char* const MoonKeys[] = {"azimuth_deg",     "elevation_deg",         "range_km",          "range_rate_m_s",
-                                "declination_deg", "hour_angle_deg",        "echo_doppler_hz",   "echo_spread_hz",
-                                "echo_delay_s",    "parallactic_angle_deg", "sun_separation_deg"};
+const char* const MomentKeys[] = {"utc",        "model",         "frequency_mhz", "ephemeris", "ut1_minus_utc_s",
+                                  "ut1_source", "coldest_sky_k", "stations"};
+const char* const StationKeys[] = {"name",
+                                   "latitude_deg",
+                                   "longitude_deg",
+                                   "height_m",
+                                   "minimum_elevation_deg",
+                                   "receiver_temperature_k",
+                                   "beamwidth_deg",
+                                   "moon",
+                                   "sun"};
+const char* const MoonKeys[] = {"azimuth_deg",        "elevation_deg",
+                                "range_km",           "range_rate_m_s",
+                                "declination_deg",    "hour_angle_deg",
+                                "echo_doppler_hz",    "echo_spread_hz",
+                                "echo_delay_s",       "parallactic_angle_deg",
+                                "sun_separation_deg", "sky_temperature_k",
+                                "noise_rise_db",      "path_loss_above_perigee_db",
+                                "degradation_db"};
 const char* const SunKeys[] = {"azimuth_deg", "elevation_deg"};
 const char* const PairKeys[] = {"doppler_2_to_1_hz",
                                 "doppler_1_to_2_hz",
@@ -208,6 +223,7 @@ const char* const PairKeys[] = {"doppler_2_to_1_hz",
                                 "polarisation_loss_db",
                                 "path_loss_db",
                                 "path_loss_above_perigee_db",
+                                "degradation_db",
                                 "both_see_moon",
                                 "both_above_minimum_elevations"};
 
@@ -273,7 +289,9 @@ const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.
 // The core's figures of list stations (known to myqth.txt's minute, as the tool's are).
 ContactSky Core(std::vector<Station> stations, double mhz, Moment utc) {
     for (Station& s : stations) s.listIndex = 0;
-    auto sky = ContactSkyAt(stations, mhz, PreciseSky(WithDe405()), utc);
+    PreciseSky precise(WithDe405());
+    precise.SetBackground(InstalledSkyBackground());
+    auto sky = ContactSkyAt(stations, mhz, precise, utc);
     EXPECT_TRUE(sky) << sky.error().message;
     return sky ? std::move(*sky) : ContactSky{};
 }
@@ -289,10 +307,17 @@ TEST(SkyTool, TheJsonOfAMoment) {
     const std::vector<Json> lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     const Json& j = lines[0];
-    ExpectKeys(j, {"utc", "model", "frequency_mhz", "stations", "pair"}, "the moment");
+    ExpectKeys(j,
+               {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "coldest_sky_k",
+                "stations", "pair"},
+               "the moment");
+    EXPECT_NEAR(j["coldest_sky_k"].Number(), 3.564, 0.01) << "the coldest sky of the model at 1296 MHz";
     EXPECT_EQ(j["utc"].text, "2024-06-01T22:00:00Z");
     EXPECT_EQ(j["model"].text, "precise");
     EXPECT_EQ(j["frequency_mhz"].Number(), 1296.0);
+    EXPECT_EQ(j["ephemeris"].text, "JPL DE405");
+    EXPECT_EQ(j["ut1_minus_utc_s"].Number(), 0.0);
+    EXPECT_EQ(j["ut1_source"].text, "ut1_minus_utc_s");
     ASSERT_EQ(j["stations"].items.size(), 2u);
 
     const Moment utc = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
@@ -320,6 +345,13 @@ TEST(SkyTool, TheJsonOfAMoment) {
         EXPECT_NEAR(m["sun_separation_deg"].Number(), c.figures.sunDistanceDeg, 5e-7);
         EXPECT_NEAR(s["sun"]["azimuth_deg"].Number(), c.sky.sun.azimuthDeg, 5e-7);
         EXPECT_NEAR(s["sun"]["elevation_deg"].Number(), c.sky.sun.elevationDeg, 5e-7);
+        ASSERT_TRUE(c.noise.degradationDb) << c.noise.missing;
+        EXPECT_EQ(s["receiver_temperature_k"].Number(), 50.0);
+        EXPECT_EQ(s["beamwidth_deg"].Number(), 0.0);
+        EXPECT_NEAR(m["sky_temperature_k"].Number(), *c.noise.skyTemperatureK, 5e-4);
+        EXPECT_NEAR(m["noise_rise_db"].Number(), *c.noise.noiseRiseDb, 5e-4);
+        EXPECT_NEAR(m["path_loss_above_perigee_db"].Number(), c.noise.pathLossOverPerigeeDb, 5e-4);
+        EXPECT_NEAR(m["degradation_db"].Number(), *c.noise.degradationDb, 5e-4);
     }
     const Json& p = j["pair"];
     ExpectKeys(p, PairKeys, "the pair");
@@ -333,6 +365,7 @@ TEST(SkyTool, TheJsonOfAMoment) {
     EXPECT_NEAR(p["polarisation_loss_db"].Number(), core.pair->polarisationLossDb, 5e-4);
     EXPECT_NEAR(p["path_loss_db"].Number(), core.pair->pathLossDb, 5e-4);
     EXPECT_NEAR(p["path_loss_above_perigee_db"].Number(), core.pair->pathLossOverPerigeeDb, 5e-4);
+    EXPECT_NEAR(p["degradation_db"].Number(), *core.degradationDb, 5e-4);
     EXPECT_TRUE(p["both_see_moon"].boolean);
     EXPECT_TRUE(p["both_above_minimum_elevations"].boolean);
 }
@@ -353,12 +386,14 @@ TEST(SkyTool, TheTextOfAMoment) {
         const std::size_t end = line.find("  ");
         if (end != std::string::npos && end > 0) rows[line.substr(0, end)] = line;
     }
-    ASSERT_GE(lines.size(), 5u);
+    ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[0], "UTC        2024-06-01T22:00:00Z");
     EXPECT_EQ(lines[1], "Model      precise");
     EXPECT_EQ(lines[2], "Frequency  1296 MHz");
-    EXPECT_NE(lines[4].find("Home"), std::string::npos);
-    EXPECT_NE(lines[4].find("\xE5\xA4\xA7\xE9\x98\xAA"), std::string::npos);
+    EXPECT_EQ(lines[3], "Ephemeris  JPL DE405");
+    EXPECT_EQ(lines[4], "UT1-UTC    0.0000000 s (ut1_minus_utc_s)");
+    EXPECT_NE(lines[6].find("Home"), std::string::npos);
+    EXPECT_NE(lines[6].find("\xE5\xA4\xA7\xE9\x98\xAA"), std::string::npos);
 
     // Each value ends where the names above end, at columns 40 and 60, its unit after it.
     const auto expectRow = [&](const std::string& label, double one, double two, int decimals, const char* unit) {
@@ -380,15 +415,76 @@ TEST(SkyTool, TheTextOfAMoment) {
     expectRow("Echo spread", one.figures.echoSpreadHz, two.figures.echoSpreadHz, 2, "Hz");
     expectRow("Echo delay", one.figures.echoDelaySeconds, two.figures.echoDelaySeconds, 6, "s");
     expectRow("Sun elevation", one.sky.sun.elevationDeg, two.sky.sun.elevationDeg, 3, "deg");
+    expectRow("Receiver temperature", 50.0, 50.0, 1, "K");
+    expectRow("Sky temperature", *one.noise.skyTemperatureK, *two.noise.skyTemperatureK, 1, "K");
+    expectRow("Degradation, own echo", *one.noise.degradationDb, *two.noise.degradationDb, 2, "dB");
     ASSERT_TRUE(rows.count("Polarisation offset"));
     EXPECT_NE(rows["Polarisation offset"].find(FormatFixed(core.pair->polarisationOffsetDeg, 2) + " deg"),
               std::string::npos);
+    ASSERT_TRUE(rows.count("Degradation"));
+    EXPECT_NE(rows["Degradation"].find(FormatFixed(*core.degradationDb, 2) + " dB"), std::string::npos);
     ASSERT_TRUE(rows.count("Both see the Moon"));
     // The names end at columns 40 and 60 on a terminal: Osaka's two characters take two
     // columns each, in six bytes.
-    const std::string& header = lines[4];
+    const std::string& header = lines[6];
     EXPECT_EQ(header.substr(0, 40), std::string(36, ' ') + "Home");
     EXPECT_EQ(header.substr(40), std::string(16, ' ') + "\xE5\xA4\xA7\xE9\x98\xAA");
+}
+
+// The sky behind the Moon with velnori.ini's receiver temperature and beamwidth: the
+// degradation from the printed figures by its formula (core/eme/Degradation.h), the pair's
+// with both noise rises and the path once; outside the model's 10 MHz to 10 GHz each figure
+// of it is null and the text says why.
+TEST(SkyTool, TheSkyBehindTheMoonAndWhyItIsMissing) {
+    TempFolder f;
+    WriteExample(f);
+    Preferences preferences;
+    preferences.stations["Home"].receiverTemperatureK = 80.0;
+    preferences.stations["Home"].beamwidthDeg = 12.0;
+    ASSERT_EQ(SavePreferences(f.path(), preferences), "");
+    const std::vector<std::string> at = {"--folder", f.path(), "--utc", "2024-06-01T22:00:00Z"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), at.begin(), at.end());
+        return Sky(more, "");
+    };
+    ToolRun r = with({"--json", "--freq", "144"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j = JsonLines(r.out).at(0);
+    const double coldest = j["coldest_sky_k"].Number();
+    EXPECT_NEAR(coldest, 140.6, 0.5);
+    double rises = 0.0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Json& s = j["stations"].items.at(i);
+        const Json& m = s["moon"];
+        const double receiver = s["receiver_temperature_k"].Number();
+        EXPECT_EQ(receiver, i == 0 ? 80.0 : 50.0);
+        EXPECT_EQ(s["beamwidth_deg"].Number(), i == 0 ? 12.0 : 0.0);
+        const double sky = m["sky_temperature_k"].Number();
+        EXPECT_GT(sky, coldest);
+        const double rise = 10.0 * std::log10((sky + receiver) / (coldest + receiver));
+        EXPECT_NEAR(m["noise_rise_db"].Number(), rise, 2e-3);
+        EXPECT_NEAR(m["degradation_db"].Number(), m["path_loss_above_perigee_db"].Number() + rise, 2e-3);
+        rises += rise;
+    }
+    EXPECT_NEAR(j["pair"]["degradation_db"].Number(), j["pair"]["path_loss_above_perigee_db"].Number() + rises, 3e-3);
+
+    r = with({"--json", "--freq", "24048"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = JsonLines(r.out).at(0);
+    EXPECT_EQ(j["coldest_sky_k"].kind, Json::Kind::Null);
+    EXPECT_EQ(j["pair"]["degradation_db"].kind, Json::Kind::Null);
+    for (const Json& s : j["stations"].items) {
+        for (const char* key : {"sky_temperature_k", "noise_rise_db", "degradation_db"}) {
+            EXPECT_EQ(s["moon"][key].kind, Json::Kind::Null) << key;
+        }
+        EXPECT_EQ(s["moon"]["path_loss_above_perigee_db"].kind, Json::Kind::Number);
+    }
+    r = with({"--freq", "24048"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nSky temperature                      --- K               --- K\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n(no sky temperature: the sky model covers 10 MHz to 10 GHz)\n"), std::string::npos)
+        << r.out;
 }
 
 // The same station twice: no polarisation offset, and the other's signal is one's own echo.
@@ -729,8 +825,60 @@ TEST(SkyTool, TheExecutableStopsOnASignal) {
         EXPECT_EQ(WEXITSTATUS(status), 0);
         const std::vector<Json> lines = JsonLines(out);
         ASSERT_GE(lines.size(), 2u);
-        for (const Json& j : lines) ExpectKeys(j, {"utc", "model", "frequency_mhz", "stations", "pair"}, "a moment");
+        for (const Json& j : lines)
+            ExpectKeys(j,
+                       {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "coldest_sky_k",
+                        "stations", "pair"},
+                       "a moment");
     }
+}
+
+// Where the moment's Moon and Sun and UT1 - UTC came from: DE405 within its years, ERFA's
+// series beyond them; --ut1-minus-utc over velnori.ini's setting and over an IERS file in
+// the folder, the file over the setting where it covers the date; a damaged DE405 table in
+// the folder is named in a warning and the series take its place.
+TEST(SkyTool, NamesTheEphemerisAndTheSourceOfUt1MinusUtc) {
+    TempFolder f;
+    WriteExample(f);
+    f.Write("velnori.ini", "[sky]\nut1_minus_utc_s=0.25\n");
+    // finals2000A.all's columns: the MJD in 8-15, the pole in 19-27 and 38-46, UT1-UTC in 59-68.
+    f.Write("finals2000A.all",
+            "24 6 1 60462.00 I  0.120000 0.000091  0.380000 0.000082  I-0.0123400 0.0000102\n"
+            "24 6 2 60463.00 I  0.120000 0.000091  0.380000 0.000082  I-0.0123400 0.0000102\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* ephemeris;
+        double ut1MinusUtc;
+        const char* source;
+    } cases[] = {
+        {"the file", {"--utc", "2024-06-01T22:00Z"}, "JPL DE405", -0.01234, "finals2000A.all"},
+        {"the option", {"--utc", "2024-06-01T22:00Z", "--ut1-minus-utc", "-0.1"}, "JPL DE405", -0.1, "--ut1-minus-utc"},
+        {"the setting", {"--utc", "2024-07-01T22:00Z"}, "JPL DE405", 0.25, "ut1_minus_utc_s"},
+        {"beyond DE405", {"--utc", "2070-01-01T00:00Z"}, "ERFA Moon98/Epv00", 0.25, "ut1_minus_utc_s"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--folder", f.path(), "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun r = Sky(args, "");
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::vector<Json> lines = JsonLines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0]["ephemeris"].text, c.ephemeris) << c.name;
+        EXPECT_EQ(lines[0]["ut1_minus_utc_s"].Number(), c.ut1MinusUtc) << c.name;
+        EXPECT_EQ(lines[0]["ut1_source"].text, c.source) << c.name;
+    }
+    const ToolRun refused = Sky({"--folder", f.path(), "--ut1-minus-utc", "0.3s"}, "");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("velnori-sky: --ut1-minus-utc", 0), 0u) << refused.err;
+
+    std::filesystem::create_directory(f.path() + "/DE405");
+    const ToolRun damaged = Sky({"--folder", f.path(), "--utc", "2024-06-01T22:00Z", "--json"}, "");
+    ASSERT_EQ(damaged.status, 0) << damaged.err;
+    EXPECT_NE(damaged.err.find("velnori-sky: warning: The JPL DE405 table \"" + f.path() + "/DE405\" cannot be used"),
+              std::string::npos)
+        << damaged.err;
+    EXPECT_EQ(JsonLines(damaged.out)[0]["ephemeris"].text, "ERFA Moon98/Epv00");
 }
 
 }  // namespace

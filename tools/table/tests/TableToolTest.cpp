@@ -10,6 +10,7 @@
 #include "Calendar.h"
 #include "ClassicSky.h"
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "De405.h"
 #include "EmeTable.h"
 #include "PassTable.h"
@@ -77,11 +78,15 @@ PassTable PreciseExpected(const SkyOptions& options = WithDe405()) {
     return table ? std::move(*table) : PassTable{};
 }
 
+// The EME table in the precise sky with the sky noise model the tool finds beside the
+// build tree's executables, as an install has it.
 EmeTable EmeExpected(const std::array<StationExtras, 2>& stations = {}) {
     TableRequest request = *ReadTableRequest(ExampleBoxes(), ExampleData());
     request.station1.extras = stations[0];
     request.station2.extras = stations[1];
-    auto table = BuildEmeTable(request, PreciseSky(WithDe405()));
+    PreciseSky sky(WithDe405());
+    sky.SetBackground(InstalledSkyBackground());
+    auto table = BuildEmeTable(request, sky);
     EXPECT_TRUE(table);
     return table ? std::move(*table) : EmeTable{};
 }
@@ -142,7 +147,8 @@ TEST(TableTool, ThePreciseModel) {
     EXPECT_EQ(with({"--model", "classic"}).out, Expected("2024/06/02", "07:00"));
 
     r = with({"--model=precise", "--header"});
-    EXPECT_EQ(r.out, TableWithHeaderText(PreciseExpected(), "Velnori Ver.2 For Win95  Home / Remote  (precise model)"));
+    EXPECT_EQ(r.out, TableWithHeaderText(PreciseExpected(),
+                                         "Velnori Ver.2 For Win95  Home / Remote  (precise model, JPL DE405)"));
     r = with({"--model", "precise", "--csv"});
     EXPECT_EQ(r.out, TableCsv(PreciseExpected(), "Home", "Remote"));
 
@@ -166,8 +172,10 @@ TEST(TableTool, TheEmeTable) {
     };
     ToolRun r = with({});
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, EmeTableText(EmeExpected()));
     EXPECT_EQ(FirstLine(r.out), EmeTableColumnLine);
+    EXPECT_EQ(EmeExpected().rows[0].sky1TemperatureK.has_value(), true) << InstalledSkyBackground().missing;
     EXPECT_EQ(with({"--model", "precise"}).out, r.out);
     r = with({"--header"});
     EXPECT_EQ(r.out,
@@ -176,12 +184,26 @@ TEST(TableTool, TheEmeTable) {
     EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
 
+    // velnori.ini's minimum elevations move the marks, its receiver temperatures and
+    // beamwidths the degradation.
     Preferences preferences;
     preferences.stations["Home"].minimumElevationDeg = 57.5;
+    preferences.stations["Remote"].receiverTemperatureK = 20.0;
+    preferences.stations["Remote"].beamwidthDeg = 30.0;
     ASSERT_EQ(SavePreferences(f.path(), preferences), "");
     r = with({});
-    EXPECT_EQ(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, StationExtras{}})));
-    EXPECT_NE(r.out, EmeTableText(EmeExpected()));
+    StationExtras remote;
+    remote.receiverTemperatureK = 20.0;
+    remote.beamwidthDeg = 30.0;
+    EXPECT_EQ(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, remote})));
+    EXPECT_NE(r.out, EmeTableText(EmeExpected({StationExtras{"", 57.5, ""}, StationExtras{}})));
+
+    // Outside the sky noise model's frequencies the columns say "---", and a warning why.
+    r = with({"--freq", "24048"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("       ---       ---    ---\n"), std::string::npos) << r.out.substr(0, 400);
+    EXPECT_EQ(r.err,
+              "velnori-table: warning: no sky temperature or degradation: the sky model covers 10 MHz to 10 GHz\n");
 }
 
 TEST(TableTool, BadInputIsOneLineAndStatus2) {

@@ -260,6 +260,11 @@ TEST_F(ChartAndExport, TheChartDrawsTheEmeFiguresWhenChosen) {
     chart->DxDopplerChoice()->setChecked(false);
     chart->PolarisationChoice()->setChecked(false);
     EXPECT_TRUE(chart->FurtherSeries().empty());
+    // The degradation, from the sky noise model the program found beside its executable.
+    chart->DegradationChoice()->setChecked(true);
+    ASSERT_EQ(chart->FurtherSeries().size(), 1u);
+    EXPECT_EQ(chart->FurtherSeries()[0]->name(), "Degradation");
+    EXPECT_EQ(chart->FurtherSeries()[0]->count(), 144);
 }
 
 }  // namespace
