@@ -7,9 +7,9 @@
 #  3. there, as a normal user: runs every tool, which must find the user's folder
 #     ~/.local/share/velnori and fill it from the installed samples; starts the window as
 #     the desktop entry says, offscreen, ends it with SIGTERM and checks that its settings
-#     landed in the user's folder; changes them, starts and ends it again and finds them
-#     kept; then, with Hamlib's daemons (a recommended package) installed, tracks a dummy
-#     rotator.
+#     landed in the user's folder; changes them (the step in env.txt, the outlook's days in
+#     velnori.ini), starts and ends it again and finds them kept; then, with Hamlib's
+#     daemons (a recommended package) installed, tracks a dummy rotator.
 # Needs root (debootstrap, chroot) and a Debian mirror; takes several minutes. Not part of
 # scripts/test.sh.
 #   sudo scripts/package-check.sh
@@ -28,8 +28,16 @@ fail() { echo "package-check FAILED: $*"; exit 1; }
 step() { echo "== package-check: $*"; }
 
 pids=()
+# Every process still running in the new system is one this check started there.
+in_system() {
+  local link
+  for link in /proc/[0-9]*/root; do
+    [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && basename "$(dirname "$link")"
+  done
+  return 0
+}
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" $(in_system); do kill -KILL "$pid" 2>/dev/null || true; done
   if mountpoint -q "$root/proc" 2>/dev/null; then umount "$root/proc" || umount -l "$root/proc" || true; fi
   if [ "${VELNORI_KEEP:-0}" = 1 ]; then
     echo "package-check: work folder kept: $work"
@@ -135,15 +143,20 @@ echo "package-check: the tools ran, the user's folder has the samples and the lo
 # SIGTERM and waits for it to end by itself.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 window_run() {
-  as_user env QT_QPA_PLATFORM=offscreen sh -c "exec $exec_line" >"$work/window.log" 2>&1 &
+  # Not through as_user: $! must be the program itself (chroot and env exec it), not a subshell.
+  chroot --userspec=ham:ham "$root" /usr/bin/env -i HOME=/home/ham USER=ham LOGNAME=ham LANG=C.UTF-8 \
+    PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR=/tmp/ham-runtime QT_QPA_PLATFORM=offscreen \
+    sh -c "exec $exec_line" >"$work/window.log" 2>&1 &
   local pid=$!
   pids+=("$pid")
   sleep 4
   kill -0 "$pid" 2>/dev/null || { cat "$work/window.log"; fail "the window ended by itself"; }
   kill -TERM "$pid"
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "the window did not end on SIGTERM"
-  wait "$pid" || true
+  kill -0 "$pid" 2>/dev/null && { cat "$work/window.log"; fail "the window did not end on SIGTERM"; }
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { cat "$work/window.log"; fail "the window ended with status $status on SIGTERM"; }
 }
 env_value() { tr -d '\r' <"$data/env.txt" | grep -A1 -Fx "$1" | tail -1; }
 
@@ -159,19 +172,25 @@ written=$(find "$root/usr" "$root/etc" "$root/opt" -newer "$work/before-window" 
 step "changed settings come back after a new start"
 tr -d '\r' <"$data/env.txt" | awk 'prev == "[STEP]" { $0 = "25" } { prev = $0; printf "%s\r\n", $0 }' >"$work/env.txt"
 install -o "$(stat -c %u "$data")" -g "$(stat -c %g "$data")" -m 644 "$work/env.txt" "$data/env.txt"
+grep -qx "days=30" "$data/velnori.ini" || fail "velnori.ini has not the outlook's 30 days"
+as_user sed -i 's/^days=30$/days=12/' /home/ham/.local/share/velnori/velnori.ini
 window_run
 [ "$(env_value "[STEP]")" = 25 ] || fail "the step changed to 25 came back as $(env_value "[STEP]")"
+grep -qx "days=12" "$data/velnori.ini" || fail "the outlook's days changed to 12 did not come back"
 echo "package-check: the window's settings landed in ~/.local/share/velnori and came back"
 
 step "tracking a dummy rotator with Hamlib's daemons installed"
 in_root apt-get install -y -qq --no-install-recommends libhamlib-utils >>"$work/install.log" 2>&1 ||
   fail "libhamlib-utils did not install"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-as_user rotctld -m 1 -T 127.0.0.1 -t "$port" &
-pids+=($!)
+chroot --userspec=ham:ham "$root" /usr/bin/rotctld -m 1 -T 127.0.0.1 -t "$port" &
+rotctld=$!
+pids+=("$rotctld")
 sleep 1
 track=$(as_user velnori-track --station1 Home --rotator "127.0.0.1:$port" --rig none --once --json) ||
   fail "velnori-track against rotctld: $track"
 grep -q '"rotator": "ok"' <<<"$track" || fail "the dummy rotator was not driven: $track"
+kill "$rotctld"
+wait "$rotctld" 2>/dev/null || true
 
 echo "package-check passed"

@@ -8,6 +8,7 @@
 #include "SkyModel.h"
 #include "SkyModels.h"
 #include "Station.h"
+#include "TableView.h"
 #include "TrackingSettings.h"
 #include "WindowGeometry.h"
 #include "ZoneHoursCheck.h"
@@ -20,6 +21,14 @@ inline constexpr std::string_view TrackingLogFileName = "velnori-track.log";
 // What the outlook window starts from.
 struct OutlookOptions {
     int days = 30;  // 1 to 366
+};
+
+// The main window as it was left (env.txt keeps its place): its inner size once the user
+// made it larger than its design, and the size its table is shown at.
+struct MainWindowOptions {
+    int width = 0;  // pixels; 0 for the designed size
+    int height = 0;
+    int tableScalePercent = DesignTableScalePercent;  // one of TableScalesPercent
 };
 
 // What the program remembers beside "env.txt" (whose 18 lines stay as they are): the
@@ -39,6 +48,7 @@ struct Preferences {
     // (env.txt then keeps -1 for it); empty when an entry was picked.
     std::string typedFrequency;
     KeptHours keptZoneHours;  // time-zone.txt's hours kept against the computer's clock
+    MainWindowOptions mainWindow;
 };
 
 }  // namespace velnori

@@ -50,20 +50,12 @@ PanelLine DegradationLine(const ContactSky& sky) {
                                " dB"};
 }
 
-}  // namespace
-
-EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
-                              const std::string& station2) {
+// The figures of a contact of two stations.
+EmePanelTexts Filled(const ContactSky& sky, const std::string& station1, const std::string& station2) {
     EmePanelTexts t;
-    if (!sky || !sky->pair || sky->stations.size() != 2) {
-        t.dxDoppler = "---";
-        t.polarisationOffset = "---";
-        t.lines.push_back({"Not computed", sky ? "two stations are needed" : sky.error().message});
-        return t;
-    }
-    const PairFigures& p = *sky->pair;
-    const StationFigures& one = sky->stations[0].figures;
-    const StationFigures& two = sky->stations[1].figures;
+    const PairFigures& p = *sky.pair;
+    const StationFigures& one = sky.stations[0].figures;
+    const StationFigures& two = sky.stations[1].figures;
     t.dxDoppler = Heard(p.doppler2To1Hz, p.doppler2To1UncertaintyHz);
     t.polarisationOffset = Signed(p.polarisationOffsetDeg, 1) + Degree;
     t.lines = {
@@ -79,8 +71,8 @@ EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, con
          FormatFixed(one.parallacticAngleDeg, 1) + Degree + ", " + FormatFixed(two.parallacticAngleDeg, 1) + Degree},
         {"Polarisation loss", FormatFixed(p.polarisationLossDb, 1) + " dB"},
         {"Path loss", FormatFixed(p.pathLossDb, 1) + " dB, " + Signed(p.pathLossOverPerigeeDb, 2) + " dB over perigee"},
-        SkyTemperatureLine(sky->stations[0].noise, sky->stations[1].noise, station1, station2),
-        DegradationLine(*sky),
+        SkyTemperatureLine(sky.stations[0].noise, sky.stations[1].noise, station1, station2),
+        DegradationLine(sky),
         {"Sun from the Moon", FormatFixed(one.sunDistanceDeg, 1) + Degree + ", " + FormatFixed(two.sunDistanceDeg, 1) +
                                   Degree + (one.sunNearMoon || two.sunNearMoon ? " (Sun near)" : "")},
         {"Moon dec / GHA",
@@ -90,10 +82,41 @@ EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, con
              (p.moonSeenByBoth && !p.moonSeenByBothAboveMinimums ? " (below a station's own limit)" : "")},
     };
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        if (t.lines[i].first == "Degradation" && sky->degradationDb && *sky->degradationDb > DegradationAlertDb) {
+        if (t.lines[i].first == "Degradation" && sky.degradationDb && *sky.degradationDb > DegradationAlertDb) {
             t.alertLines.push_back(i);
         }
     }
+    return t;
+}
+
+}  // namespace
+
+std::string FrequencyText(double frequencyMHz) {
+    if (!(frequencyMHz > 0.0) || !std::isfinite(frequencyMHz)) return "---";
+    std::string number = FormatFixed(frequencyMHz, 6);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+    return number + " MHz";
+}
+
+EmePanelTexts EmePanelTextsOf(const Expected<ContactSky, ContactError>& sky, const std::string& station1,
+                              const std::string& station2, double frequencyMHz) {
+    EmePanelTexts t;
+    if (!sky || !sky->pair || sky->stations.size() != 2) {
+        // The lines of a computed panel, every value a dash.
+        ContactSky none;
+        none.stations.resize(2);
+        none.pair = PairFigures{};
+        t = Filled(none, station1, station2);
+        t.dxDoppler = "---";
+        t.polarisationOffset = "---";
+        for (auto& line : t.lines) line.second = "---";
+        t.alertLines.clear();
+        t.problem = sky ? "two stations are needed" : sky.error().message;
+    } else {
+        t = Filled(*sky, station1, station2);
+    }
+    t.frequency = FrequencyText(frequencyMHz);
     return t;
 }
 

@@ -52,7 +52,7 @@ RealTimeSkyTexts RecomputeRealTimeSky(ProgramState& program, const InputBoxes& b
                 ? Expected<ContactSky, ContactError>(ContactError{ContactInput::UtcMoment, present.error().message})
             : unread ? Expected<ContactSky, ContactError>(*unread)
                      : ContactSkyIn(*present, stations, frequency, sky);
-        texts.panel = EmePanelTextsOf(contact, names.station1, names.station2);
+        texts.panel = EmePanelTextsOf(contact, names.station1, names.station2, frequency);
     }
     return texts;
 }

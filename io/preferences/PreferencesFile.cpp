@@ -392,6 +392,10 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     read.Leave();
     read.Enter("main");
     p.typedFrequency = read.Words("typed_frequency");
+    p.mainWindow.width = read.Integer("width", 0, 0, 100000);
+    p.mainWindow.height = read.Integer("height", 0, 0, 100000);
+    p.mainWindow.tableScalePercent = NearestTableScale(read.Integer(
+        "table_scale_percent", DesignTableScalePercent, TableScalesPercent.front(), TableScalesPercent.back()));
     read.Leave();
     read.Enter("time_zone");
     if (read.Has("kept_file_hours") || read.Has("kept_computer_hours")) {
@@ -446,11 +450,14 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
         s.beginGroup("outlook");
         s.setValue("days", p.outlook.days);
         s.endGroup();
-        if (!p.typedFrequency.empty()) {
-            s.beginGroup("main");
-            s.setValue("typed_frequency", Q(p.typedFrequency));
-            s.endGroup();
+        s.beginGroup("main");
+        if (!p.typedFrequency.empty()) s.setValue("typed_frequency", Q(p.typedFrequency));
+        if (p.mainWindow.width > 0 && p.mainWindow.height > 0) {
+            s.setValue("width", p.mainWindow.width);
+            s.setValue("height", p.mainWindow.height);
         }
+        s.setValue("table_scale_percent", p.mainWindow.tableScalePercent);
+        s.endGroup();
         if (p.keptZoneHours.kept) {
             s.beginGroup("time_zone");
             s.setValue("kept_file_hours", p.keptZoneHours.fileHours);

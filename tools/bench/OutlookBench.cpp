@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "BenchSky.h"
 #include "Calendar.h"
 #include "DataFolderSetup.h"
 #include "Outlook.h"
@@ -33,7 +34,7 @@ OutlookRequest ExampleRequest(int days) {
 void RunOutlook(benchmark::State& state, int days) {
     const OutlookRequest request = ExampleRequest(days);
     const FixedZone zone(-0.375);
-    PreciseSky sky({});
+    PreciseSky sky(ProgramSkyOptions());
     sky.SetBackground(InstalledSkyBackground());
     std::size_t windows = 0;
     std::size_t evaluations = 0;
@@ -61,9 +62,9 @@ void BM_Outlook30DaysSkyNoiseRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const OutlookRequest request = ExampleRequest(30);
     const FixedZone zone(-0.375);
-    PreciseSky with({});
+    PreciseSky with(ProgramSkyOptions());
     with.SetBackground(InstalledSkyBackground());
-    const PreciseSky without({});
+    const PreciseSky without(ProgramSkyOptions());
     double bestWith = 1e30;
     double bestWithout = 1e30;
     std::size_t sink = 0;

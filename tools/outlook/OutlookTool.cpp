@@ -1,4 +1,5 @@
 #include "OutlookTool.h"
+#include "SkyArgument.h"
 
 #include <cmath>
 
@@ -44,6 +45,7 @@ const OptionTable& OutlookToolOptions() {
             {"--freq", "MHZ",
              "the frequency of the windows' degradation, MHz (default: the\n"
              "saved entry of freq.txt, or the one typed)"},
+            Ut1MinusUtcOption(),
             {"--csv", "", "print CSV with a header row"},
             {"--json", "", "print a JSON list"},
         },
@@ -152,7 +154,9 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     // The sky velnori.ini names; the outlook takes its figures' sky.
     EphemerisState state;
     InitConstants(state);
-    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, program.preferences.sky);
+    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
+    if (!skyOptions) return fail(skyOptions.error());
+    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
     sky->SetBackground(program.background);
     const auto outlook = FindOutlook(request, *sky, *zone);
     if (!outlook) return fail(outlook.error().message);

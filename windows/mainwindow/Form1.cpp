@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "Adjusters.h"
@@ -33,7 +34,7 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
           QCoreApplication::quit();
       }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
     setWindowTitle(QString::fromLatin1(ProgramTitle.data(), ProgramTitle.size()));  // until the first table
     BuildControls();
@@ -69,8 +70,13 @@ Form1::Form1(ProgramState& program, const Clock& clock, Notifier& notifier)
     connect(chartCommand_, &QAction::triggered, this, &Form1::OpenChartWindow);
     connect(trackingCommand_, &QAction::triggered, this, &Form1::OpenTrackingWindow);
     BuildExportActions();
+    BuildViewMenu();
     BuildSettingsMenu();
     BuildHelpMenu();
+    // A scroll of the user's holds the view where the user put it for a while.
+    connect(tableList_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!ownScroll_) follow_.UserScrolled(systemClock_.UtcNow());
+    });
     connect(&clockTimer_, &QTimer::timeout, this, &Form1::MainClockTick);
     clockTimer_.start(100);
 }
@@ -119,7 +125,9 @@ void Form1::ShowAfterLoad() {
 }
 
 void Form1::PlaceMainWindow() {
+    LayOutTable();
     adjustSize();
+    TakeSavedSize();
     const SettingsSlots& s = program_.slots;
     PlaceWindow(this, s[SettingsSlots::Form1Left] == -1, s[SettingsSlots::Form1Left], s[SettingsSlots::Form1Top]);
 }
@@ -177,7 +185,7 @@ int Form1::SelectedIndex(const QComboBox* box) {
 
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
-    caption += program_.sky->Entry().captionMark;
+    caption += program_.sky->CaptionMark();
     if (program_.readOnly) caption += "  [read-only]";
     if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));
@@ -204,8 +212,13 @@ void Form1::ShowTable() {
     rows.reserve(static_cast<int>(table_.rows.size()));
     for (const PassRow& row : table_.rows) rows << Q(row.text);
     tableList_->setUpdatesEnabled(false);
+    ownScroll_ = true;  // a list filled anew is at its top, which the user did not ask for
     tableList_->clear();
     tableList_->addItems(rows);
+    ownScroll_ = false;
+    follow_.Forget();
+    highlighted_ = -1;  // the clock's next tick finds the present row
+    rowMinutes_ = RowMinutes(table_);
     // Each row's tooltip says whether both stations see the Moon above their own limits,
     // which the "*" (both above 0 degrees) does not tell.
     const double limit1 = ExtrasNamed(program_.preferences.stations, tableStation1_).minimumElevationDeg;
@@ -213,10 +226,9 @@ void Form1::ShowTable() {
     for (int i = 0; i < tableList_->count(); ++i) {
         tableList_->item(i)->setToolTip(
             Q(RowLimitsText(table_.rows[static_cast<std::size_t>(i)], tableStation1_, limit1, tableStation2_, limit2)));
+        ShowRowLook(i);  // a row both stations see the Moon in is tinted
     }
     tableList_->setUpdatesEnabled(true);
-    rowMinutes_ = RowMinutes(table_);
-    highlighted_ = -1;
 }
 
 void Form1::Command3Click() {

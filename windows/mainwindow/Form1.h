@@ -19,6 +19,7 @@
 #include "RealTimeTick.h"
 #include "StartupBoxes.h"
 #include "TableRequest.h"
+#include "TableView.h"
 
 class QAction;
 class QComboBox;
@@ -79,6 +80,12 @@ public:
     const PassTable& Table() const { return table_; }
     // The row drawn as the present minute's, -1 for none.
     int HighlightedRow() const { return highlighted_; }
+    // View -> Larger, Smaller and Normal size: the table's rows and headings one size up or
+    // down (TableScalesPercent), or at their designed size, kept in velnori.ini. Larger
+    // widens the window, as far as the screen allows, until the rows show whole.
+    void ShowTableLarger();
+    void ShowTableSmaller();
+    void ShowTableAt(int scalePercent);
 
     // The pass chart and the export of the table.
     void OpenChartWindow();
@@ -133,6 +140,14 @@ private:
     void BuildControls();
     void AddToolTips(QWidget* client);
     void BuildHelpMenu();
+    void BuildViewMenu();
+    void MeasureTable();
+    void LayOutTable();
+    void WidenToShowRows();
+    void TakeSavedSize();
+    void KeepSize();
+    void ShowRowLook(int row);
+    void FollowPresentRow();
     void BuildSettingsMenu();
     void ShowSkyModelChoice();
     void PlaceMainWindow();
@@ -141,7 +156,6 @@ private:
     void PickTypedStations();
     std::optional<InputError> CalculateTable();
     void ShowTable();
-    void PaintHighlight(int row, bool on);
     void ShowInputError(const InputError& error);
     void FocusWholeText(QWidget* box);
     QWidget* BoxOf(InputBox box) const;
@@ -175,6 +189,9 @@ private:
     QComboBox* frequencyBox_ = nullptr;
     QComboBox* stationBox1_ = nullptr;
     QComboBox* stationBox2_ = nullptr;
+    QWidget* client_ = nullptr;
+    QLabel* groupHeading_ = nullptr;
+    QLabel* columnHeader_ = nullptr;
     QListWidget* tableList_ = nullptr;
     QAction* quitCommand_ = nullptr;
     QAction* realTimeCommand_ = nullptr;
@@ -182,6 +199,8 @@ private:
     QAction* trackingCommand_ = nullptr;
     QAction* outlookCommand_ = nullptr;
     QMenu* skyModelMenu_ = nullptr;
+    QAction* largerCommand_ = nullptr;
+    QAction* smallerCommand_ = nullptr;
     OfferBar* zoneOffer_ = nullptr;
     QTimer clockTimer_;
 
@@ -200,6 +219,11 @@ private:
     std::string shownClock_;
     std::vector<std::int64_t> rowMinutes_;  // each row's local minute, for the highlight
     int highlighted_ = -1;                  // the row of the present minute, -1 for none
+    PresentRowFollow follow_;               // whether the view may move to the present row
+    bool ownScroll_ = false;                // the window, not the user, moves the view
+    TableMeasures tableMeasures_;           // the headings' fonts at their designed sizes
+    double designRowPixels_ = 0.0;          // a row's text at the designed size of the rows
+    double designHeaderPixels_ = 0.0;       // the column header's at its designed size
     bool saved_ = false;
 };
 

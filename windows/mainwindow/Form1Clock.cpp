@@ -17,15 +17,6 @@
 
 namespace velnori {
 
-void Form1::PaintHighlight(int row, bool on) {
-    QListWidgetItem* item = tableList_->item(row);
-    if (!item) return;
-    // The present row wears the selection's colours, painted on the row itself, so the
-    // user's own selection stays the user's.
-    item->setBackground(on ? palette().brush(QPalette::Highlight) : QBrush());
-    item->setForeground(on ? palette().brush(QPalette::HighlightedText) : QBrush());
-}
-
 void Form1::MarkBox(const InputError& error) {
     auto* box = qobject_cast<QLineEdit*>(BoxOf(error.box));
     if (!box) return;
@@ -63,11 +54,12 @@ void Form1::MainClockTick() {
     }
     const std::optional<int> row = CurrentRow(rowMinutes_, MinuteOf(fields));
     if (!row || *row >= tableList_->count() || *row == highlighted_) return;  // nothing new to draw
-    if (highlighted_ >= 0) PaintHighlight(highlighted_, false);
+    const int before = highlighted_;
     highlighted_ = *row;
-    PaintHighlight(highlighted_, true);
-    // The view follows the present row only when it moves to another row.
-    tableList_->scrollToItem(tableList_->item(highlighted_));
+    // Painted on the rows themselves, so the user's own selection stays the user's.
+    if (before >= 0) ShowRowLook(before);
+    ShowRowLook(highlighted_);
+    FollowPresentRow();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -84,6 +76,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == client_ && event->type() == QEvent::Resize) LayOutTable();
     if (watched == nowLabel_ && event->type() == QEvent::MouseButtonDblClick) {
         SetBoxText(timeBox_, FormatMoment(clock_.LocalNow(), "hh:nn"));
         return true;

@@ -1,4 +1,5 @@
-// The main window's controls, laid out in twips as the window was designed.
+// The main window's controls, laid out in twips as the window was designed; the table's
+// headings and list take the room of a larger window.
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontMetrics>
@@ -17,9 +18,6 @@
 
 namespace velnori {
 namespace {
-
-constexpr double ClientWidth = 9285;   // twips
-constexpr double ClientHeight = 5295;  // twips
 
 struct Place {
     double left, top, width, height;  // twips
@@ -111,7 +109,8 @@ QComboBox* MakeCombo(QWidget* parent, const TwipsScale& s, const char* name, Pla
 // the fonts at hand, into the free space before the control to its right; it keeps its
 // left edge.
 void FitWidth(QWidget* w, const QString& longest, const QWidget* next) {
-    const int margins = qobject_cast<QLineEdit*>(w) ? 6 : 2;  // a box's inner margins and cursor
+    int margins = qobject_cast<QLineEdit*>(w) ? 6 : 2;  // a box's inner margins and cursor
+    margins += w->contentsMargins().left() + w->contentsMargins().right();
     const int needed = QFontMetrics(w->font()).horizontalAdvance(longest) + margins;
     const int room = next->x() - 1 - w->x();
     if (w->width() < needed) w->resize(std::min(needed, room), w->height());
@@ -123,7 +122,9 @@ void Form1::BuildControls() {
     setObjectName("Form1");
     const TwipsScale s = TwipsScale::Of(this);
     auto* client = new QWidget(this);
-    client->setFixedSize(s.X(ClientWidth), s.Y(ClientHeight));
+    client_ = client;
+    // The designed size is the least; a larger window gives its room to the table.
+    client->setMinimumSize(s.X(DesignClientWidthTwips), s.Y(DesignClientHeightTwips));
     client->setFont(PointFont("Arial", 9));
     SetColours(client, Colour::Blue, Colour::White);
 
@@ -143,6 +144,8 @@ void Form1::BuildControls() {
     minuteDown_ = MakeButton(client, s, "Command8", {4800, 195, 135, 225}, "", 8.25);
     stepUp_ = MakeButton(client, s, "Command5", {5880, 0, 135, 225}, "", 8.25);
     stepDown_ = MakeButton(client, s, "Command6", {5880, 195, 135, 225}, "", 8.25);
+    // The clock stands a blank apart from "Now", which fills its label.
+    clockLabel_->setContentsMargins(QFontMetrics(clockLabel_->font()).horizontalAdvance(' '), 0, 0, 0);
     FitWidth(nowLabel_, "Now", clockLabel_);
     FitWidth(clockLabel_, "00:00:00", client->findChild<QLabel*>("Label1"));
     FitWidth(dateBox_, "0000/00/00", dayUp_);
@@ -161,14 +164,18 @@ void Form1::BuildControls() {
         box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     }
 
-    QLabel* label3 =
+    // The headings' lines centred in their frames: placed at the top, a font's line that
+    // needs more than the frame leaves was cut at the bottom.
+    groupHeading_ =
         MakeLabel(client, s, "Label3", {15, 405, 7455, 360}, "--  Solar --    ----------  Lunar -----------",
                   Colour::Yellow, palette().color(QPalette::WindowText), 13.5);
-    label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QLabel* label2 = MakeLabel(client, s, "Label2", {10, 780, 9260, 255},
-                               QString::fromLatin1(ColumnHeaderText.data(), ColumnHeaderText.size()), Colour::LightGrey,
-                               palette().color(QPalette::WindowText), 9.75);
-    label2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    groupHeading_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    groupHeading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columnHeader_ = MakeLabel(client, s, "Label2", {10, 780, 9260, 255},
+                              QString::fromLatin1(ColumnHeaderText.data(), ColumnHeaderText.size()), Colour::LightGrey,
+                              palette().color(QPalette::WindowText), 9.75);
+    columnHeader_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    columnHeader_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     tableList_ = new QListWidget(client);
     tableList_->setObjectName("List1");
@@ -178,6 +185,9 @@ void Form1::BuildControls() {
     tableList_->setUniformItemSizes(true);
     tableList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetColours(tableList_, Colour::Cyan, Colour::Black);
+    TableSelectionColours(tableList_);
+    MeasureTable();
+    client->installEventFilter(this);  // a new size lays the table out anew
 
     AddToolTips(client);
     // Under the controls, the offers of the program: hidden, they take no room.
@@ -185,7 +195,7 @@ void Form1::BuildControls() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(client);
+    column->addWidget(client, 1);  // the room of a larger window goes to the table
     zoneOffer_ = new OfferBar("ZoneOffer", body);
     column->addWidget(zoneOffer_);
     setCentralWidget(body);
@@ -200,7 +210,6 @@ void Form1::BuildControls() {
     outlookCommand_ = AddMenuBarCommand(menuBar(), "Outlook(&O)");
     outlookCommand_->setObjectName("Outlook");
     connect(outlookCommand_, &QAction::triggered, this, &Form1::OpenOutlookWindow);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     nowLabel_->installEventFilter(this);
 }
 

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,6 +16,7 @@
 #include "SkyModels.h"
 #include "StationEditor.h"
 #include "TimeZoneEditor.h"
+#include "WindowKit.h"
 #include "ZoneHoursCheck.h"
 
 namespace velnori {
@@ -67,8 +69,15 @@ void Form1::ShowSkyModelChoice() {
 void Form1::ChooseSkyModel(SkyModelChoice model) {
     UseSkyModel(program_, model);
     ShowSkyModelChoice();
-    // The table is computed anew in the chosen model, as CAL. computes it.
+    // The table is computed anew in the chosen model, as CAL. computes it, over the same
+    // moments: the rows the user picked stay picked and the view stays where it was.
+    const ListViewState view = ListViewStateOf(tableList_);
+    const PresentRowFollow follow = follow_;
     Command3Click();
+    ownScroll_ = true;
+    RestoreListView(tableList_, view);
+    ownScroll_ = false;
+    follow_ = follow;
     if (realTimeWindow_) realTimeWindow_->SkyModelChanged();
 }
 

@@ -56,6 +56,7 @@ void Form1::SaveAndExit() {
         const SaveOutcome outcome = SaveSettings(program_.folder, slots, boxes);
         if (!outcome.saved) notifier_.Warn(this, MessageTitle, Q(outcome.message));
         if (chartWindow_ && chartWindow_->isVisible()) program_.preferences.chartWindow = GeometryOf(chartWindow_);
+        KeepSize();
         const std::string preferencesFailure = SavePreferences(program_.folder, program_.preferences);
         if (!preferencesFailure.empty()) notifier_.Warn(this, MessageTitle, Q(preferencesFailure));
     }

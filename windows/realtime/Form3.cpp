@@ -8,6 +8,7 @@
 #include "AppIcon.h"
 #include "DatabaseZone.h"
 #include "EmePanelView.h"
+#include "FittedLabel.h"
 #include "Int16.h"
 #include "RealTimeSky.h"
 #include "StationLookup.h"
@@ -57,7 +58,9 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
     client->setFixedSize(scale.X(ClientWidth), scale.Y(ClientHeight));
     SetColours(client, Colour::LightYellow, Colour::Black);
     for (const LabelDesign& design : Labels) {
-        auto* label = new QLabel(QString::fromUtf8(design.initial), client);
+        // A station's name of any length stays within its label.
+        QLabel* label = design.name ? new FittedLabel(FittedLabel::Fit::Elide, client) : new QLabel(client);
+        label->setText(QString::fromUtf8(design.initial));
         label->setObjectName(QString("Label%1").arg(design.number));
         label->setGeometry(scale.Rect(design.left, design.top, design.width, design.height));
         label->setAlignment(design.alignment | Qt::AlignTop);
@@ -66,20 +69,22 @@ Form3::Form3(ProgramState& program, const Clock& clock, BoxesSource boxes, Names
         SetColours(label, Colour::LightYellow, design.text);
         labels_[static_cast<std::size_t>(design.number)] = label;
     }
-    // Below the window's figures: station 2's local time when its zone is known, and the
-    // EME panel when it is shown; hidden, they take no room.
+    // Below the window's figures: station 2's local time when its zone is known (its line
+    // kept, so the window does not change its size with the station), and the EME panel
+    // when it is shown. The window is as wide as its design whatever the texts; its whole
+    // face in the window's colour.
     auto* body = new QWidget(this);
+    body->setFixedWidth(client->width());
+    SetColours(body, Colour::LightYellow, Colour::Black);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(client);
-    station2Local_ = new QLabel(body);
+    station2Local_ = new FittedLabel(FittedLabel::Fit::Elide, body);
     station2Local_->setObjectName("Station2Local");
     station2Local_->setAlignment(Qt::AlignHCenter);
     station2Local_->setFont(PointFont("Arial", 9.75));
-    station2Local_->setAutoFillBackground(true);
     SetColours(station2Local_, Colour::LightYellow, Colour::Black);
-    station2Local_->hide();
     column->addWidget(station2Local_);
     emePanel_ = new EmePanelView(body);
     emePanel_->setVisible(program_.preferences.emePanelShown);
@@ -144,13 +149,9 @@ void Form3::ShowStation2LocalTime(const std::string& name) {
         const std::string zone = ExtrasNamed(program_.preferences.stations, name).zone;
         station2Zone_ = zone.empty() ? nullptr : ZoneNamed(zone);
     }
-    const bool known = station2Zone_ != nullptr;
-    if (station2Local_->isHidden() == known) {
-        station2Local_->setVisible(known);
-        adjustSize();
-    }
-    if (!known) return;
-    station2Local_->setText(QString::fromStdString(StationLocalTimeText(name, *station2Zone_, clock_.UtcNow())));
+    station2Local_->setText(station2Zone_
+                                ? QString::fromStdString(StationLocalTimeText(name, *station2Zone_, clock_.UtcNow()))
+                                : QString());
 }
 
 void Form3::SkyModelChanged() {
@@ -158,10 +159,7 @@ void Form3::SkyModelChanged() {
     RecomputeStations();
 }
 
-void Form3::ShowSkyModel() {
-    const std::string_view title = program_.sky->Entry().liveTitle;
-    setWindowTitle(QString::fromUtf8(title.data(), title.size()));
-}
+void Form3::ShowSkyModel() { setWindowTitle(QString::fromStdString(program_.sky->LiveTitle())); }
 
 void Form3::RecomputeStations() {
     const StationNames names{ticker_.labels().station1, ticker_.labels().station2};

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -57,6 +59,17 @@ QFont PointFont(const QString& family, double points, bool bold) {
     return font;
 }
 
+QFont SpacedToWidth(QFont font, const QString& text, double pixels) {
+    font.setWordSpacing(0.0);
+    // Word spacing widens each run of blanks once, however long it is.
+    int runs = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) runs += text[i] == ' ' && (i == 0 || text[i - 1] != ' ');
+    if (runs == 0) return font;
+    const double miss = pixels - QFontMetricsF(font).horizontalAdvance(text);
+    font.setWordSpacing(miss / runs);
+    return font;
+}
+
 QFont JapaneseNameFont(double points, int heightPixels) {
     QFont font;
     font.setFamilies({"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "Droid Sans Japanese", "VL Gothic"});
@@ -79,6 +92,43 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
     }
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+RowLook PassRowLook(bool present, bool mutual) {
+    if (present) return {Colour::Blue, Colour::Yellow};
+    if (mutual) return {Colour::MutualRow, Colour::Black};
+    return {};
+}
+
+void TableSelectionColours(QWidget* list) {
+    QPalette p = list->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, Colour::Selection);
+        p.setColor(group, QPalette::HighlightedText, Colour::White);
+    }
+    list->setPalette(p);
+}
+
+ListViewState ListViewStateOf(const QListWidget* list) {
+    ListViewState state;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected()) state.selected.push_back(i);
+    }
+    state.current = list->currentRow();
+    state.scrolledTo = list->verticalScrollBar()->value();
+    return state;
+}
+
+void RestoreListView(QListWidget* list, const ListViewState& state) {
+    // The current row first: setting it selects it, so the picked rows are set after.
+    if (state.current >= 0 && state.current < list->count()) {
+        list->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
+    }
+    list->clearSelection();
+    for (int row : state.selected) {
+        if (row >= 0 && row < list->count()) list->item(row)->setSelected(true);
+    }
+    list->verticalScrollBar()->setValue(state.scrolledTo);
 }
 
 QAction* AddMenuBarCommand(QMenuBar* bar, const QString& text) { return bar->addAction(text); }

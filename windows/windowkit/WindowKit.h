@@ -6,11 +6,13 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 #include "WindowGeometry.h"
 
 class QMenuBar;
 class QAction;
+class QListWidget;
 class QWidget;
 
 namespace velnori {
@@ -24,7 +26,25 @@ inline const QColor Cyan{0, 255, 255};
 inline const QColor Black{0, 0, 0};
 inline const QColor LightGrey{192, 192, 192};
 inline const QColor LightYellow{255, 255, 128};
+// The pass table's rows beside their list's cyan: the present minute's in the clock's
+// yellow on blue, a picked one in the selection's colours, one in which both stations see
+// the Moon tinted green.
+inline const QColor Selection{48, 140, 198};
+inline const QColor MutualRow{150, 240, 150};
 }  // namespace Colour
+
+// How a row of the pass table is drawn: the present minute's row in the clock's colours
+// (yellow on blue), a row in which both stations see the Moon (marked "*") tinted, any
+// other in the list's own colours (invalid colours). A row the user picks wears the list's
+// selection colours (TableSelectionColours) over any of these.
+struct RowLook {
+    QColor background;
+    QColor text;
+};
+RowLook PassRowLook(bool present, bool mutual);
+// Gives a list the selection colours of the pass table, in focus or not, so a picked row
+// never looks like the present one.
+void TableSelectionColours(QWidget* list);
 
 // Twips (1/1440 inch) as device-independent pixels at a window's logical dots per inch.
 class TwipsScale {
@@ -48,12 +68,28 @@ private:
 // (Liberation Sans, Liberation Mono) where they are not installed.
 QFont PointFont(const QString& family, double points, bool bold = false);
 
+// The font with its runs of blanks widened or narrowed so `text` is `pixels` wide: a heading set
+// in a proportional font then keeps the width of the fixed-pitch columns below it at any
+// size, whatever whole pixels the two fonts round to. A text without blanks keeps its font.
+QFont SpacedToWidth(QFont font, const QString& text, double pixels);
+
 // A bold font with Japanese glyphs at the largest size up to `points` whose line fits
 // `heightPixels`, so a station name in kanji or kana shows whole in its label.
 QFont JapaneseNameFont(double points, int heightPixels);
 
 // Background and text colour of a widget (base and text for input boxes and lists).
 void SetColours(QWidget* widget, const QColor& background, const QColor& text);
+
+// What the user made of a list's view: the rows picked, the current row and how far it is
+// scrolled. Given back to a list of as many rows (the same table computed anew), it shows
+// them the same; given to a list of another length, only what still fits.
+struct ListViewState {
+    std::vector<int> selected;
+    int current = -1;
+    int scrolledTo = 0;  // the vertical scroll bar's value
+};
+ListViewState ListViewStateOf(const QListWidget* list);
+void RestoreListView(QListWidget* list, const ListViewState& state);
 
 // A menu-bar command that acts at once when chosen: no drop-down.
 QAction* AddMenuBarCommand(QMenuBar* bar, const QString& text);

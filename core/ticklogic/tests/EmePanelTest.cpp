@@ -25,7 +25,7 @@ Expected<ContactSky, ContactError> Sky(const std::vector<Station>& stations) {
 TEST(EmePanel, TheFiguresOfThePairAsTheOperatorReadsThem) {
     const auto sky = Sky({Home, Remote});
     ASSERT_TRUE(sky);
-    const EmePanelTexts t = EmePanelTextsOf(sky, "Home", "Remote");
+    const EmePanelTexts t = EmePanelTextsOf(sky, "Home", "Remote", 1296.0);
     const PairFigures& p = *sky->pair;
     EXPECT_EQ(t.dxDoppler, (p.doppler2To1Hz >= 0 ? "+" : "") + FormatFixed(p.doppler2To1Hz, 0) + " Hz");
     EXPECT_EQ(t.polarisationOffset.substr(t.polarisationOffset.size() - 2), "\xC2\xB0");
@@ -57,7 +57,7 @@ TEST(EmePanel, TheUncertaintyOfAStationKnownByItsSquare) {
         remote.extras.locator = c.locator;
         const auto sky = Sky({Home, remote});
         ASSERT_TRUE(sky);
-        const EmePanelTexts t = EmePanelTextsOf(sky, "Home", "Remote");
+        const EmePanelTexts t = EmePanelTextsOf(sky, "Home", "Remote", 1296.0);
         const double u = sky->pair->doppler2To1UncertaintyHz;
         EXPECT_EQ(t.dxDoppler.find("\xC2\xB1") != std::string::npos, c.shown) << c.locator << ": " << t.dxDoppler;
         EXPECT_EQ(c.shown, u > 1.0) << c.locator << ": " << u << " Hz";
@@ -95,14 +95,14 @@ TEST(EmePanel, TheSkyBehindTheMoonAndTheDegradation) {
     const Moment onTheCentre = *MomentOfDate(2024, 12, 29) + (22.0 + 15.0 / 60.0) / 24.0;
     const std::vector<Station> pair = {Home, Remote};
 
-    EmePanelTexts t = EmePanelTextsOf(ContactSkyAt(pair, 144.0, *sky, onTheCentre), "Home", "Remote");
+    EmePanelTexts t = EmePanelTextsOf(ContactSkyAt(pair, 144.0, *sky, onTheCentre), "Home", "Remote", 144.0);
     const auto centre = ContactSkyAt(pair, 144.0, *sky, onTheCentre);
     EXPECT_EQ(LineOf(t, "Sky temperature"), "Home " + FormatFixed(*centre->stations[0].noise.skyTemperatureK, 0) +
                                                 " K, Remote " +
                                                 FormatFixed(*centre->stations[1].noise.skyTemperatureK, 0) + " K");
     EXPECT_GT(*centre->stations[0].noise.skyTemperatureK, 4000.0);
     const auto centre1296 = ContactSkyAt(pair, 1296.0, *sky, onTheCentre);
-    EXPECT_EQ(LineOf(EmePanelTextsOf(centre1296, "Home", "Remote"), "Sky temperature"),
+    EXPECT_EQ(LineOf(EmePanelTextsOf(centre1296, "Home", "Remote", 1296.0), "Sky temperature"),
               "Home " + FormatFixed(*centre1296->stations[0].noise.skyTemperatureK, 1) + " K, Remote " +
                   FormatFixed(*centre1296->stations[1].noise.skyTemperatureK, 1) + " K")
         << "a tenth below 100 K";
@@ -115,17 +115,18 @@ TEST(EmePanel, TheSkyBehindTheMoonAndTheDegradation) {
 
     Station beamed = Remote;
     beamed.extras.beamwidthDeg = 10.0;
-    t = EmePanelTextsOf(ContactSkyAt(std::vector<Station>{Home, beamed}, 144.0, *sky, onTheCentre), "Home", "Remote");
+    t = EmePanelTextsOf(ContactSkyAt(std::vector<Station>{Home, beamed}, 144.0, *sky, onTheCentre), "Home", "Remote",
+                        144.0);
     EXPECT_NE(LineOf(t, "Sun from the Moon").find("(Sun near)"), std::string::npos) << LineOf(t, "Sun from the Moon");
 
     const auto quiet = ContactSkyAt(pair, 1296.0, *sky, *MomentOfDate(2024, 6, 1) + 22.0 / 24.0);
-    t = EmePanelTextsOf(quiet, "Home", "Remote");
+    t = EmePanelTextsOf(quiet, "Home", "Remote", 144.0);
     ASSERT_TRUE(quiet->degradationDb);
     EXPECT_LT(*quiet->degradationDb, 3.0);
     EXPECT_FALSE(Alert(t, "Degradation"));
     EXPECT_TRUE(t.alertLines.empty());
 
-    t = EmePanelTextsOf(Sky({Home, Remote}), "Home", "Remote");
+    t = EmePanelTextsOf(Sky({Home, Remote}), "Home", "Remote", 1296.0);
     EXPECT_EQ(LineOf(t, "Sky temperature"), "--- (no sky noise model was loaded)");
     EXPECT_EQ(LineOf(t, "Degradation"), "--- (no sky noise model was loaded)");
     EXPECT_TRUE(t.alertLines.empty());
@@ -134,20 +135,45 @@ TEST(EmePanel, TheSkyBehindTheMoonAndTheDegradation) {
 TEST(EmePanel, TheSameStationTwiceHasNoOffsetAndHearsItsOwnEcho) {
     const auto sky = Sky({Home, Home});
     ASSERT_TRUE(sky);
-    const EmePanelTexts t = EmePanelTextsOf(sky, "Home", "Home");
+    const EmePanelTexts t = EmePanelTextsOf(sky, "Home", "Home", 1296.0);
     EXPECT_EQ(t.polarisationOffset, "+0.0\xC2\xB0");
     const std::string echo = t.lines[0].second.substr(5, t.lines[0].second.find(" Hz") - 5);
     EXPECT_EQ(t.dxDoppler, echo + " Hz");
 }
 
+// Not computed, the panel keeps its lines, each with a dash, so the window keeps its
+// layout; the reason is said beside them.
 TEST(EmePanel, WhatCannotBeComputedShowsDashesAndWhy) {
     Station nowhere = Remote;
     nowhere.position.latitudeDeg = 95.0;
-    const EmePanelTexts t = EmePanelTextsOf(Sky({Home, nowhere}), "Home", "Nowhere");
+    const EmePanelTexts shown = EmePanelTextsOf(Sky({Home, Remote}), "Home", "Remote", 1296.0);
+    const EmePanelTexts t = EmePanelTextsOf(Sky({Home, nowhere}), "Home", "Nowhere", 1296.0);
     EXPECT_EQ(t.dxDoppler, "---");
     EXPECT_EQ(t.polarisationOffset, "---");
-    ASSERT_EQ(t.lines.size(), 1u);
-    EXPECT_NE(t.lines[0].second.find("latitude"), std::string::npos) << t.lines[0].second;
+    ASSERT_EQ(t.lines.size(), shown.lines.size());
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        EXPECT_EQ(t.lines[i].first, shown.lines[i].first);
+        EXPECT_EQ(t.lines[i].second, "---") << t.lines[i].first;
+    }
+    EXPECT_NE(t.problem.find("latitude"), std::string::npos) << t.problem;
+    EXPECT_TRUE(shown.problem.empty());
+    EXPECT_EQ(EmePanelTextsOf(Sky({Home}), "Home", "", 1296.0).problem, "two stations are needed");
+}
+
+// The panel names the frequency its Dopplers and spreads are for, as it was typed.
+TEST(EmePanel, TheFrequencyTheFiguresAreFor) {
+    const struct {
+        double mhz;
+        const char* text;
+    } cases[] = {{1296.0, "1296 MHz"},
+                 {10368.1, "10368.1 MHz"},
+                 {144.05, "144.05 MHz"},
+                 {432.000001, "432.000001 MHz"},
+                 {0.0, "---"},
+                 {-5.0, "---"},
+                 {NAN, "---"}};
+    for (const auto& c : cases) EXPECT_EQ(FrequencyText(c.mhz), c.text) << c.mhz;
+    EXPECT_EQ(EmePanelTextsOf(Sky({Home, Remote}), "Home", "Remote", 10368.1).frequency, "10368.1 MHz");
 }
 
 }  // namespace

@@ -211,12 +211,15 @@ TEST(RealTimeSky, ThePanelIsTheContactOfThePresent) {
         PreciseSky precise({});
         precise.SetBackground(w.program.background);
         const Moment utc = Local(7, 0, 0) - 0.375;
-        const EmePanelTexts defaults = EmePanelTextsOf(ContactSkyAt(stations, 1296.0, precise, utc), "Home", "Remote");
+        const EmePanelTexts defaults =
+            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, precise, utc), "Home", "Remote", 1296.0);
         stations[1].extras.receiverTemperatureK = 1.0;
         stations[1].extras.beamwidthDeg = 8.0;
-        const EmePanelTexts expected = EmePanelTextsOf(ContactSkyAt(stations, 1296.0, precise, utc), "Home", "Remote");
+        const EmePanelTexts expected =
+            EmePanelTextsOf(ContactSkyAt(stations, 1296.0, precise, utc), "Home", "Remote", 1296.0);
         EXPECT_NE(w.panel->lines, defaults.lines) << "the receiver temperature and the beamwidth count";
         EXPECT_EQ(w.panel->dxDoppler, expected.dxDoppler);
+        EXPECT_EQ(w.panel->frequency, "1296 MHz") << "the frequency box's";
         EXPECT_EQ(w.panel->lines, expected.lines);
         EXPECT_EQ(w.panel->lines.back().second, "yes (below a station's own limit)") << "Remote's 51.3 is below 60";
     }
@@ -250,9 +253,7 @@ TEST(RealTimeSky, ThePanelSaysWhatItCouldNotHave) {
         w.TickAt(c.local);
         ASSERT_TRUE(w.panel) << c.name;
         EXPECT_EQ(w.panel->dxDoppler, "---") << c.name;
-        ASSERT_EQ(w.panel->lines.size(), 1u) << c.name;
-        EXPECT_NE(w.panel->lines[0].second.find(c.says), std::string::npos)
-            << c.name << ": " << w.panel->lines[0].second;
+        EXPECT_NE(w.panel->problem.find(c.says), std::string::npos) << c.name << ": " << w.panel->problem;
         EXPECT_EQ(w.moon1.azimuth != "---", c.station1Shown) << c.name;
     }
 }

@@ -58,6 +58,7 @@ TEST(Preferences, EveryChoiceComesBack) {
     p.stations["Home"].beamwidthDeg = 7.5;
     p.typedFrequency = "1296,05";  // as typed, a comma too
     p.keptZoneHours = {true, -1.0, 0.0};
+    p.mainWindow = {900, 700, 130};
     ASSERT_EQ(SavePreferences(f.path(), p), "");
     const PreferencesLoad l = LoadPreferences(f.path());
     ASSERT_TRUE(l.problems.empty()) << l.problems[0].text;
@@ -82,6 +83,9 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_TRUE(q.keptZoneHours.kept);
     EXPECT_EQ(q.keptZoneHours.fileHours, -1.0);
     EXPECT_EQ(q.keptZoneHours.computerHours, 0.0);
+    EXPECT_EQ(q.mainWindow.width, 900);
+    EXPECT_EQ(q.mainWindow.height, 700);
+    EXPECT_EQ(q.mainWindow.tableScalePercent, 130);
 
     // Nothing typed and nothing kept: the file holds neither.
     ASSERT_EQ(SavePreferences(f.path(), Preferences{}), "");
@@ -171,6 +175,28 @@ TEST(Preferences, AStationsExactPlaceAndHeight) {
         EXPECT_TRUE(Names(bad.problems[0], c.named)) << bad.problems[0].text;
         EXPECT_FALSE(bad.preferences.stations.at("Home").exactPosition) << c.keys;
         EXPECT_FALSE(bad.preferences.stations.at("Home").heightM) << c.keys;
+    }
+}
+
+// The table's size is one of its steps: a percentage between two is read as the nearer,
+// one beyond them is named and the designed size stands.
+TEST(Preferences, TheTablesSizeIsOneOfItsSteps) {
+    const struct {
+        const char* text;
+        int percent;
+        bool named;
+    } cases[] = {{"175", 175, false}, {"120", 115, false}, {"500", 100, true}, {"big", 100, true}};
+    for (const auto& c : cases) {
+        TempFolder f;
+        f.Write("velnori.ini", std::string("[main]\ntable_scale_percent=") + c.text + "\nwidth=-1\n");
+        const PreferencesLoad l = LoadPreferences(f.path());
+        EXPECT_EQ(l.preferences.mainWindow.tableScalePercent, c.percent) << c.text;
+        ASSERT_EQ(l.problems.size(), c.named ? 2u : 1u) << c.text;
+        EXPECT_TRUE(Names(l.problems[0], "main/width")) << l.problems[0].text;
+        if (c.named) {
+            EXPECT_TRUE(Names(l.problems[1], "main/table_scale_percent")) << l.problems[1].text;
+        }
+        EXPECT_EQ(l.preferences.mainWindow.width, 0) << "the designed size";
     }
 }
 

@@ -32,6 +32,7 @@
 #include "StartedMainWindow.h"
 #include "TableRequest.h"
 #include "TableText.h"
+#include "WindowKit.h"
 
 using namespace velnori;
 
@@ -126,8 +127,7 @@ TEST_F(MainWindow, TheLayoutInTwips) {
     EXPECT_EQ(Action("quit")->text(), "Quit(&Q)");
     EXPECT_EQ(Action("OPTION_MAIN")->text(), "RealTime(&R)");
     EXPECT_EQ(Action("quit")->menu(), nullptr) << "a command, not a drop-down";
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the border cannot be resized";
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->size(), form->minimumSize()) << "the design is its least size (Form1ViewTest: it may grow)";
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_TRUE(QFontInfo(List()->font()).fixedPitch());
@@ -328,13 +328,13 @@ TEST_F(MainWindow, TheClockHighlightsThePresentRow) {
     form->MainClockTick();
     EXPECT_EQ(Child<QLabel>("Label7")->text(), "08:05:00");
     EXPECT_EQ(form->HighlightedRow(), 6);
-    const QColor highlight = List()->palette().color(QPalette::Highlight);
-    EXPECT_EQ(List()->item(6)->background().color(), highlight);
+    const QColor present = PassRowLook(true, false).background;
+    EXPECT_EQ(List()->item(6)->background().color(), present);
     clock.Set(Local(2024, 6, 2, 8, 10, 0));
     form->MainClockTick();
     EXPECT_EQ(form->HighlightedRow(), 7);
-    EXPECT_EQ(List()->item(7)->background().color(), highlight);
-    EXPECT_EQ(List()->item(6)->background().style(), Qt::NoBrush) << "the old row is drawn plain again";
+    EXPECT_EQ(List()->item(7)->background().color(), present);
+    EXPECT_NE(List()->item(6)->background().color(), present) << "the old row is drawn as its mark says again";
     // A row the user picks stays picked, the view stays where the user put it, and the
     // present row keeps its colours.
     List()->setCurrentRow(20);
@@ -558,6 +558,8 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
     EXPECT_TRUE(aboutText->text().contains("MIT"));
     EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path())));
     EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path()) + "/velnori-track.log"));
+    EXPECT_TRUE(aboutText->text().contains("JPL DE405, from /usr/share/casacore/data/ephemerides/DE405"));
+    EXPECT_TRUE(aboutText->text().contains("17 U.S.C. 403")) << "DE405's public-domain notice";
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {
@@ -591,8 +593,8 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     for (const PassRow& r : precise->rows) expected.push_back(r.text);
     EXPECT_EQ(ListRows(), expected);
     EXPECT_NE(ListRows(), classic);
-    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky]")) << form->windowTitle().toStdString();
-    EXPECT_EQ(live->windowTitle(), "Real Time Moon (precise sky)");
+    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky, JPL DE405]")) << form->windowTitle().toStdString();
+    EXPECT_EQ(live->windowTitle(), "Real Time Moon (precise sky, JPL DE405)");
     const QString azimuth = live->Label(4)->text().trimmed();
     EXPECT_EQ(azimuth.size() - azimuth.indexOf('.'), 3) << "two decimals: " << azimuth.toStdString();
     EXPECT_NEAR(azimuth.toDouble(), 162.2, 0.5);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "Form3.h"
 #include "PreciseSky.h"
 #include "StationLookup.h"
+#include "WindowKit.h"
 
 using namespace velnori;
 
@@ -43,7 +45,8 @@ TEST(Form3, LaidOutWithItsCreationTexts) {
     Fixture f;
     auto w = f.Open();
     EXPECT_EQ(w->windowTitle(), "Real Time Moon");
-    EXPECT_EQ(w->centralWidget()->size(), QSize(347, 172));
+    EXPECT_EQ(w->Label(3)->parentWidget()->size(), QSize(347, 172)) << "the client area of 5205 x 2580 twips";
+    EXPECT_EQ(w->centralWidget()->width(), 347);
     EXPECT_EQ(w->Label(8)->text(), "Label8");
     EXPECT_EQ(w->Label(4)->text(), "123.1");
     EXPECT_EQ(w->Label(5)->text(), "88.1");
@@ -132,7 +135,10 @@ TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
     auto w = f.Open();
     w->RealTimeTick();
     EXPECT_FALSE(w->EmePanel()->isVisibleTo(w.get()));
-    EXPECT_EQ(w->centralWidget()->sizeHint(), QSize(347, 172)) << "hidden, it takes no room";
+    const QSize without = w->centralWidget()->sizeHint();
+    EXPECT_EQ(without.width(), 347);
+    EXPECT_LE(without.height(), 172 + 2 * QFontMetrics(w->Station2LocalTime()->font()).height())
+        << "hidden, it takes no room";
     QAction* eme = w->menuBar()->findChild<QAction*>("EME");
     ASSERT_NE(eme, nullptr);
     eme->trigger();
@@ -141,10 +147,11 @@ TEST(Form3, TheEmePanelShowsTheContactsFiguresWhenAsked) {
     const Station stations[] = {*StationOfList(f.program.data, 0), *StationOfList(f.program.data, 1)};
     const auto contact = ContactSkyAt(stations, 1296.0, PreciseSky(SkyOptions{}), f.clock.UtcNow());
     ASSERT_TRUE(contact);
-    const EmePanelTexts expected = EmePanelTextsOf(contact, "Home", "Remote");
+    const EmePanelTexts expected = EmePanelTextsOf(contact, "Home", "Remote", 1296.0);
     EXPECT_EQ(w->EmePanel()->DxDoppler()->text().toStdString(), expected.dxDoppler);
     EXPECT_EQ(w->EmePanel()->PolarisationOffset()->text().toStdString(), expected.polarisationOffset);
-    EXPECT_TRUE(w->EmePanel()->Lines()->text().contains("Path loss"));
+    EXPECT_EQ(w->EmePanel()->Line("Path loss").toStdString(), expected.lines[7].second);
+    EXPECT_EQ(w->EmePanel()->Line("Frequency"), "1296 MHz") << "says which frequency its Dopplers are for";
     EXPECT_GE(w->EmePanel()->DxDoppler()->font().pointSizeF(), 18.0) << "read at a glance";
     eme->trigger();
     EXPECT_FALSE(f.program.preferences.emePanelShown);
@@ -155,14 +162,19 @@ TEST(Form3, TheEmePanelShowsADegradationOver3DbInColour) {
     EmePanelView panel(nullptr);
     EmePanelTexts texts;
     texts.lines = {{"Sky temperature", "Home 4466 K, Remote 4458 K"}, {"Degradation", "28.9 dB"}, {"Sun", "12.8"}};
+    auto colour = [&panel](const char* line) { return panel.LineValue(line)->palette().color(QPalette::WindowText); };
     panel.Show(texts);
-    EXPECT_FALSE(panel.Lines()->text().contains("<font")) << "no alert, no colour";
+    EXPECT_EQ(colour("Degradation"), Colour::Black) << "no alert, no colour";
+    EXPECT_FALSE(panel.LineValue("Degradation")->font().bold());
     texts.alertLines = {1};
     panel.Show(texts);
-    const QString shown = panel.Lines()->text();
-    EXPECT_EQ(shown.count("<font color=\"#b00000\">"), 2) << shown.toStdString();
-    EXPECT_LT(shown.indexOf("Sky temperature"), shown.indexOf("<font")) << "only the degradation's line";
-    EXPECT_NE(shown.indexOf("<font color=\"#b00000\"><b>28.9 dB"), -1) << shown.toStdString();
+    EXPECT_EQ(colour("Degradation"), QColor(176, 0, 0));
+    EXPECT_TRUE(panel.LineValue("Degradation")->font().bold());
+    EXPECT_EQ(panel.Line("Degradation"), "28.9 dB");
+    EXPECT_EQ(colour("Sky temperature"), Colour::Black) << "only the degradation's line";
+    texts.alertLines = {};
+    panel.Show(texts);
+    EXPECT_EQ(colour("Degradation"), Colour::Black) << "and back when it passes";
 }
 
 // 2024-06-01 22:00 UTC is 08:00 on June 2 in Sydney (AEST, ten hours ahead).
@@ -176,7 +188,58 @@ TEST(Form3, Station2sLocalTimeWhenItsZoneIsKnown) {
     f.names.station2 = "Home";  // no zone kept for it
     f.clock.Advance(1.0 / 86400.0);
     w->RealTimeTick();
-    EXPECT_FALSE(w->Station2LocalTime()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Station2LocalTime()->text(), "") << "its line stays, empty";
+}
+
+// Whatever the window shows, it keeps its size and layout: a long name, a message in the
+// panel, a station that cannot be computed, a zone known or not. Its whole face is the
+// window's colour, to its right edge.
+TEST(Form3, KeepsItsSizeAsItsTextsChange) {
+    Fixture f;
+    f.program.preferences.emePanelShown = true;
+    f.program.preferences.stations["Remote"].zone = "Australia/Sydney";
+    auto w = f.Open();
+    w->show();
+    auto settle = [&] {
+        f.clock.Advance(10.0 / 86400.0);
+        w->RealTimeTick();
+        QApplication::processEvents();
+    };
+    settle();
+    const QSize size = w->size();
+    const QRect lines = w->EmePanel()->findChild<QWidget*>("EmeLines")->geometry();
+    const struct {
+        const char* name;
+        void (*change)(Fixture&);
+    } changes[] = {
+        {"a long name", [](Fixture& x) { x.names.station2 = "Remote Club Station of the Southern Hemisphere"; }},
+        {"in kanji", [](Fixture& x) { x.names.station2 = "å¤§éªå¤§å­¦"; }},
+        {"no frequency", [](Fixture& x) { x.boxes.frequency = "0"; }},
+        {"no station 2",
+         [](Fixture& x) {
+             x.boxes.station2 = -1;
+             x.names.station2 = "a name typed in the box that matches no station at all, long";
+         }},
+        {"back as it was",
+         [](Fixture& x) {
+             x.boxes = InputBoxes{"2024/06/02", "07:00", " 10", "1296", 0, 1, "Home", "Remote"};
+             x.names.station2 = "Remote";
+         }},
+    };
+    for (const auto& c : changes) {
+        c.change(f);
+        settle();
+        EXPECT_EQ(w->size(), size) << c.name;
+        EXPECT_EQ(w->EmePanel()->findChild<QWidget*>("EmeLines")->geometry(), lines) << c.name;
+        const QImage face = w->centralWidget()->grab().toImage();
+        EXPECT_EQ(QColor(face.pixel(face.width() - 2, 2)), Colour::LightYellow) << c.name << ": no grey block";
+    }
+    f.boxes.frequency = "0";
+    settle();
+    EXPECT_TRUE(w->EmePanel()->Problem()->isVisible());
+    EXPECT_TRUE(w->EmePanel()->Problem()->text().contains("frequency"))
+        << w->EmePanel()->Problem()->text().toStdString();
+    EXPECT_EQ(w->EmePanel()->Line("Frequency"), "---");
 }
 
 }  // namespace
