@@ -3,7 +3,7 @@
 #   bin/                               the program and its tools
 #   share/velnori/samples/             the sample data files a user's folder starts from
 #   share/velnori/                     the program's own data: the sky noise model and its notice
-#   share/doc/velnori/                 the guide and the notices (the sky noise model's too)
+#   share/doc/velnori/                 the guide and the notices (the sky noise model's, JPL DE405's)
 #   share/man/man1/                    a man page for each executable, made from its --help
 #   share/applications/velnori.desktop the menu entry
 #   share/metainfo/                    the AppStream description of the program
@@ -21,7 +21,7 @@ install(TARGETS ${velnori_installed} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${VELNORI_INSTALL_DATADIR}/samples)
 install(FILES ${VELNORI_OWN_DATA} DESTINATION ${VELNORI_INSTALL_DATADIR})
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/gsm2016-sky.LICENSE
-        DESTINATION ${VELNORI_INSTALL_DOCDIR})
+              ${CMAKE_SOURCE_DIR}/data/JPL-DE405.NOTICE DESTINATION ${VELNORI_INSTALL_DOCDIR})
 
 # The man pages: help2man reads each executable's --help (the window answers it without a
 # display). Without help2man the build goes on without them.

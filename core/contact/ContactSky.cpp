@@ -186,6 +186,9 @@ Expected<ContactSky, ContactError> Assemble(const GeocentricSky& geocentric, std
     contact.utc = geocentric.utc;
     contact.moonDeclinationDeg = geocentric.moonDeclinationDeg;
     contact.moonGreenwichHourAngleDeg = geocentric.moonGreenwichHourAngleDeg;
+    contact.ephemeris = geocentric.ephemeris;
+    contact.ut1MinusUtcSeconds = geocentric.ut1MinusUtcSeconds;
+    contact.ut1Source = geocentric.ut1Source;
     const GeocentricMoon moment{geocentric.moonDeclinationDeg, geocentric.moonGreenwichHourAngleDeg};
 
     const Vector3 spin = MoonSpinAt(geocentric);

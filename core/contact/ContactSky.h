@@ -39,11 +39,14 @@ struct StationAtMoment {
 
 // The sky of a contact at one moment, in the sky's observer-free sky of the figures.
 struct ContactSky {
-    Moment utc = 0.0;                        // days since 1899-12-30 00:00 UTC
-    double moonDeclinationDeg = 0.0;         // degrees, geocentric, true equator of date
-    double moonGreenwichHourAngleDeg = 0.0;  // degrees, geocentric, west of Greenwich, 0 to below 360
-    std::vector<StationAtMoment> stations;   // one per station, in the order given
-    std::optional<PairFigures> pair;         // with two stations only
+    Moment utc = 0.0;                                     // days since 1899-12-30 00:00 UTC
+    double moonDeclinationDeg = 0.0;                      // degrees, geocentric, true equator of date
+    double moonGreenwichHourAngleDeg = 0.0;               // degrees, geocentric, west of Greenwich, 0 to below 360
+    EphemerisSource ephemeris = EphemerisSource::Series;  // where the moment's Moon and Sun came from
+    double ut1MinusUtcSeconds = 0.0;                      // s, what the Earth's rotation was taken with
+    Ut1Source ut1Source = Ut1Source::Setting;             // and where it came from
+    std::vector<StationAtMoment> stations;                // one per station, in the order given
+    std::optional<PairFigures> pair;                      // with two stations only
     // dB, with two stations whose noise rises are known: the pair's path loss above perigee
     // once and both stations' noise rises, each hearing the other against its own sky.
     std::optional<double> degradationDb;
@@ -64,7 +67,7 @@ inline constexpr double MaxContactFrequencyMHz = 1e6;
 
 // The sky of one or two stations at a UTC moment (days since 1899-12-30 00:00) in the sky
 // of the figures, at the frequency (MHz) on which they send: the observer-free sky
-// evaluated in full (sky.GeocentricAt; about 60 us in all in the precise model), each
+// evaluated in full (sky.GeocentricAt; about 10 us in all in the precise model with DE405), each
 // station's Moon and Sun (SeenFrom), EME figures (EmeFiguresOfStation) and the sky noise
 // behind its Moon (the sky's Background at the frequency, through the station's beam:
 // StationNoise), and with two stations the figures of the pair (EmeFiguresOfPair, station 1

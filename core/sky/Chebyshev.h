@@ -20,13 +20,21 @@ struct ChebyshevSeries {
 
     // The series through values[k] at Node(k).
     static ChebyshevSeries Through(const std::array<double, N>& values) {
+        // cos(pi j (k + 1/2) / N), worked out once.
+        static const std::array<std::array<double, N>, N> cosines = [] {
+            std::array<std::array<double, N>, N> c{};
+            for (std::size_t j = 0; j < N; ++j) {
+                for (std::size_t k = 0; k < N; ++k) {
+                    c[j][k] = std::cos(std::numbers::pi * static_cast<double>(j) * (static_cast<double>(k) + 0.5) /
+                                       static_cast<double>(N));
+                }
+            }
+            return c;
+        }();
         ChebyshevSeries series;
         for (std::size_t j = 0; j < N; ++j) {
             double sum = 0.0;
-            for (std::size_t k = 0; k < N; ++k) {
-                sum += values[k] * std::cos(std::numbers::pi * static_cast<double>(j) * (static_cast<double>(k) + 0.5) /
-                                            static_cast<double>(N));
-            }
+            for (std::size_t k = 0; k < N; ++k) sum += values[k] * cosines[j][k];
             series.coefficients[j] = (j == 0 ? 1.0 : 2.0) * sum / static_cast<double>(N);
         }
         return series;

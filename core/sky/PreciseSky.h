@@ -5,7 +5,7 @@
 
 namespace velnori {
 
-// The precise model (SkyModel.h, on ERFA) behind the sky interface: the observer-free sky
+// The precise model (SkyModel.h, on DE405 and ERFA) behind the sky interface: the observer-free sky
 // of each moment in full (GeocentricAt) or interpolated over a span (SkySpan), then each
 // station on WGS84 (PrepareSite, SeenFrom). Its own places are those of its figures.
 class PreciseSky : public Sky {

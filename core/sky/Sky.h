@@ -111,8 +111,17 @@ public:
     // Which model this is, for velnori.ini, the titles and the outputs that name it.
     virtual SkyModelChoice Model() const = 0;
     const SkyModelEntry& Entry() const { return SkyModelEntryOf(Model()); }
-    // The options of the observer-free sky (UT1 - UTC).
+    // The options of the observer-free sky (UT1 - UTC, DE405, an Earth orientation file).
     const SkyOptions& Options() const { return options_; }
+    // The ephemeris the figures' sky was given: DE405 where the start-up opened it (for the
+    // moments within its years; each sky says its own), else ERFA's series.
+    EphemerisSource GivenEphemeris() const;
+    // The entry's marks, naming the given ephemeris where the model computes its own
+    // figures: "  [precise sky, JPL DE405]", "Real Time Moon (precise sky, JPL DE405)",
+    // "  (precise model, ERFA Moon98/Epv00)"; the classic model's as its entry has them.
+    std::string CaptionMark() const;
+    std::string LiveTitle() const;
+    std::string HeaderMark() const;
 
     // The radio sky behind the Moon that the EME figures take their sky temperature from
     // (the sky noise model, loaded once where the program or tool starts and shared by

@@ -28,7 +28,8 @@ public:
     // The span from one UTC moment to another, in either order (days since 1899-12-30);
     // a span shorter than a minute is taken as a minute from the earlier moment. Refused as
     // GeocentricAt refuses, naming the first moment or setting it cannot take. A one-day
-    // span costs about 0.25 ms, and every further four days as much again (30 days: 2.2 ms).
+    // span costs about 30 us with DE405 (0.2 ms with the series), and every further four
+    // days as much again (30 days: 0.2 ms with DE405).
     static Expected<SkySpan, SkyError> Over(Moment firstUtc, Moment lastUtc, const SkyOptions& options);
 
     // The geocentric sky at a UTC moment: interpolated within the span, evaluated in full

@@ -1,6 +1,10 @@
 #include "SkySources.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+
+#include "Calendar.h"
 
 #include "EarthOrientation.h"
 #include "JplEphemeris.h"
@@ -38,6 +42,38 @@ SkySources LoadSkySources(std::string_view folder, std::vector<FileProblem>& pro
         }
     }
     return sources;
+}
+
+std::vector<std::string> SkySourcesAbout(const SkyOptions& sky, std::string_view folder) {
+    std::vector<std::string> about;
+    if (sky.ephemeris) {
+        const auto day = [](double tdb) {
+            const CalendarFields f = FieldsOf(std::floor(tdb));
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(f.year), f.month, f.day);
+            return std::string(text);
+        };
+        about.push_back("The Moon and the Sun of the precise model: JPL DE405, from " + sky.ephemeris->Folder() + " (" +
+                        day(sky.ephemeris->FirstTdb()) + " to " + day(sky.ephemeris->EndTdb()) +
+                        "; ERFA's series outside it). " + std::string(De405Notice));
+    } else {
+        about.push_back(
+            "The Moon and the Sun of the precise model: ERFA's series (Moon98, Epv00); JPL DE405 was "
+            "not found or could not be used at " +
+            De405TableFor(folder) + " (Debian's casacore-data-jpl-de405 installs it).");
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", sky.ut1MinusUtcSeconds);
+    const std::string setting = "velnori.ini's ut1_minus_utc_s, " + std::string(seconds) + " s";
+    if (sky.earthOrientation) {
+        about.push_back("UT1-UTC and polar motion: the IERS file " + sky.earthOrientation->Name() +
+                        " in the data folder for the dates it covers; else " + setting + ", and polar motion 0.");
+    } else {
+        about.push_back("UT1-UTC: " + setting +
+                        "; polar motion 0 (an IERS file, finals2000A.all, finals.all or an EOP C04 series, in the "
+                        "data folder gives both by the date).");
+    }
+    return about;
 }
 
 }  // namespace velnori

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DataFiles.h"
+#include "SkyModel.h"
 
 namespace velnori {
 
@@ -29,5 +30,17 @@ std::string De405TableFor(std::string_view folder);
 // saying what the model does instead), and the model goes on without it; a missing table
 // or file is none.
 SkySources LoadSkySources(std::string_view folder, std::vector<FileProblem>& problems);
+
+// The public-domain notice of JPL's DE405, as the About box, the README and
+// docs/notices/JPL-DE405.txt give it.
+inline constexpr std::string_view De405Notice =
+    "JPL DE405 is a work of the United States Government (the Jet Propulsion Laboratory, "
+    "California Institute of Technology, for NASA), in the public domain in the United "
+    "States (17 U.S.C. 105); Velnori claims no copyright in it (17 U.S.C. 403).";
+
+// What the About box says of the sky's sources, a paragraph each: the Moon's and the Sun's
+// ephemeris (DE405's table and years with its notice, or ERFA's series and where DE405 was
+// looked for), and UT1 - UTC and polar motion (the IERS file, or the setting).
+std::vector<std::string> SkySourcesAbout(const SkyOptions& sky, std::string_view folder);
 
 }  // namespace velnori

@@ -14,7 +14,7 @@ namespace velnori {
 // every model today), for station 1 and the station at the other end of the path. Takes
 // the stations as WGS84 places (PrepareSite's ranges). Gives a source, which keeps the sky
 // while it lives, whose every call evaluates the observer-free sky once
-// (sky->GeocentricAt, about 45 us) and sees it from both stations: the azimuth and
+// (sky->GeocentricAt, about 7 us with DE405) and sees it from both stations: the azimuth and
 // elevation at station 1 (SeenFrom) and station 1's paths as heard or sent at the moment
 // (HeardPaths.h: the own echo and station 2's signal heard now, the legs up and down).
 // Without station 2 its signal is heard as the own echo, as if the other station stood

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchSky.h"
 #include "Calendar.h"
 #include "ContactSky.h"
 #include "DataFolderSetup.h"
@@ -23,7 +24,7 @@ const Station Remote = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.
 const Moment TableStart = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
 // The precise sky with the installed sky noise model, as the program and the tools have it.
 const PreciseSky Precise = [] {
-    PreciseSky sky{SkyOptions{}};
+    PreciseSky sky{ProgramSkyOptions()};
     sky.SetBackground(InstalledSkyBackground());
     return sky;
 }();
@@ -47,7 +48,7 @@ void BM_EmeTableSkyNoiseRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const DataFiles data = ExampleStations();
     const TableRequest request = *ReadTableRequest(ExampleBoxes(), data);
-    const PreciseSky without{SkyOptions{}};
+    const PreciseSky without{ProgramSkyOptions()};
     double bestWith = 1e30;
     double bestWithout = 1e30;
     std::size_t sink = 0;

@@ -18,6 +18,7 @@ constexpr int Db = 3;
 constexpr int Hz = 2;
 constexpr int Seconds = 6;
 constexpr int Kelvin = 3;
+constexpr int Ut1Seconds = 7;  // as the IERS's files give it
 
 std::string ModelName(SkyModelChoice model) { return std::string(SkyModelEntryOf(model).name); }
 
@@ -155,6 +156,9 @@ std::string SkyJsonLine(const SkyReport& report) {
     line.Add("utc", JsonString(UtcText(report.utc)))
         .Add("model", JsonString(ModelName(report.model)))
         .Add("frequency_mhz", JsonShortestNumber(report.frequencyMHz))
+        .Add("ephemeris", JsonString(report.ephemeris))
+        .Add("ut1_minus_utc_s", report.ut1MinusUtcSeconds, Ut1Seconds)
+        .Add("ut1_source", JsonString(report.ut1Source))
         .AddOrNull("coldest_sky_k", ColdestSkyK(report), Kelvin)
         .Add("stations", stations);
     if (report.pair) {
@@ -185,7 +189,9 @@ std::string SkyTextBlock(const SkyReport& report) {
     if (!SkyModelEntryOf(report.model).ownFigures)
         out += " (the Moon's and the Sun's places and range; the EME figures are precise)";
     out += "\n";
-    out += "Frequency  " + JsonShortestNumber(report.frequencyMHz) + " MHz\n\n";
+    out += "Frequency  " + JsonShortestNumber(report.frequencyMHz) + " MHz\n";
+    out += "Ephemeris  " + report.ephemeris + "\n";
+    out += "UT1-UTC    " + FormatFixed(report.ut1MinusUtcSeconds, Ut1Seconds) + " s (" + report.ut1Source + ")\n\n";
 
     out.append(LabelWidth, ' ');
     for (const ReportedStation& s : report.stations) {

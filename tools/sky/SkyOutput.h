@@ -10,6 +10,8 @@ namespace velnori {
 
 // One JSON object on one line, ended by a line end:
 //   {"utc": "2027-01-05T06:00:00Z", "model": "precise" or "classic", "frequency_mhz": 1296,
+//    "ephemeris": "JPL DE405" or "ERFA Moon98/Epv00", "ut1_minus_utc_s": -0.0123456,
+//    "ut1_source": the IERS file's name, "--ut1-minus-utc" or "ut1_minus_utc_s",
 //    "coldest_sky_k",
 //    "stations": [{"name", "latitude_deg", "longitude_deg", "height_m",
 //                  "minimum_elevation_deg", "receiver_temperature_k", "beamwidth_deg",
@@ -25,7 +27,7 @@ namespace velnori {
 //             "both_above_minimum_elevations"}}
 // one entry per station in the order given, "pair" only with two stations (the same DX
 // Doppler both ways, both_see_moon: both Moon elevations above 0). The moment is rounded
-// to the second; degrees have 6 decimals, km, m/s, m and dB 3, Hz 1, seconds 6, the
+// to the second; degrees have 6 decimals, km, m/s, m and dB 3, Hz 1, seconds 6 (UT1 - UTC 7), the
 // frequency its shortest text. In the classic model "range_rate_m_s", "declination_deg" and
 // "hour_angle_deg" are left out. The sky temperature (K, 3 decimals), the noise rise and the
 // degradations (StationNoise; a station's moon path loss above perigee is its own echo's)
@@ -33,7 +35,8 @@ namespace velnori {
 // without the model, as the text says; names are JSON strings (JsonString).
 std::string SkyJsonLine(const SkyReport& report);
 
-// The figures laid out for a person: the moment, the model and the frequency, then a
+// The figures laid out for a person: the moment, the model, the frequency, the ephemeris
+// and UT1 - UTC with where it came from, then a
 // column per station (name at its head) with its place, the Moon's azimuth, elevation,
 // range, range rate, declination and hour angle, the echo's Doppler and delay, the
 // parallactic angle, the Sun's distance from the Moon and the Sun's azimuth and elevation,

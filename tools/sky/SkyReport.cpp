@@ -12,6 +12,9 @@ Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, do
     report.utc = utc;
     report.model = sky.Model();
     report.frequencyMHz = frequencyMHz;
+    report.ephemeris = std::string(EphemerisName(contact->ephemeris));
+    report.ut1MinusUtcSeconds = contact->ut1MinusUtcSeconds;
+    report.ut1Source = Ut1SourceName(contact->ut1Source, sky.Options());
     for (std::size_t i = 0; i < contact->stations.size(); ++i) {
         const StationAtMoment& at = contact->stations[i];
         const ModelPlaces places = sky.PlacesAt(stations[i], utc, at.sky);

@@ -43,9 +43,12 @@ struct SkyReport {
     Moment utc = 0.0;                            // days since 1899-12-30 00:00 UTC
     SkyModelChoice model = DefaultFiguresModel;  // the sky the places are of
     double frequencyMHz = 0.0;                   // MHz
-    std::vector<ReportedStation> stations;       // one or two, as given
-    std::optional<PairFigures> pair;             // with two stations
-    std::optional<double> degradationDb;         // dB, the pair's, when both noise rises are known
+    std::string ephemeris;                       // the figures' Moon and Sun: "JPL DE405", "ERFA Moon98/Epv00"
+    double ut1MinusUtcSeconds = 0.0;             // s, what the Earth's rotation was taken with
+    std::string ut1Source;                  // where from: the IERS file's name, "--ut1-minus-utc" or "ut1_minus_utc_s"
+    std::vector<ReportedStation> stations;  // one or two, as given
+    std::optional<PairFigures> pair;        // with two stations
+    std::optional<double> degradationDb;    // dB, the pair's, when both noise rises are known
 };
 
 // The figures of one or two stations at a UTC moment (days since 1899-12-30 00:00) and a
@@ -55,7 +58,8 @@ struct SkyReport {
 // formulas' (ClassicSkyAt: truncated to a tenth of a degree, the moment taken to the
 // minute, the list's position, no height) without the range rate, declination and hour
 // angle, which the formulas have none of; the EME figures, the pair's included, and the
-// sky noise behind the Moon stay those of the sky's observer-free sky (the precise model's).
+// sky noise behind the Moon stay those of the sky's observer-free sky (the precise model's),
+// whose ephemeris and UT1 - UTC the report names.
 Expected<SkyReport, ContactError> ReportAt(std::span<const Station> stations, double frequencyMHz, const Sky& sky,
                                            Moment utc);
 

@@ -1,4 +1,5 @@
 #include "SkyTool.h"
+#include "SkyArgument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,7 @@ const OptionTable& SkyToolOptions() {
             {"--station2", "S", "station 2 the same way (defaults: the saved stations)"},
             {"--alone", "", "station 1 only: no second station, no pair figures"},
             {"--freq", "MHZ", "frequency in MHz (default: the saved entry of freq.txt, or the one typed)"},
+            Ut1MinusUtcOption(),
             {"--json", "", "one JSON object per moment, one line each"},
             {"--follow", "SECONDS",
              "a moment every SECONDS (1 to 86400) on the clock until\n"
@@ -184,7 +186,9 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     }
     EphemerisState state;
     InitConstants(state);
-    const std::shared_ptr<Sky> sky = MakeSky(*model, state, program.preferences.sky);
+    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
+    if (!skyOptions) return fail(skyOptions.error());
+    const std::shared_ptr<Sky> sky = MakeSky(*model, state, *skyOptions);
     sky->SetBackground(program.background);
 
     auto print = [&](Moment utc, bool first) -> std::optional<std::string> {

@@ -1,4 +1,5 @@
 #include "TableTool.h"
+#include "SkyArgument.h"
 
 #include <charconv>
 #include <cmath>
@@ -46,6 +47,7 @@ const OptionTable& TableToolOptions() {
              "the EME table instead: both Moon elevations, station 1's echo\n"
              "Doppler, the DX Doppler, the polarisation offset, the path loss\n"
              "above perigee and the Sun's distance from the Moon (precise model)"},
+            Ut1MinusUtcOption(),
             {"--header", "", "print the title line and the column header first"},
             {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},
         },
@@ -172,7 +174,9 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     request->station2.extras = EmeExtras(given[1], name2, preferences);
     EphemerisState state;
     InitConstants(state);
-    const std::shared_ptr<Sky> sky = MakeSky(*model, state, preferences.sky);
+    const auto skyOptions = RunSkyOptions(options, preferences.sky);
+    if (!skyOptions) return fail(skyOptions.error());
+    const std::shared_ptr<Sky> sky = MakeSky(*model, state, *skyOptions);
     sky->SetBackground(program.background);
 
     if (eme) {
@@ -196,7 +200,7 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     if (csv) {
         out << TableCsv(table, name1, name2);
     } else if (header) {
-        out << TableWithHeaderText(table, CaptionText(name1, name2) + std::string(sky->Entry().headerMark));
+        out << TableWithHeaderText(table, CaptionText(name1, name2) + sky->HeaderMark());
     } else {
         out << TableRowsText(table);
     }

@@ -1,4 +1,5 @@
 #include "TrackOptions.h"
+#include "SkyArgument.h"
 
 #include <cmath>
 
@@ -149,6 +150,7 @@ const OptionTable& TrackToolOptions() {
             {"--rig-port", "DEV", "... on this port"},
             {"--doppler", "MODE", DopplerHelp()},
             {"--interval", "SECONDS", "between two updates, 0.1 to 86400"},
+            Ut1MinusUtcOption(),
             {"--min-el", "DEG", "below this elevation the rotator is left where it is"},
             {"--az-range", "MIN,MAX",
              "the rotator's azimuths in its own frame, 0,450 or -180,180\n(default: what Hamlib reports of it)"},

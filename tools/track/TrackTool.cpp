@@ -1,4 +1,5 @@
 #include "TrackTool.h"
+#include "SkyArgument.h"
 
 #include <chrono>
 #include <cmath>
@@ -83,7 +84,9 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     // session.
     EphemerisState state;
     InitConstants(state);
-    const std::shared_ptr<const Sky> sky = MakeSky(program.preferences.skyModel, state, program.preferences.sky);
+    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
+    if (!skyOptions) return fail(skyOptions.error());
+    const std::shared_ptr<const Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
     const auto moon =
         SkyMoonSource(sky, SiteOf(run->station1), run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
     if (!moon) return fail(moon.error());

@@ -16,6 +16,7 @@
 #include "BoxText.h"
 #include "ClockHighlight.h"
 #include "DatePattern.h"
+#include "DxStatusListener.h"
 #include "Form3.h"
 #include "Int16.h"
 #include "LimitMarks.h"
@@ -101,6 +102,7 @@ void Form1::RunLoadSequence() {
     InitConstants(program_.ephemeris);
     startError_ = CalculateTable();
     if (program_.slots[SettingsSlots::RealTime] == 1) OpenRealTimeWindow();
+    ListenForDx();
 }
 
 void Form1::ShowAfterLoad() {
@@ -185,7 +187,7 @@ int Form1::SelectedIndex(const QComboBox* box) {
 
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
-    caption += program_.sky->Entry().captionMark;
+    caption += program_.sky->CaptionMark();
     if (program_.readOnly) caption += "  [read-only]";
     if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));

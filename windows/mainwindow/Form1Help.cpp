@@ -11,6 +11,7 @@
 #include "AppIcon.h"
 #include "Form1.h"
 #include "GuideText.h"
+#include "SkySources.h"
 
 namespace velnori {
 namespace {
@@ -58,15 +59,20 @@ void Form1::ShowAbout() {
     text->setObjectName("AboutText");
     text->setTextFormat(Qt::RichText);
     text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    QString sources;
+    for (const std::string& paragraph : SkySourcesAbout(program_.preferences.sky, program_.folder))
+        sources += "<p>" + QString::fromStdString(paragraph).toHtmlEscaped() + "</p>";
     text->setText(
         QString("<h3>Velnori %1</h3>"
                 "<p>Moon-bounce pass tables, the Moon at two stations now, and the figures of a contact.</p>"
                 "<p>Released under the MIT licence.</p>"
+                "%4"
                 "<p>Data files (myqth.txt, time-zone.txt, freq.txt, env.txt, velnori.ini) in:<br>%2</p>"
                 "<p>Tracking log:<br>%3</p>")
             .arg(VELNORI_VERSION,
                  QString::fromStdString(DataFolderText({program_.folder, program_.folderKind})).toHtmlEscaped(),
-                 QString::fromStdString(TrackingLogPath(program_)).toHtmlEscaped()));
+                 QString::fromStdString(TrackingLogPath(program_)).toHtmlEscaped(), sources));
+    text->setWordWrap(true);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

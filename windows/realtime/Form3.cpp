@@ -159,10 +159,7 @@ void Form3::SkyModelChanged() {
     RecomputeStations();
 }
 
-void Form3::ShowSkyModel() {
-    const std::string_view title = program_.sky->Entry().liveTitle;
-    setWindowTitle(QString::fromUtf8(title.data(), title.size()));
-}
+void Form3::ShowSkyModel() { setWindowTitle(QString::fromStdString(program_.sky->LiveTitle())); }
 
 void Form3::RecomputeStations() {
     const StationNames names{ticker_.labels().station1, ticker_.labels().station2};

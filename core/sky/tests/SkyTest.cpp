@@ -9,6 +9,7 @@
 
 #include "Calendar.h"
 #include "ClassicSky.h"
+#include "De405.h"
 #include "EphemerisState.h"
 #include "NumberPattern.h"
 #include "PreciseSky.h"
@@ -54,6 +55,23 @@ TEST(SkyModels, EachModelHasOneEntryFoundByItsExactName) {
     for (const char* other : {"", "Classic", "precise ", "jpl"}) EXPECT_FALSE(SkyModelNamed(other)) << other;
     EXPECT_FALSE(SkyModelEntryOf(DefaultTableModel).ownFigures);
     EXPECT_TRUE(SkyModelEntryOf(DefaultFiguresModel).ownFigures);
+}
+
+// The titles name the ephemeris the precise model was given; the classic model's stay its own.
+TEST(Sky, TheTitlesNameTheEphemeris) {
+    EphemerisState state = FreshState();
+    const auto withDe405 = MakeSky(SkyModelChoice::Precise, state, WithDe405());
+    EXPECT_EQ(withDe405->GivenEphemeris(), EphemerisSource::Jpl);
+    EXPECT_EQ(withDe405->CaptionMark(), "  [precise sky, JPL DE405]");
+    EXPECT_EQ(withDe405->LiveTitle(), "Real Time Moon (precise sky, JPL DE405)");
+    EXPECT_EQ(withDe405->HeaderMark(), "  (precise model, JPL DE405)");
+    const auto series = MakeSky(SkyModelChoice::Precise, state, {});
+    EXPECT_EQ(series->GivenEphemeris(), EphemerisSource::Series);
+    EXPECT_EQ(series->LiveTitle(), "Real Time Moon (precise sky, ERFA Moon98/Epv00)");
+    const auto classic = MakeSky(SkyModelChoice::Classic, state, WithDe405());
+    EXPECT_EQ(classic->CaptionMark(), "");
+    EXPECT_EQ(classic->LiveTitle(), "Real Time Moon");
+    EXPECT_EQ(classic->HeaderMark(), "");
 }
 
 // Both models give the figures' observer-free sky of the precise model with their own

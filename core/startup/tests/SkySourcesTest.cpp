@@ -60,3 +60,31 @@ TEST(SkySources, TakeTheFoldersOwnAndNameWhatCannotBeUsed) {
     EXPECT_NE(problems[1].text.find("finals.all, line 1"), std::string::npos) << problems[1].text;
     EXPECT_NE(problems[1].text.find("from the setting"), std::string::npos);
 }
+
+// The About box's paragraphs: DE405's table, years and notice, or the series and where
+// DE405 was looked for; the IERS file or the setting.
+TEST(SkySources, SayWhichTheModelTakes) {
+    TempFolder folder;
+    folder.Write("finals2000A.all", Finals);
+    std::vector<FileProblem> problems;
+    const SkySources sources = LoadSkySources(folder.path(), problems);
+    SkyOptions found{0.125};
+    found.ephemeris = sources.ephemeris;
+    found.earthOrientation = sources.earthOrientation;
+    const std::vector<std::string> with = SkySourcesAbout(found, folder.path());
+    ASSERT_EQ(with.size(), 2u);
+    EXPECT_EQ(with[0],
+              "The Moon and the Sun of the precise model: JPL DE405, from "
+              "/usr/share/casacore/data/ephemerides/DE405 (1959-12-10 to 2060-01-30; ERFA's series outside "
+              "it). " +
+                  std::string(De405Notice));
+    EXPECT_EQ(with[1],
+              "UT1-UTC and polar motion: the IERS file finals2000A.all in the data folder for the dates it "
+              "covers; else velnori.ini's ut1_minus_utc_s, 0.125 s, and polar motion 0.");
+    const std::vector<std::string> without = SkySourcesAbout(SkyOptions{-0.5}, folder.path());
+    EXPECT_NE(without[0].find("ERFA's series (Moon98, Epv00); JPL DE405 was not found or could not be used at "
+                              "/usr/share/casacore/data/ephemerides/DE405"),
+              std::string::npos)
+        << without[0];
+    EXPECT_EQ(without[1].rfind("UT1-UTC: velnori.ini's ut1_minus_utc_s, -0.5 s; polar motion 0", 0), 0u) << without[1];
+}

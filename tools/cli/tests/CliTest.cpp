@@ -2,6 +2,7 @@
 
 #include "ExampleStations.h"
 #include "Options.h"
+#include "SkyArgument.h"
 #include "StationArgument.h"
 
 using namespace velnori;
@@ -217,3 +218,24 @@ TEST(ResolveStation, WhatIsRefused) {
 }
 
 }  // namespace
+
+// --ut1-minus-utc over the preferences' setting, which it marks as given so that it holds
+// over an IERS file too; the sources stay; a value that is not a plain number or beyond
+// the model's hour is refused naming the option.
+TEST(RunSkyOptions, TheOptionOverTheSetting) {
+    SkyOptions preferences{0.25};
+    const OptionTable table{{Ut1MinusUtcOption()}, 20};
+    const auto plain = RunSkyOptions(*Options::Parse({}, table), preferences);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->ut1MinusUtcSeconds, 0.25);
+    EXPECT_FALSE(plain->ut1FromOption);
+    const auto given = RunSkyOptions(*Options::Parse({"--ut1-minus-utc", "-0.0123"}, table), preferences);
+    ASSERT_TRUE(given) << given.error();
+    EXPECT_EQ(given->ut1MinusUtcSeconds, -0.0123);
+    EXPECT_TRUE(given->ut1FromOption);
+    for (const char* text : {"0,3", "1e-2", "3600.5", "nan", ""}) {
+        const auto refused = RunSkyOptions(*Options::Parse({"--ut1-minus-utc", text}, table), preferences);
+        ASSERT_FALSE(refused) << text;
+        EXPECT_EQ(refused.error().rfind("--ut1-minus-utc", 0), 0u) << refused.error();
+    }
+}

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -192,7 +193,8 @@ std::vector<Json> JsonLines(const std::string& out) {
 }
 
 // Every name the JSON of a moment holds.
-const char* const MomentKeys[] = {"utc", "model", "frequency_mhz", "coldest_sky_k", "stations"};
+const char* const MomentKeys[] = {"utc",        "model",         "frequency_mhz", "ephemeris", "ut1_minus_utc_s",
+                                  "ut1_source", "coldest_sky_k", "stations"};
 const char* const StationKeys[] = {"name",
                                    "latitude_deg",
                                    "longitude_deg",
@@ -305,11 +307,17 @@ TEST(SkyTool, TheJsonOfAMoment) {
     const std::vector<Json> lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     const Json& j = lines[0];
-    ExpectKeys(j, {"utc", "model", "frequency_mhz", "coldest_sky_k", "stations", "pair"}, "the moment");
+    ExpectKeys(j,
+               {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "coldest_sky_k",
+                "stations", "pair"},
+               "the moment");
     EXPECT_NEAR(j["coldest_sky_k"].Number(), 3.564, 0.01) << "the coldest sky of the model at 1296 MHz";
     EXPECT_EQ(j["utc"].text, "2024-06-01T22:00:00Z");
     EXPECT_EQ(j["model"].text, "precise");
     EXPECT_EQ(j["frequency_mhz"].Number(), 1296.0);
+    EXPECT_EQ(j["ephemeris"].text, "JPL DE405");
+    EXPECT_EQ(j["ut1_minus_utc_s"].Number(), 0.0);
+    EXPECT_EQ(j["ut1_source"].text, "ut1_minus_utc_s");
     ASSERT_EQ(j["stations"].items.size(), 2u);
 
     const Moment utc = *MomentOfDate(2024, 6, 1) + 22.0 / 24.0;
@@ -378,12 +386,14 @@ TEST(SkyTool, TheTextOfAMoment) {
         const std::size_t end = line.find("  ");
         if (end != std::string::npos && end > 0) rows[line.substr(0, end)] = line;
     }
-    ASSERT_GE(lines.size(), 5u);
+    ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[0], "UTC        2024-06-01T22:00:00Z");
     EXPECT_EQ(lines[1], "Model      precise");
     EXPECT_EQ(lines[2], "Frequency  1296 MHz");
-    EXPECT_NE(lines[4].find("Home"), std::string::npos);
-    EXPECT_NE(lines[4].find("\xE5\xA4\xA7\xE9\x98\xAA"), std::string::npos);
+    EXPECT_EQ(lines[3], "Ephemeris  JPL DE405");
+    EXPECT_EQ(lines[4], "UT1-UTC    0.0000000 s (ut1_minus_utc_s)");
+    EXPECT_NE(lines[6].find("Home"), std::string::npos);
+    EXPECT_NE(lines[6].find("\xE5\xA4\xA7\xE9\x98\xAA"), std::string::npos);
 
     // Each value ends where the names above end, at columns 40 and 60, its unit after it.
     const auto expectRow = [&](const std::string& label, double one, double two, int decimals, const char* unit) {
@@ -416,7 +426,7 @@ TEST(SkyTool, TheTextOfAMoment) {
     ASSERT_TRUE(rows.count("Both see the Moon"));
     // The names end at columns 40 and 60 on a terminal: Osaka's two characters take two
     // columns each, in six bytes.
-    const std::string& header = lines[4];
+    const std::string& header = lines[6];
     EXPECT_EQ(header.substr(0, 40), std::string(36, ' ') + "Home");
     EXPECT_EQ(header.substr(40), std::string(16, ' ') + "\xE5\xA4\xA7\xE9\x98\xAA");
 }
@@ -816,8 +826,59 @@ TEST(SkyTool, TheExecutableStopsOnASignal) {
         const std::vector<Json> lines = JsonLines(out);
         ASSERT_GE(lines.size(), 2u);
         for (const Json& j : lines)
-            ExpectKeys(j, {"utc", "model", "frequency_mhz", "coldest_sky_k", "stations", "pair"}, "a moment");
+            ExpectKeys(j,
+                       {"utc", "model", "frequency_mhz", "ephemeris", "ut1_minus_utc_s", "ut1_source", "coldest_sky_k",
+                        "stations", "pair"},
+                       "a moment");
     }
+}
+
+// Where the moment's Moon and Sun and UT1 - UTC came from: DE405 within its years, ERFA's
+// series beyond them; --ut1-minus-utc over velnori.ini's setting and over an IERS file in
+// the folder, the file over the setting where it covers the date; a damaged DE405 table in
+// the folder is named in a warning and the series take its place.
+TEST(SkyTool, NamesTheEphemerisAndTheSourceOfUt1MinusUtc) {
+    TempFolder f;
+    WriteExample(f);
+    f.Write("velnori.ini", "[sky]\nut1_minus_utc_s=0.25\n");
+    // finals2000A.all's columns: the MJD in 8-15, the pole in 19-27 and 38-46, UT1-UTC in 59-68.
+    f.Write("finals2000A.all",
+            "24 6 1 60462.00 I  0.120000 0.000091  0.380000 0.000082  I-0.0123400 0.0000102\n"
+            "24 6 2 60463.00 I  0.120000 0.000091  0.380000 0.000082  I-0.0123400 0.0000102\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* ephemeris;
+        double ut1MinusUtc;
+        const char* source;
+    } cases[] = {
+        {"the file", {"--utc", "2024-06-01T22:00Z"}, "JPL DE405", -0.01234, "finals2000A.all"},
+        {"the option", {"--utc", "2024-06-01T22:00Z", "--ut1-minus-utc", "-0.1"}, "JPL DE405", -0.1, "--ut1-minus-utc"},
+        {"the setting", {"--utc", "2024-07-01T22:00Z"}, "JPL DE405", 0.25, "ut1_minus_utc_s"},
+        {"beyond DE405", {"--utc", "2070-01-01T00:00Z"}, "ERFA Moon98/Epv00", 0.25, "ut1_minus_utc_s"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--folder", f.path(), "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun r = Sky(args, "");
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::vector<Json> lines = JsonLines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0]["ephemeris"].text, c.ephemeris) << c.name;
+        EXPECT_EQ(lines[0]["ut1_minus_utc_s"].Number(), c.ut1MinusUtc) << c.name;
+        EXPECT_EQ(lines[0]["ut1_source"].text, c.source) << c.name;
+    }
+    const ToolRun refused = Sky({"--folder", f.path(), "--ut1-minus-utc", "0.3s"}, "");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("velnori-sky: --ut1-minus-utc", 0), 0u) << refused.err;
+
+    std::filesystem::create_directory(f.path() + "/DE405");
+    const ToolRun damaged = Sky({"--folder", f.path(), "--utc", "2024-06-01T22:00Z", "--json"}, "");
+    ASSERT_EQ(damaged.status, 0) << damaged.err;
+    EXPECT_NE(damaged.err.find("velnori-sky: warning: The JPL DE405 table \"" + f.path() + "/DE405\" cannot be used"),
+              std::string::npos)
+        << damaged.err;
+    EXPECT_EQ(JsonLines(damaged.out)[0]["ephemeris"].text, "ERFA Moon98/Epv00");
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST(TableTool, ThePreciseModel) {
     EXPECT_EQ(with({"--model", "classic"}).out, Expected("2024/06/02", "07:00"));
 
     r = with({"--model=precise", "--header"});
-    EXPECT_EQ(r.out, TableWithHeaderText(PreciseExpected(), "Velnori Ver.2 For Win95  Home / Remote  (precise model)"));
+    EXPECT_EQ(r.out, TableWithHeaderText(PreciseExpected(),
+                                         "Velnori Ver.2 For Win95  Home / Remote  (precise model, JPL DE405)"));
     r = with({"--model", "precise", "--csv"});
     EXPECT_EQ(r.out, TableCsv(PreciseExpected(), "Home", "Remote"));
 

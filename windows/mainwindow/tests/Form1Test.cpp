@@ -558,6 +558,8 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
     EXPECT_TRUE(aboutText->text().contains("MIT"));
     EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path())));
     EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path()) + "/velnori-track.log"));
+    EXPECT_TRUE(aboutText->text().contains("JPL DE405, from /usr/share/casacore/data/ephemerides/DE405"));
+    EXPECT_TRUE(aboutText->text().contains("17 U.S.C. 403")) << "DE405's public-domain notice";
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {
@@ -591,8 +593,8 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     for (const PassRow& r : precise->rows) expected.push_back(r.text);
     EXPECT_EQ(ListRows(), expected);
     EXPECT_NE(ListRows(), classic);
-    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky]")) << form->windowTitle().toStdString();
-    EXPECT_EQ(live->windowTitle(), "Real Time Moon (precise sky)");
+    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky, JPL DE405]")) << form->windowTitle().toStdString();
+    EXPECT_EQ(live->windowTitle(), "Real Time Moon (precise sky, JPL DE405)");
     const QString azimuth = live->Label(4)->text().trimmed();
     EXPECT_EQ(azimuth.size() - azimuth.indexOf('.'), 3) << "two decimals: " << azimuth.toStdString();
     EXPECT_NEAR(azimuth.toDouble(), 162.2, 0.5);
