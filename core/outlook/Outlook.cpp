@@ -7,7 +7,10 @@
 
 #include "AngularDistance.h"
 #include "Calendar.h"
+#include "Degradation.h"
 #include "EmeConstants.h"
+#include "EmeFigures.h"
+#include "MoonDirection.h"
 #include "NumberPattern.h"
 #include "OutlookScore.h"
 #include "PathLoss.h"
@@ -28,6 +31,13 @@ struct Sample {
     double elevation1 = 0.0;  // degrees
     double elevation2 = 0.0;
     double inside = 0.0;  // degrees, min(e1 - m1, e2 - m2): at or above 0 within a window
+    // Within a window, for its degradation: the Moon's ranges (km) and directions against
+    // the stars from both stations
+    bool seen = false;
+    double range1Km = 0.0;
+    double range2Km = 0.0;
+    Vector3 toward1{};
+    Vector3 toward2{};
 };
 
 // Evaluates the pair's sky at moments of the span and counts them.
@@ -50,7 +60,9 @@ public:
         return true;
     }
 
-    Sample At(Moment utc) {
+    // The sample at a moment; within a window (or always, `whole`) with what the
+    // degradation needs.
+    Sample At(Moment utc, bool whole = false) {
         ++evaluations_;
         Sample s{utc, NAN, NAN, NAN};
         const auto sky = span_.At(utc);
@@ -58,11 +70,23 @@ public:
             if (!error_) error_ = sky.error();
             return s;
         }
-        s.elevation1 = SeenFrom(*sky, site1_).moon.elevationDeg;
-        s.elevation2 = SeenFrom(*sky, site2_).moon.elevationDeg;
+        const MoonAtSite one = SeenFrom(*sky, site1_).moon;
+        const MoonAtSite two = SeenFrom(*sky, site2_).moon;
+        s.elevation1 = one.elevationDeg;
+        s.elevation2 = two.elevationDeg;
         s.inside = std::min(s.elevation1 - minimum1_, s.elevation2 - minimum2_);
+        if (withNoise_ && (whole || s.inside >= 0.0)) {
+            s.seen = true;
+            s.range1Km = one.rangeKm;
+            s.range2Km = two.rangeKm;
+            s.toward1 = MoonDirectionFrom(*sky, site1_);
+            s.toward2 = MoonDirectionFrom(*sky, site2_);
+        }
         return s;
     }
+
+    // Whether samples within windows keep what the degradation needs.
+    void KeepNoise(bool keep) { withNoise_ = keep; }
 
     double Elevation(Moment utc, int station) {
         ++evaluations_;
@@ -85,7 +109,46 @@ private:
     double minimum2_;
     std::size_t evaluations_ = 0;
     std::optional<SkyError> error_;
+    bool withNoise_ = false;
 };
+
+// The sky noise of an outlook: the model at its frequency and what each station adds.
+struct OutlookNoise {
+    SkyNoiseBand band;
+    double receiver1K, receiver2K;
+    double beamwidth1Deg, beamwidth2Deg;
+
+    // The pair's degradation at a sample, dB.
+    double DegradationDb(const Sample& s) const {
+        const double rise1 = NoiseRiseDb(band.BeamTemperatureK(s.toward1, beamwidth1Deg), band.ColdestK(), receiver1K);
+        const double rise2 = NoiseRiseDb(band.BeamTemperatureK(s.toward2, beamwidth2Deg), band.ColdestK(), receiver2K);
+        return PathLossOverPerigeeDb(s.range1Km, s.range2Km) + rise1 + rise2;
+    }
+};
+
+// The window's degradation from its samples in time order (the first its start, the last
+// its end): at the start, the end and samples at least DegradationStepMinutes after the
+// last one taken; the mean over time by trapezoids, and the largest.
+void WindowDegradation(const OutlookNoise& noise, const std::vector<Sample>& points, MutualWindow& w) {
+    std::vector<std::pair<Moment, double>> taken;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Sample& p = points[i];
+        if (!p.seen) continue;
+        const bool last = i + 1 == points.size();
+        if (!taken.empty() && !last && (p.utc - taken.back().first) * MinutesPerDay < DegradationStepMinutes) continue;
+        taken.emplace_back(p.utc, noise.DegradationDb(p));
+    }
+    if (taken.empty()) return;
+    double worst = taken.front().second;
+    double area = 0.0;
+    for (std::size_t i = 1; i < taken.size(); ++i) {
+        area += (taken[i].first - taken[i - 1].first) * (taken[i].second + taken[i - 1].second) / 2.0;
+        worst = std::max(worst, taken[i].second);
+    }
+    const double length = taken.back().first - taken.front().first;
+    w.degradationDb = length > 0.0 ? area / length : taken.front().second;
+    w.worstDegradationDb = worst;
+}
 
 // A rise into a window or a set out of it: the moment found inside it.
 struct Crossing {
@@ -219,6 +282,25 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     const PreparedSite site2 = *PrepareSite(SiteOf(request.station2));
     PairSky sky(*span, site1, site2, request.station1.extras.minimumElevationDeg,
                 request.station2.extras.minimumElevationDeg);
+    // The sky noise at the request's frequency, when the sky has its model.
+    std::optional<OutlookNoise> noise;
+    std::string noNoise;
+    if (!request.frequencyMHz) {
+        noNoise = "no frequency was given";
+    } else if (const SkyNoiseModel* model = figures.Background().model.get()) {
+        auto band = model->At(*request.frequencyMHz);
+        if (band) {
+            const StationExtras& one = request.station1.extras;
+            const StationExtras& two = request.station2.extras;
+            noise = OutlookNoise{*band, one.receiverTemperatureK, two.receiverTemperatureK, one.beamwidthDeg,
+                                 two.beamwidthDeg};
+        } else {
+            noNoise = band.error();
+        }
+    } else {
+        noNoise = figures.Background().missing;
+    }
+    sky.KeepNoise(noise.has_value());
 
     // The coarse samples, the span cut into equal steps.
     const double latitude1 = site1.site.latitudeDeg;
@@ -238,6 +320,7 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     Outlook outlook;
     outlook.startUtc = start;
     outlook.endUtc = end;
+    outlook.noDegradation = noNoise;
     auto addWindow = [&](Moment from, Moment to, bool clippedAtStart, bool clippedAtEnd) {
         MutualWindow w;
         w.startUtc = from;
@@ -266,10 +349,10 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     auto sampleAt = samples.begin();
     for (MutualWindow& w : outlook.windows) {
         const Moment middle = w.startUtc + (w.endUtc - w.startUtc) / 2.0;
-        std::vector<Sample> points{sky.At(w.startUtc), sky.At(middle)};
+        std::vector<Sample> points{sky.At(w.startUtc, true), sky.At(middle, true)};
         while (sampleAt != samples.end() && sampleAt->utc <= w.startUtc) ++sampleAt;
         for (auto s = sampleAt; s != samples.end() && s->utc < w.endUtc; ++s) points.push_back(*s);
-        points.push_back(sky.At(w.endUtc));
+        points.push_back(sky.At(w.endUtc, true));
         std::sort(points.begin(), points.end(), [](const Sample& a, const Sample& b) { return a.utc < b.utc; });
         points.erase(
             std::unique(points.begin(), points.end(), [](const Sample& a, const Sample& b) { return a.utc == b.utc; }),
@@ -292,9 +375,13 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
         auto sunFromMoon = [](const SkyAtSite& s) {
             return AngularDistanceDeg(s.sun.azimuthDeg, s.sun.elevationDeg, s.moon.azimuthDeg, s.moon.elevationDeg);
         };
-        w.sunSeparationDeg = std::min(sunFromMoon(one), sunFromMoon(two));
-        w.sunNearMoon = w.sunSeparationDeg <= SunNearMoonDeg;
-        w.score = WindowScore(w.minutes, w.pathLossOverPerigeeDb, w.sunSeparationDeg);
+        const double sun1 = sunFromMoon(one);
+        const double sun2 = sunFromMoon(two);
+        w.sunSeparationDeg = std::min(sun1, sun2);
+        w.sunNearMoon = sun1 <= SunNearLimitDeg(request.station1.extras.beamwidthDeg) ||
+                        sun2 <= SunNearLimitDeg(request.station2.extras.beamwidthDeg);
+        if (noise) WindowDegradation(*noise, points, w);
+        w.score = WindowScore(w.minutes, w.degradationDb.value_or(w.pathLossOverPerigeeDb), w.sunSeparationDeg);
     }
 
     outlook.highestElevation1Deg = NAN;

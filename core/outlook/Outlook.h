@@ -21,6 +21,9 @@ struct OutlookRequest {
     Station station2;
     Moment startUtc = 0.0;  // days since 1899-12-30 00:00 UTC: the span's first moment
     int days = 30;          // 1 to 366: the span ends at startUtc + days
+    // MHz, the frequency the windows' degradation is worked at; none: no degradation, and
+    // the score takes the path loss alone
+    std::optional<double> frequencyMHz;
 };
 
 inline constexpr int LeastOutlookDays = 1;
@@ -43,7 +46,11 @@ struct MutualWindow {
     double declinationDeg = 0.0;         // degrees, the Moon's geocentric declination
     double sunSeparationDeg = 0.0;       // degrees, the Sun's distance from the Moon, the nearer of the two skies
     bool sunNearMoon = false;            // the Sun near the Moon at a station (SunNearLimitDeg)
-    double score = 0.0;                  // 0 to 100, see WindowScore
+    // Over the window: the pair's degradation (dB; core/eme/Degradation.h) averaged over
+    // its time and at its largest; none without the sky noise model at the frequency
+    std::optional<double> degradationDb;
+    std::optional<double> worstDegradationDb;
+    double score = 0.0;  // 0 to 100, see WindowScore
 };
 
 // The windows of a span, in time order, and what explains an empty list.
@@ -58,6 +65,7 @@ struct Outlook {
     double highestElevation1Deg = 0.0;
     double highestElevation2Deg = 0.0;
     std::size_t skyEvaluations = 0;  // moments at which the sky was interpolated
+    std::string noDegradation;       // why the windows have no degradation; empty when they have
 };
 
 // Which part of a request an outlook error is about.
@@ -87,6 +95,10 @@ double ElevationRateBoundDegPerDay(double latitudeDeg);
 inline constexpr double CoarseStepChangeDeg = 2.5;
 double CoarseStepDays(double latitude1Deg, double latitude2Deg);
 
+// The degradation of a window is worked at moments at most this far apart: the sky behind
+// the Moon moves by some 0.2 degree meanwhile, against the model's 5 degrees.
+inline constexpr double DegradationStepMinutes = 20.0;
+
 // The mutual windows of a pair over `days` days from `startUtc`, in the sky's observer-free
 // sky of the figures (sky.SpanOver over the span, SeenFrom each station; the precise
 // model's in every model today), and the zone's local times of them. The sky is only read,
@@ -110,7 +122,14 @@ double CoarseStepDays(double latitude1Deg, double latitude2Deg);
 // refined by golden-section search to a second. At the window's middle: the path loss over
 // perigee of the two topocentric ranges (PathLossOverPerigeeDb), the Moon's geocentric
 // declination, and the Sun's angular distance from the Moon (AngularDistanceDeg), the
-// nearer of the two stations' values. The score is WindowScore's.
+// nearer of the two stations' values; the Sun is near when it stands within a station's
+// own SunNearLimitDeg at either. The degradation, with the request's frequency and the
+// sky's sky noise model (Background), each station's receiver temperature and beamwidth:
+// the pair's path loss above perigee and both stations' noise rises (the sky toward the
+// Moon from each, MoonDirectionFrom) at the window's start, end and moments between no
+// more than DegradationStepMinutes apart (the coarse samples within it, thinned), averaged
+// over time by trapezoids and at its largest. The score is WindowScore's of the mean
+// degradation, or of the path loss at the middle where there is none.
 // When no window is found, the highest elevation each station's Moon reaches over the span
 // is worked out the same way (for NoWindowText).
 // Refused, naming the part: a station whose site PrepareSite refuses or whose minimum is

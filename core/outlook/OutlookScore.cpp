@@ -9,17 +9,16 @@ namespace velnori {
 namespace {
 
 constexpr double FullLengthMinutes = 360.0;
-constexpr double WorstLossDb = 2.5;
 constexpr double SunClearDeg = 20.0;
 
 }  // namespace
 
-double WindowScore(double minutes, double pathLossOverPerigeeDb, double sunSeparationDeg) {
-    if (std::isnan(minutes) || std::isnan(pathLossOverPerigeeDb) || std::isnan(sunSeparationDeg)) return 0.0;
+double WindowScore(double minutes, double degradationDb, double sunSeparationDeg) {
+    if (std::isnan(minutes) || std::isnan(degradationDb) || std::isnan(sunSeparationDeg)) return 0.0;
+    const double signal = std::min(std::pow(10.0, -degradationDb / 10.0), 1.0);
     const double length = std::clamp(minutes / FullLengthMinutes, 0.0, 1.0);
-    const double loss = std::clamp(1.0 - pathLossOverPerigeeDb / WorstLossDb, 0.0, 1.0);
     const double sun = std::clamp(sunSeparationDeg / SunClearDeg, 0.0, 1.0);
-    return 100.0 * (length + loss) / 2.0 * sun;
+    return 100.0 * signal * (1.0 + length) / 2.0 * sun;
 }
 
 std::vector<bool> BestWindows(const std::vector<MutualWindow>& windows) {

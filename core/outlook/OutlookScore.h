@@ -6,18 +6,20 @@
 
 namespace velnori {
 
-// The score that ranks the windows of an outlook, 0 to 100, from three parts of 0 to 1:
+// The score that ranks the windows of an outlook, 0 to 100, by their degradation first:
+//   signal = 10^(-degradationDb / 10), at most 1: the share of the best signal-to-noise
+//            the Moon offers that the window's mean degradation leaves (0 dB: 1, 3 dB:
+//            half, 10 dB: a tenth); a window without a degradation gives its path loss
+//            above perigee here;
 //   length = min(minutes, 360) / 360: six hours and more count fully;
-//   loss   = 1 - pathLossOverPerigeeDb / 2.5, held within 0 to 1: 1 with the Moon at
-//            perigee (or nearer) from both stations, 0 at 2.5 dB over it, a little beyond
-//            the farthest apogee;
 //   sun    = min(sunSeparationDeg, 20) / 20: the Sun 20 degrees or more from the Moon
 //            costs nothing, at 10 degrees it halves the score, on the Moon it is 0.
-//   score  = 100 * (length + loss) / 2 * sun.
-// So a long window near perigee far from the Sun scores 100, and the Sun's noise weighs
-// on both of the others. A value that is not a number gives 0, so such a window never
-// ranks high; negative minutes count as 0.
-double WindowScore(double minutes, double pathLossOverPerigeeDb, double sunSeparationDeg);
+//   score  = 100 * signal * (1 + length) / 2 * sun.
+// So a long window near perigee with a cold sky far from the Sun scores 100; the same
+// window 3 dB worse scores 50, and so does one of the best but only a few minutes long.
+// A value that is not a number gives 0, so such a window never ranks high; negative
+// minutes count as 0.
+double WindowScore(double minutes, double degradationDb, double sunSeparationDeg);
 
 // The best windows of an outlook, one flag for each window in its order. Each local day
 // (the date of a window's start in local time) is represented by its highest-scoring

@@ -27,15 +27,17 @@ OutlookStrip BuildOutlookStrip(const Outlook& outlook, const std::vector<bool>& 
         s.score = w.score;
         s.best = i < best.size() && best[i];
         s.text = FormatMoment(w.startLocal, "mmdd hh:nn") + " - " + FormatMoment(w.endLocal, "mmdd hh:nn") +
-                 " local, " + OutlookCell(w, OutlookColumn::Minutes) + " min, score " +
-                 OutlookCell(w, OutlookColumn::Score);
+                 " local, " + OutlookCell(w, OutlookColumn::Minutes) + " min, ";
+        if (w.degradationDb) s.text += OutlookCell(w, OutlookColumn::Degradation) + " dB, ";
+        s.text += "score " + OutlookCell(w, OutlookColumn::Score);
         strip.windows.push_back(s);
     }
     return strip;
 }
 
 PairStrip PairOutlookStrip(const DataFiles& data, const StationExtrasByName& extras, const std::string& name1,
-                           const std::string& name2, Moment fromLocal, int days, const Sky& sky) {
+                           const std::string& name2, Moment fromLocal, int days, const Sky& sky,
+                           std::optional<double> frequencyMHz) {
     auto one = StationOfBox(data, ListIndexOfName(data, name1), name1, InputBox::Station1, extras);
     auto two = StationOfBox(data, ListIndexOfName(data, name2), name2, InputBox::Station2, extras);
     if (!one) return {{}, one.error().message};
@@ -46,6 +48,7 @@ PairStrip PairOutlookStrip(const DataFiles& data, const StationExtrasByName& ext
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
     request.startUtc = UtcOfLocal(fromLocal, zone->OffsetForLocal(fromLocal));
     request.days = days;
+    request.frequencyMHz = frequencyMHz;
     const auto outlook = FindOutlook(request, sky, *zone);
     if (!outlook) return {{}, outlook.error().message};
     PairStrip shown;

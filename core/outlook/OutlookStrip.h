@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct StripWindow {
     double x1 = 0.0;
     double score = 0.0;  // 0 to 100
     bool best = false;
-    std::string text;  // "0208 17:12 - 0208 23:40 local, 388 min, score 78.5"
+    std::string text;  // "0208 17:12 - 0208 23:40 local, 388 min, 3.2 dB, score 78.5" (the dB its degradation)
 };
 
 // A local day of the strip: where it begins and its label.
@@ -50,14 +51,16 @@ inline constexpr int ChartStripDays = 14;
 
 // The strip of the pair of stations named (exactly as the list writes them, station 1
 // first) over `days` days from a local moment (days since 1899-12-30, the program's local
-// time), each station with the minimum elevation velnori.ini keeps for it: FindOutlook in
-// the sky and the program's zone (ProgramZone) from the UTC of that moment, the best days marked
+// time), each station with the extras velnori.ini keeps for it: FindOutlook in the sky and
+// the program's zone (ProgramZone) from the UTC of that moment, the degradation at the
+// frequency given (none without one), the best days marked
 // (BestWindows). The caption says "<name1> / <name2>: both at or above their minimums,
 // <days> days from yyyy/mm/dd (\u25B2 the best days)", or why there is no window
 // (NoWindowText). When the outlook cannot be made (a name the list does not hold, a
 // position that cannot be computed, a span outside the model's years) the strip is empty
 // and the caption is the reason, as the station boxes or FindOutlook give it.
 PairStrip PairOutlookStrip(const DataFiles& data, const StationExtrasByName& extras, const std::string& name1,
-                           const std::string& name2, Moment fromLocal, int days, const Sky& sky);
+                           const std::string& name2, Moment fromLocal, int days, const Sky& sky,
+                           std::optional<double> frequencyMHz = std::nullopt);
 
 }  // namespace velnori

@@ -1,6 +1,8 @@
 #include "OutlookText.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "DatePattern.h"
 #include "IsoTime.h"
@@ -10,7 +12,7 @@ namespace velnori {
 namespace {
 
 // Widths of the fixed-pitch columns, in the order of OutlookColumn.
-constexpr std::array<std::size_t, OutlookColumnCount> Widths = {16, 16, 17, 17, 7, 5, 5, 7, 6, 5, 5};
+constexpr std::array<std::size_t, OutlookColumnCount> Widths = {16, 16, 17, 17, 7, 5, 5, 7, 6, 5, 7, 8, 5};
 constexpr std::size_t MarkWidth = 4;  // "Best"
 
 std::string Number(double value, int decimals) { return FormatFixed(value, decimals); }
@@ -19,6 +21,14 @@ std::string Signed(double value, int decimals) {
     const std::string text = FormatFixed(value, decimals);
     return text.front() == '-' ? text : "+" + text;
 }
+
+// The shortest text that reads back as the number: "144", "1296.1".
+std::string ShortestNumberText(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string Decibels(const std::optional<double>& db) { return db ? FormatFixed(*db, 1) : "---"; }
 
 std::string Pad(std::string_view text, std::size_t width, bool left) {
     if (text.size() >= width) return std::string(text);
@@ -31,8 +41,8 @@ bool LeftAligned(std::size_t column) { return column <= static_cast<std::size_t>
 }  // namespace
 
 const std::array<std::string_view, OutlookColumnCount> OutlookColumnTitles = {
-    "Start (local)", "End (local)", "Start (UTC)", "End (UTC)", "Minutes", "El 1",
-    "El 2",          "Loss dB",     "Dec",         "Sun",       "Score",
+    "Start (local)", "End (local)", "Start (UTC)", "End (UTC)", "Minutes",  "El 1",  "El 2",
+    "Loss dB",       "Dec",         "Sun",         "Dgrd dB",   "Worst dB", "Score",
 };
 
 std::string LocalMinuteText(Moment local) { return FormatMoment(local, "yyyy/mm/dd hh:nn"); }
@@ -49,6 +59,8 @@ std::string OutlookCell(const MutualWindow& w, OutlookColumn column) {
         case OutlookColumn::PathLoss: return Number(w.pathLossOverPerigeeDb, 2);
         case OutlookColumn::Declination: return Signed(w.declinationDeg, 1);
         case OutlookColumn::SunSeparation: return Number(w.sunSeparationDeg, 1);
+        case OutlookColumn::Degradation: return Decibels(w.degradationDb);
+        case OutlookColumn::WorstDegradation: return Decibels(w.worstDegradationDb);
         case OutlookColumn::Score: return Number(w.score, 1);
     }
     return {};
@@ -66,6 +78,8 @@ double OutlookValue(const MutualWindow& w, OutlookColumn column) {
         case OutlookColumn::PathLoss: return w.pathLossOverPerigeeDb;
         case OutlookColumn::Declination: return w.declinationDeg;
         case OutlookColumn::SunSeparation: return w.sunSeparationDeg;
+        case OutlookColumn::Degradation: return w.degradationDb.value_or(INFINITY);
+        case OutlookColumn::WorstDegradation: return w.worstDegradationDb.value_or(INFINITY);
         case OutlookColumn::Score: return w.score;
     }
     return 0.0;
@@ -80,6 +94,13 @@ std::string OutlookNotes(const MutualWindow& w) {
     return notes;
 }
 
+std::string OutlookDegradationText(const OutlookRequest& request, const Outlook& outlook) {
+    if (!outlook.noDegradation.empty()) {
+        return "No degradation (" + outlook.noDegradation + "): the score takes the path loss above perigee.";
+    }
+    return "Degradation at " + ShortestNumberText(request.frequencyMHz.value_or(0.0)) + " MHz.";
+}
+
 std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlook, const std::vector<bool>& best,
                              std::string_view zoneName) {
     std::string text = request.station1.name + " / " + request.station2.name + ": " + std::to_string(request.days) +
@@ -88,6 +109,7 @@ std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlo
                        Number(request.station2.extras.minimumElevationDeg, 1) + " degrees, local times " +
                        std::string(zoneName) + "\n";
     if (outlook.windows.empty()) return text + NoWindowText(request, outlook) + "\n";
+    text += OutlookDegradationText(request, outlook) + "\n";
     std::string line = Pad("Best", MarkWidth, true);
     for (std::size_t c = 0; c < OutlookColumnCount; ++c) {
         line += "  " + Pad(OutlookColumnTitles[c], Widths[c], LeftAligned(c));
@@ -115,6 +137,8 @@ const std::array<std::string_view, OutlookFieldCount> OutlookFieldNames = {
     "station1_moon_max_elevation_deg",
     "station2_moon_max_elevation_deg",
     "path_loss_above_perigee_db",
+    "degradation_db",
+    "worst_degradation_db",
     "moon_declination_deg",
     "moon_sun_separation_deg",
     "score",
@@ -139,6 +163,8 @@ std::array<std::string, OutlookFieldCount> FieldTexts(const MutualWindow& w, boo
             OutlookCell(w, OutlookColumn::MaxElevation1),
             OutlookCell(w, OutlookColumn::MaxElevation2),
             OutlookCell(w, OutlookColumn::PathLoss),
+            w.degradationDb ? Decibels(w.degradationDb) : std::string(),
+            w.worstDegradationDb ? Decibels(w.worstDegradationDb) : std::string(),
             Number(w.declinationDeg, 1),
             OutlookCell(w, OutlookColumn::SunSeparation),
             OutlookCell(w, OutlookColumn::Score),
@@ -179,7 +205,7 @@ std::string OutlookJson(const Outlook& outlook, const std::vector<bool>& best) {
         for (std::size_t f = 0; f < OutlookFieldCount; ++f) {
             const std::string& value = fields[f];
             json += (f ? ", \"" : "\"") + std::string(OutlookFieldNames[f]) + "\": ";
-            json += f < TimeFieldCount ? "\"" + value + "\"" : value;
+            json += f < TimeFieldCount ? "\"" + value + "\"" : value.empty() ? "null" : value;
         }
         json += i + 1 < outlook.windows.size() ? "},\n" : "}\n";
     }

@@ -7,6 +7,7 @@
 #include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
+#include "NumberText.h"
 #include "Options.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
@@ -15,6 +16,7 @@
 #include "ProgramClock.h"
 #include "ProgramZone.h"
 #include "Sky.h"
+#include "StartupBoxes.h"
 #include "StationArgument.h"
 #include "ZoneRule.h"
 
@@ -40,6 +42,9 @@ const OptionTable& OutlookToolOptions() {
             {"--days", "N", "how many days, 1 to 366 (default: 30)"},
             {"--min-el1", "DEG", "station 1's minimum elevation, -5 to 90 degrees"},
             {"--min-el2", "DEG", "station 2's (defaults: the stations' own in velnori.ini, else 0)"},
+            {"--freq", "MHZ",
+             "the frequency of the windows' degradation, MHz (default: the\n"
+             "saved entry of freq.txt, or the one typed)"},
             Ut1MinusUtcOption(),
             {"--csv", "", "print CSV with a header row"},
             {"--json", "", "print a JSON list"},
@@ -52,7 +57,9 @@ std::string Usage() {
     return "Usage: velnori-outlook --station1 S --station2 S [options]\n"
            "Prints the windows of the coming days in which both stations see the Moon at or above\n"
            "their minimum elevations, with the highest elevations, the path loss above perigee, the\n"
-           "Moon's declination, the Sun's distance from the Moon and a score (0 to 100).\n"
+           "mean and worst degradation (the path loss and the sky noise behind the Moon at both\n"
+           "stations), the Moon's declination, the Sun's distance from the Moon and a score (0 to\n"
+           "100) that ranks them by degradation, length and the Sun.\n"
            "\n" +
            UsageLines(OutlookToolOptions()) +
            "\n"
@@ -128,6 +135,19 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
         if (!minimum) return fail(minimum.error());
         station->extras.minimumElevationDeg = *minimum;
     }
+    // The degradation's frequency: as given, else the frequency box's at the end of the last
+    // run (the entry of freq.txt env.txt selects, else the one typed, which velnori.ini keeps).
+    if (const auto text = options.Value("--freq")) {
+        const auto mhz = NumberOption("--freq", *text);
+        if (!mhz) return fail(mhz.error());
+        if (!(*mhz > 0.0)) return fail("--freq \"" + *text + "\": a frequency above 0 MHz");
+        request.frequencyMHz = *mhz;
+    } else {
+        const LoadedFolder& loaded = program.folder;
+        const double saved =
+            NumberValue(StartupFrequencyText(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency));
+        if (saved > 0.0 && std::isfinite(saved)) request.frequencyMHz = saved;
+    }
     for (const FileProblem& p : program.folder.problems) err << "velnori-outlook: warning: " << p.text << "\n";
 
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
@@ -140,6 +160,10 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     sky->SetBackground(program.background);
     const auto outlook = FindOutlook(request, *sky, *zone);
     if (!outlook) return fail(outlook.error().message);
+    if (!outlook->noDegradation.empty()) {
+        err << "velnori-outlook: warning: no degradation: " << outlook->noDegradation
+            << (request.frequencyMHz ? "" : " (none is saved in env.txt or velnori.ini: give --freq MHZ)") << "\n";
+    }
     const std::vector<bool> best = BestWindows(outlook->windows);
     if (csv) {
         out << OutlookCsv(*outlook, best);

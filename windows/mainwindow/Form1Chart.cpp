@@ -41,7 +41,8 @@ void Form1::ShowTableInChart() {
     } else {
         const PairStrip shown =
             PairOutlookStrip(program_.data, program_.preferences.stations, tableStation1_, tableStation2_,
-                             chartWindow_->Data().origin, ChartStripDays, *program_.sky);
+                             chartWindow_->Data().origin, ChartStripDays, *program_.sky,
+                             tableRequest_ ? std::optional<double>(tableRequest_->frequencyMHz) : std::nullopt);
         chartWindow_->SetOutlookStrip(shown.strip, QString::fromStdString(shown.caption));
     }
     const Moment now = clock_.LocalNow();

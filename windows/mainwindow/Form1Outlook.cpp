@@ -16,7 +16,8 @@ void Form1::OpenOutlookWindow() {
     if (!outlookWindow_) {
         auto stations = [this] {
             return StationPick{SelectedIndex(stationBox1_), SelectedIndex(stationBox2_),
-                               stationBox1_->currentText().toStdString(), stationBox2_->currentText().toStdString()};
+                               stationBox1_->currentText().toStdString(), stationBox2_->currentText().toStdString(),
+                               frequencyBox_->currentText().toStdString()};
         };
         outlookWindow_ = new OutlookWindow(program_, clock_, stations, [this](Moment local) { ShowTableFrom(local); });
         outlookWindow_->setAttribute(Qt::WA_DeleteOnClose);

@@ -216,6 +216,11 @@ void OutlookWindow::Compute() {
     request.startUtc =
         OutlookStartUtc(day.year(), day.month(), day.day(), clock_.UtcNow(), *ProgramZone(program_.data)).value_or(0.0);
     request.days = days_->value();
+    // The degradation at the main window's frequency, when its box can be read.
+    InputBoxes frequency;
+    frequency.frequency = stations_().frequency;
+    double mhz = 0.0;
+    if (!ReadFrequencyBox(frequency, mhz)) request.frequencyMHz = mhz;
     status_->setText("Computing the outlook of " + QString::number(request.days) + " days...");
     compute_->setEnabled(false);
     computing_ = true;
@@ -271,8 +276,8 @@ void OutlookWindow::ShowResult() {
                              ? Q(NoWindowText(r, outlook))
                              : QString::number(outlook.windows.size()) + " windows of " + Q(r.station1.name) + " and " +
                                    Q(r.station2.name) + " in " + QString::number(r.days) + " days, local times " +
-                                   Q(zone->Name()) +
-                                   ". * and bold: the best window of each of the best fifth of the days, by score. "
+                                   Q(zone->Name()) + ". " + Q(OutlookDegradationText(r, outlook)) +
+                                   " * and bold: the best window of each of the best fifth of the days, by score. "
                                    "Double-click a window to see it in the main table.");
     }
     table_->setSortingEnabled(true);

@@ -20,12 +20,13 @@ class QTableWidget;
 
 namespace velnori {
 
-// The main window's two station boxes as the outlook reads them.
+// The main window's two station boxes as the outlook reads them, and its frequency box.
 struct StationPick {
     int index1 = -1;  // the list index each box selects, -1 for none
     int index2 = -1;
     std::string text1;  // what each box shows
     std::string text2;
+    std::string frequency;  // the frequency box's text, MHz: the degradation's; empty for none
 };
 
 // What a computed outlook gives the window: the windows and their best flags, or the
@@ -38,7 +39,8 @@ struct OutlookResult {
 
 // "Outlook": the mutual windows of the main window's two stations over the coming days.
 // The stations come from the main window's boxes (read anew at every Compute, and followed
-// as they change), their minimum elevations from velnori.ini, shown and editable for this
+// as they change), with the frequency of the windows' degradation, their minimum elevations
+// from velnori.ini, shown and editable for this
 // outlook; the start date (local, default today: from the present minute) and the days
 // (velnori.ini's, remembered there). The windows are
 // listed with OutlookCell's texts, sortable by any column; the best of the best fifth of

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ContactSky.h"
+#include "De405.h"
 #include "Doppler.h"
 #include "EmeConstants.h"
 #include "HeardPaths.h"
@@ -182,39 +183,44 @@ TEST(PathHeard, AgreesWithTheLightPathOnTheModelsPlaces) {
 // The Doppler as heard and the spreads against JPL DE405 worked without the program
 // (testdata/contact/heard_reference.csv): the spreads, found there from DE405's own
 // libration angles by the Doppler of points on the limb, within 5 %; the Dopplers within
-// what the model's range rate allows (eraMoon98's 0.075 m/s each way: 5.2 Hz at 10 GHz).
+// 0.1 Hz at 10 GHz in the program's sky on DE405, and within what ERFA's series allows
+// (eraMoon98's 0.075 m/s each way: 5.2 Hz) where the program falls back to them. The
+// spreads hold in both, the series' Moon spun by the IAU rotation model.
 TEST(PathHeard, AgreesWithJplDe405) {
-    constexpr double DopplerBoundHz = 5.2;
-    double worstSpread = 0.0;
-    double worstDoppler = 0.0;
-    for (const HeardCase& c : LoadHeardCases()) {
-        const PreciseSky sky(SkyOptions{c.ut1MinusUtc});
-        const Station pair[] = {StationAtSite("one", c.one), StationAtSite("two", c.two)};
-        const auto contact = ContactSkyAt(pair, FrequencyHz / 1e6, sky, c.moment);
-        ASSERT_TRUE(contact) << contact.error().message;
-        const PairFigures& p = *contact->pair;
-        const std::string where = "moment " + std::to_string(c.moment);
-        const struct {
-            double got, want;
-        } spreads[] = {{p.station1.echoSpreadHz, c.echoSpread1},
-                       {p.station2.echoSpreadHz, c.echoSpread2},
-                       {p.spread2To1Hz, c.spread2To1},
-                       {p.spread1To2Hz, c.spread1To2}},
-          dopplers[] = {{p.station1.echoDopplerHz, c.echo1},
-                        {p.station2.echoDopplerHz, c.echo2},
-                        {p.doppler2To1Hz, c.twoToOne},
-                        {p.doppler1To2Hz, c.oneToTwo}};
-        for (const auto& s : spreads) {
-            EXPECT_NEAR(s.got, s.want, 0.05 * s.want) << where;
-            worstSpread = std::max(worstSpread, std::fabs(s.got - s.want) / s.want);
+    for (const bool jpl : {true, false}) {
+        const double dopplerBoundHz = jpl ? 0.1 : 5.2;
+        double worstSpread = 0.0;
+        double worstDoppler = 0.0;
+        for (const HeardCase& c : LoadHeardCases()) {
+            const PreciseSky sky(jpl ? WithDe405(c.ut1MinusUtc) : SkyOptions{c.ut1MinusUtc});
+            const Station pair[] = {StationAtSite("one", c.one), StationAtSite("two", c.two)};
+            const auto contact = ContactSkyAt(pair, FrequencyHz / 1e6, sky, c.moment);
+            ASSERT_TRUE(contact) << contact.error().message;
+            const PairFigures& p = *contact->pair;
+            const std::string where = "moment " + std::to_string(c.moment);
+            const struct {
+                double got, want;
+            } spreads[] = {{p.station1.echoSpreadHz, c.echoSpread1},
+                           {p.station2.echoSpreadHz, c.echoSpread2},
+                           {p.spread2To1Hz, c.spread2To1},
+                           {p.spread1To2Hz, c.spread1To2}},
+              dopplers[] = {{p.station1.echoDopplerHz, c.echo1},
+                            {p.station2.echoDopplerHz, c.echo2},
+                            {p.doppler2To1Hz, c.twoToOne},
+                            {p.doppler1To2Hz, c.oneToTwo}};
+            for (const auto& s : spreads) {
+                EXPECT_NEAR(s.got, s.want, 0.05 * s.want) << where;
+                worstSpread = std::max(worstSpread, std::fabs(s.got - s.want) / s.want);
+            }
+            for (const auto& d : dopplers) {
+                EXPECT_NEAR(d.got, d.want, dopplerBoundHz) << where;
+                worstDoppler = std::max(worstDoppler, std::fabs(d.got - d.want));
+            }
         }
-        for (const auto& d : dopplers) {
-            EXPECT_NEAR(d.got, d.want, DopplerBoundHz) << where;
-            worstDoppler = std::max(worstDoppler, std::fabs(d.got - d.want));
-        }
+        std::printf(
+            "[ heard ] against DE405 at 10368.1 MHz, the sky on %s: spreads worst %.2f %%, Dopplers worst %.3f Hz\n",
+            jpl ? "DE405" : "ERFA's series", 100.0 * worstSpread, worstDoppler);
     }
-    std::printf("[ heard ] against DE405 at 10368.1 MHz: spreads worst %.2f %%, Dopplers worst %.3f Hz\n",
-                100.0 * worstSpread, worstDoppler);
 }
 
 // The uncertainty of the Doppler from a station's square, against the largest change found

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Calendar.h"
+#include "ContactSky.h"
 #include "Outlook.h"
 #include "OutlookScore.h"
 #include "PreciseSky.h"
@@ -446,20 +448,112 @@ TEST(Outlook, RefusesWhatItCannotTake) {
     EXPECT_TRUE(FindOutlook(Request(Home, Remote, start, 366), Precise, FixedZone(0.0)));
 }
 
-// The score's parts, worked by hand from its definition.
-TEST(OutlookScore, LengthLossAndSun) {
+const SkyBackground& SkyNoise() {
+    static const SkyBackground background = SkyBackgroundOf(std::string(VELNORI_DATA) + "/gsm2016-sky.bin");
+    return background;
+}
+
+// The degradation of the windows at 144 MHz over the last days of 2024, when the Moon
+// passes the galactic centre (Home sees it 0.05 degree from Sgr A* on 2024-12-29 22:15
+// UTC): each window's worst is its largest at the moments taken, its start among them (the
+// contact's pair degradation there, ContactSky in the full model, within 0.01 dB); the mean
+// lies between the least and the worst; the windows on the centre are some 25 dB worse
+// than those of the cold sky a week before; the score is WindowScore's of the mean.
+TEST(Outlook, EachWindowsDegradation) {
+    PreciseSky sky{SkyOptions{}};
+    sky.SetBackground(SkyNoise());
+    OutlookRequest r = Request(WithMinimum(Home, 5.0), WithMinimum(Remote, 5.0), Utc(2024, 12, 19), 14);
+    r.frequencyMHz = 144.0;
+    const auto outlook = FindOutlook(r, sky, FixedZone(0.0));
+    ASSERT_TRUE(outlook) << outlook.error().message;
+    ASSERT_GE(outlook->windows.size(), 10u);
+    EXPECT_EQ(outlook->noDegradation, "");
+    double quietest = 1e9, hottest = 0.0;
+    for (const MutualWindow& w : outlook->windows) {
+        ASSERT_TRUE(w.degradationDb && w.worstDegradationDb);
+        EXPECT_LE(*w.degradationDb, *w.worstDegradationDb + 1e-12);
+        EXPECT_GT(*w.degradationDb, w.pathLossOverPerigeeDb) << "the sky is warmer than its coldest";
+        const Station pair[] = {r.station1, r.station2};
+        const auto atStart = ContactSkyAt(pair, 144.0, sky, w.startUtc);
+        ASSERT_TRUE(atStart && atStart->degradationDb);
+        EXPECT_GE(*w.worstDegradationDb, *atStart->degradationDb - 0.01);
+        EXPECT_DOUBLE_EQ(w.score, WindowScore(w.minutes, *w.degradationDb, w.sunSeparationDeg));
+        quietest = std::min(quietest, *w.degradationDb);
+        hottest = std::max(hottest, *w.worstDegradationDb);
+    }
+    EXPECT_LT(quietest, 6.0);
+    EXPECT_GT(hottest, quietest + 20.0);
+}
+
+// Without a frequency, outside the model's 10 MHz to 10 GHz or without the model, the
+// windows have no degradation, the outlook says why, and the score takes the path loss.
+TEST(Outlook, NoDegradationSaysWhy) {
+    PreciseSky withModel{SkyOptions{}};
+    withModel.SetBackground(SkyNoise());
     const struct {
-        double minutes, lossDb, sunDeg, score;
+        std::optional<double> mhz;
+        const Sky* sky;
+        const char* why;
+    } cases[] = {{std::nullopt, &withModel, "no frequency was given"},
+                 {24048.0, &withModel, "the sky model covers 10 MHz to 10 GHz"},
+                 {144.0, &Precise, "no sky noise model was loaded"}};
+    for (const auto& c : cases) {
+        OutlookRequest r = Request(Home, Remote, Utc(2024, 6, 1), 3);
+        r.frequencyMHz = c.mhz;
+        const auto outlook = FindOutlook(r, *c.sky, FixedZone(0.0));
+        ASSERT_TRUE(outlook);
+        EXPECT_EQ(outlook->noDegradation, c.why);
+        ASSERT_FALSE(outlook->windows.empty());
+        for (const MutualWindow& w : outlook->windows) {
+            EXPECT_FALSE(w.degradationDb || w.worstDegradationDb) << c.why;
+            EXPECT_DOUBLE_EQ(w.score, WindowScore(w.minutes, w.pathLossOverPerigeeDb, w.sunSeparationDeg));
+        }
+    }
+}
+
+// The Sun counts as near within 5 degrees of the Moon, or within three beamwidths of a
+// station that has one: around the new Moon of 2024-06-06 a 10 degree beam flags windows
+// whose Sun stands 5 to 30 degrees away.
+TEST(Outlook, TheSunNearByEachStationsBeam) {
+    OutlookRequest r = Request(Home, Remote, Utc(2024, 6, 3), 6);
+    const auto plain = FindOutlook(r, Precise, FixedZone(0.0));
+    r.station2.extras.beamwidthDeg = 10.0;
+    const auto beamed = FindOutlook(r, Precise, FixedZone(0.0));
+    ASSERT_TRUE(plain && beamed);
+    ASSERT_EQ(plain->windows.size(), beamed->windows.size());
+    int flaggedByTheBeam = 0;
+    for (std::size_t i = 0; i < plain->windows.size(); ++i) {
+        const MutualWindow& w = beamed->windows[i];
+        EXPECT_EQ(plain->windows[i].sunNearMoon, w.sunSeparationDeg <= 5.0);
+        if (w.sunSeparationDeg > 5.0 && w.sunSeparationDeg <= 20.0) {
+            // The two stations' Sun distances differ by their parallax, a degree or two.
+            EXPECT_TRUE(w.sunNearMoon) << w.sunSeparationDeg << " degrees, within Remote's 30";
+            flaggedByTheBeam += w.sunNearMoon && !plain->windows[i].sunNearMoon;
+        }
+        if (w.sunSeparationDeg > 40.0) EXPECT_FALSE(w.sunNearMoon);
+    }
+    EXPECT_GT(flaggedByTheBeam, 0);
+}
+
+// The score's parts, worked by hand from its definition:
+// 100 * min(10^(-D / 10), 1) * (1 + min(minutes, 360) / 360) / 2 * min(sun, 20) / 20, with
+// 3.0103 dB = 10 log10 2 halving the signal.
+TEST(OutlookScore, DegradationLengthAndSun) {
+    const double half = 10.0 * std::log10(2.0);
+    const struct {
+        double minutes, degradationDb, sunDeg, score;
     } cases[] = {
-        {360.0, 0.0, 90.0, 100.0}, {720.0, -0.3, 20.0, 100.0}, {180.0, 0.0, 90.0, 75.0}, {360.0, 1.25, 90.0, 75.0},
-        {360.0, 2.5, 90.0, 50.0},  {360.0, 3.0, 90.0, 50.0},   {0.0, 2.5, 90.0, 0.0},    {360.0, 0.0, 10.0, 50.0},
-        {360.0, 0.0, 0.0, 0.0},    {90.0, 1.0, 15.0, 31.875},  {-5.0, 0.0, 90.0, 50.0},  {NAN, 0.0, 90.0, 0.0},
+        {360.0, 0.0, 90.0, 100.0}, {720.0, -0.3, 20.0, 100.0},  {180.0, 0.0, 90.0, 75.0}, {360.0, half, 90.0, 50.0},
+        {360.0, 10.0, 90.0, 10.0}, {360.0, 20.0, 90.0, 1.0},    {0.0, 0.0, 90.0, 50.0},   {360.0, 0.0, 10.0, 50.0},
+        {360.0, 0.0, 0.0, 0.0},    {90.0, half, 15.0, 23.4375}, {-5.0, 0.0, 90.0, 50.0},  {NAN, 0.0, 90.0, 0.0},
         {360.0, NAN, 90.0, 0.0},   {360.0, 0.0, NAN, 0.0},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(WindowScore(c.minutes, c.lossDb, c.sunDeg), c.score)
-            << c.minutes << " min, " << c.lossDb << " dB, " << c.sunDeg << " deg";
+        EXPECT_NEAR(WindowScore(c.minutes, c.degradationDb, c.sunDeg), c.score, 1e-9)
+            << c.minutes << " min, " << c.degradationDb << " dB, " << c.sunDeg << " deg";
     }
+    // A window 3 dB worse ranks below one twice as short.
+    EXPECT_LT(WindowScore(360.0, 3.5, 90.0), WindowScore(180.0, 0.5, 90.0));
 }
 
 MutualWindow Scored(double localStart, double score) {

@@ -47,6 +47,8 @@ Outlook TwoWindows() {
     a.declinationDeg = 12.34;
     a.sunSeparationDeg = 8.04;
     a.sunNearMoon = true;
+    a.degradationDb = 12.34;
+    a.worstDegradationDb = 15.06;
     a.score = 38.46;
     MutualWindow b;
     b.startUtc = Utc(2027, 2, 9, 8.0) + 12.0 / MinutesPerDay + 40.0 / SecondsPerDay;
@@ -84,6 +86,8 @@ TEST(OutlookText, TheCells) {
         {OutlookColumn::PathLoss, "0.13", "-0.04"},
         {OutlookColumn::Declination, "+12.3", "-0.0"},
         {OutlookColumn::SunSeparation, "8.0", "123.5"},
+        {OutlookColumn::Degradation, "12.3", "---"},
+        {OutlookColumn::WorstDegradation, "15.1", "---"},
         {OutlookColumn::Score, "38.5", "81.0"},
     };
     for (const auto& c : cases) {
@@ -91,6 +95,8 @@ TEST(OutlookText, TheCells) {
         EXPECT_EQ(OutlookCell(o.windows[0], c.column), c.a) << OutlookColumnTitles[index];
         EXPECT_EQ(OutlookCell(b, c.column), c.b) << OutlookColumnTitles[index];
     }
+    EXPECT_EQ(OutlookValue(o.windows[0], OutlookColumn::Degradation), 12.34);
+    EXPECT_EQ(OutlookValue(b, OutlookColumn::WorstDegradation), INFINITY) << "none sorts last";
     EXPECT_EQ(OutlookNotes(o.windows[0]), "begins before the span; Sun near the Moon");
     EXPECT_EQ(OutlookNotes(b), "");
     MutualWindow last = b;
@@ -104,25 +110,27 @@ TEST(OutlookText, CsvAndJson) {
     const Outlook o = TwoWindows();
     EXPECT_EQ(OutlookCsv(o, {false, true}),
               "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
-              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
-              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n"
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,degradation_db,worst_degradation_db,"
+              "moon_declination_deg,moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n"
               "2027-02-08T00:00:00Z,2027-02-08T03:00:20Z,2027-02-08T09:00:00+09:00,2027-02-08T12:00:20+09:00,180,45.3,"
-              "10.0,0.13,12.3,8.0,38.5,true,false,true,false\n"
+              "10.0,0.13,12.3,15.1,12.3,8.0,38.5,true,false,true,false\n"
               "2027-02-09T08:12:40Z,2027-02-09T14:40:31Z,2027-02-09T17:12:40+09:00,2027-02-09T23:40:31+09:00,388,60.0,"
-              "30.1,-0.04,-0.0,123.5,81.0,false,false,false,true\n");
+              "30.1,-0.04,,,-0.0,123.5,81.0,false,false,false,true\n");
     EXPECT_EQ(OutlookJson(o, {false, true}),
               "[\n"
               "  {\"start_utc\": \"2027-02-08T00:00:00Z\", \"end_utc\": \"2027-02-08T03:00:20Z\", \"start_local\": "
               "\"2027-02-08T09:00:00+09:00\", \"end_local\": \"2027-02-08T12:00:20+09:00\", \"minutes\": 180, "
               "\"station1_moon_max_elevation_deg\": 45.3, \"station2_moon_max_elevation_deg\": 10.0, "
-              "\"path_loss_above_perigee_db\": 0.13, \"moon_declination_deg\": 12.3, \"moon_sun_separation_deg\": 8.0, "
-              "\"score\": 38.5, \"clipped_at_start\": true, \"clipped_at_end\": false, \"sun_near_moon\": true, "
+              "\"path_loss_above_perigee_db\": 0.13, \"degradation_db\": 12.3, \"worst_degradation_db\": 15.1, "
+              "\"moon_declination_deg\": 12.3, \"moon_sun_separation_deg\": 8.0, \"score\": 38.5, "
+              "\"clipped_at_start\": true, \"clipped_at_end\": false, \"sun_near_moon\": true, "
               "\"best\": false},\n"
               "  {\"start_utc\": \"2027-02-09T08:12:40Z\", \"end_utc\": \"2027-02-09T14:40:31Z\", \"start_local\": "
               "\"2027-02-09T17:12:40+09:00\", \"end_local\": \"2027-02-09T23:40:31+09:00\", \"minutes\": 388, "
               "\"station1_moon_max_elevation_deg\": 60.0, \"station2_moon_max_elevation_deg\": 30.1, "
-              "\"path_loss_above_perigee_db\": -0.04, \"moon_declination_deg\": -0.0, \"moon_sun_separation_deg\": "
-              "123.5, \"score\": 81.0, \"clipped_at_start\": false, \"clipped_at_end\": false, \"sun_near_moon\": "
+              "\"path_loss_above_perigee_db\": -0.04, \"degradation_db\": null, \"worst_degradation_db\": null, "
+              "\"moon_declination_deg\": -0.0, \"moon_sun_separation_deg\": 123.5, \"score\": 81.0, "
+              "\"clipped_at_start\": false, \"clipped_at_end\": false, \"sun_near_moon\": "
               "false, \"best\": true}\n"
               "]\n");
     Outlook none = o;
@@ -139,26 +147,32 @@ TEST(OutlookText, TheTableForPeopleKeepsItsColumns) {
     r.station2 = StationAtSite("Remote", {-33.87, 151.2, 0.0});
     r.startUtc = o.startUtc;
     r.days = 2;
+    r.frequencyMHz = 144.1;
     const std::vector<std::string> lines = Lines(OutlookTableText(r, o, {false, true}, "UTC+9"));
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0],
               "Home / Remote: 2 days from 2027-02-08T00:00Z, minimum elevations 10.0 and 0.0 degrees, local times "
               "UTC+9");
-    EXPECT_EQ(lines[1],
-              "Best  Start (local)     End (local)       Start (UTC)        End (UTC)          Minutes   El 1   El 2  "
-              "Loss dB     Dec    Sun  Score  Notes");
+    EXPECT_EQ(lines[1], "Degradation at 144.1 MHz.");
     EXPECT_EQ(lines[2],
-              "      2027/02/08 09:00  2027/02/08 12:00  2027-02-08T00:00Z  2027-02-08T03:00Z      180   45.3   10.0  "
-              "   0.13   +12.3    8.0   38.5  begins before the span; Sun near the Moon");
+              "Best  Start (local)     End (local)       Start (UTC)        End (UTC)          Minutes   El 1   El 2  "
+              "Loss dB     Dec    Sun  Dgrd dB  Worst dB  Score  Notes");
     EXPECT_EQ(lines[3],
+              "      2027/02/08 09:00  2027/02/08 12:00  2027-02-08T00:00Z  2027-02-08T03:00Z      180   45.3   10.0  "
+              "   0.13   +12.3    8.0     12.3      15.1   38.5  begins before the span; Sun near the Moon");
+    EXPECT_EQ(lines[4],
               " *    2027/02/09 17:12  2027/02/09 23:40  2027-02-09T08:12Z  2027-02-09T14:40Z      388   60.0   30.1  "
-              "  -0.04    -0.0  123.5   81.0");
+              "  -0.04    -0.0  123.5      ---       ---   81.0");
     // Every column's text ends where its title ends.
-    for (const char* title : {"Minutes", "El 1", "Loss dB", "Dec", "Score"}) {
-        const std::size_t end = lines[1].find(title) + std::string(title).size();
-        EXPECT_NE(lines[2][end - 1], ' ') << title;
-        EXPECT_EQ(lines[2][end], ' ') << title;
+    for (const char* title : {"Minutes", "El 1", "Loss dB", "Dec", "Dgrd dB", "Worst dB", "Score"}) {
+        const std::size_t end = lines[2].find(title) + std::string(title).size();
+        EXPECT_NE(lines[3][end - 1], ' ') << title;
+        EXPECT_EQ(lines[3][end], ' ') << title;
     }
+    Outlook without = o;
+    without.noDegradation = "the sky model covers 10 MHz to 10 GHz";
+    EXPECT_EQ(Lines(OutlookTableText(r, without, {}, "UTC+9"))[1],
+              "No degradation (the sky model covers 10 MHz to 10 GHz): the score takes the path loss above perigee.");
 
     Outlook none = o;
     none.windows.clear();
@@ -184,6 +198,7 @@ TEST(OutlookText, TheStripOfTheChart) {
     EXPECT_NEAR(strip.windows[1].x0, 24.0 + 17.0 + 12.0 / 60.0 + 40.0 / 3600.0, 1e-9);
     EXPECT_FALSE(strip.windows[0].best);
     EXPECT_TRUE(strip.windows[1].best);
+    EXPECT_EQ(strip.windows[0].text, "0208 09:00 - 0208 12:00 local, 180 min, 12.3 dB, score 38.5");
     EXPECT_EQ(strip.windows[1].text, "0209 17:12 - 0209 23:40 local, 388 min, score 81.0");
 }
 

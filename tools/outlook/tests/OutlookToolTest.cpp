@@ -11,6 +11,7 @@
 
 #include "Calendar.h"
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "De405.h"
 #include "IsoTime.h"
 #include "Outlook.h"
@@ -49,18 +50,23 @@ void WriteExample(const TempFolder& f) {
             "[stations]\n1\\name=Home\n1\\min_elevation_deg=10\n2\\name=Remote\n2\\min_elevation_deg=5\nsize=2\n");
 }
 
-// What the tool should find for Home and Remote of the example folder.
-OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double minimum2) {
+// What the tool should find for Home and Remote of the example folder: the degradation at
+// 144.1 MHz, the first entry of freq.txt, which a first start selects.
+OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double minimum2, double mhz = 144.1) {
     OutlookRequest r;
     r.station1 = StationAtSite("Home", {35.0 + 40.0 / 60.0, 139.75, 0.0}, minimum1);
     r.station2 = StationAtSite("Remote", {-(33.0 + 52.0 / 60.0), 151.2, 0.0}, minimum2);
     r.startUtc = start;
     r.days = days;
+    r.frequencyMHz = mhz;
     return r;
 }
 
+// The precise sky with the sky noise model the tool finds beside the build tree's executables.
 Outlook Find(const OutlookRequest& r, double ut1MinusUtc = 0.0) {
-    return *FindOutlook(r, PreciseSky(WithDe405(ut1MinusUtc)), FixedZone(-0.375));
+    PreciseSky sky(WithDe405(ut1MinusUtc));
+    sky.SetBackground(InstalledSkyBackground());
+    return *FindOutlook(r, sky, FixedZone(-0.375));
 }
 
 std::string Csv(const Outlook& outlook) { return OutlookCsv(outlook, BestWindows(outlook.windows)); }
@@ -120,8 +126,8 @@ TEST(OutlookTool, CsvAndJsonAgree) {
     ASSERT_GT(rows.size(), 5u);
     EXPECT_EQ(rows[0],
               "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
-              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
-              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best");
+              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,degradation_db,worst_degradation_db,"
+              "moon_declination_deg,moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -173,11 +179,53 @@ TEST(OutlookTool, NoWindowIsSaidInEachForm) {
     std::vector<std::string> csv = args, json = args;
     csv.push_back("--csv");
     json.push_back("--json");
-    EXPECT_EQ(Tool(csv, f.path()).out,
-              "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
-              "station2_moon_max_elevation_deg,path_loss_above_perigee_db,moon_declination_deg,"
-              "moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n");
+    EXPECT_EQ(
+        Tool(csv, f.path()).out,
+        "start_utc,end_utc,start_local,end_local,minutes,station1_moon_max_elevation_deg,"
+        "station2_moon_max_elevation_deg,path_loss_above_perigee_db,degradation_db,worst_degradation_db,"
+        "moon_declination_deg,moon_sun_separation_deg,score,clipped_at_start,clipped_at_end,sun_near_moon,best\n");
     EXPECT_EQ(Tool(json, f.path()).out, "[]\n");
+}
+
+// --freq sets the degradation's frequency; outside the sky noise model's, or with no
+// frequency saved at all, the windows have none, the table says why and a warning does.
+TEST(OutlookTool, TheDegradationsFrequency) {
+    TempFolder f;
+    WriteExample(f);
+    const std::vector<std::string> at = {"--from", "2024-07-10", "--days", "3",    "--station1",
+                                         "Home",   "--station2", "Remote", "--csv"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), at.begin(), at.end());
+        return Tool(more, f.path());
+    };
+    ToolRun r = with({"--freq", "432"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, 10.0, 5.0, 432.0))));
+    EXPECT_NE(r.out, with({}).out) << "the saved 144.1 MHz by default";
+
+    r = with({"--freq", "24048"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "velnori-outlook: warning: no degradation: the sky model covers 10 MHz to 10 GHz\n");
+    const std::vector<std::string> rows = Lines(r.out);
+    ASSERT_GE(rows.size(), 2u);
+    std::vector<std::string> fields;
+    std::istringstream row(rows[1]);
+    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+    ASSERT_GE(fields.size(), 10u);
+    EXPECT_EQ(fields[8], "") << "degradation_db";
+    EXPECT_EQ(fields[9], "") << "worst_degradation_db";
+
+    f.Write("freq.txt", "");
+    r = with({});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("velnori-outlook: warning: no degradation: no frequency was given (none is saved in env.txt "
+                         "or velnori.ini: give --freq MHZ)\n"),
+              std::string::npos)
+        << r.err;
+    r = with({"--freq", "0"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "velnori-outlook: --freq \"0\": a frequency above 0 MHz\n");
 }
 
 TEST(OutlookTool, BadInputIsOneLineAndStatus2) {

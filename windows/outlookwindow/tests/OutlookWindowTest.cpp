@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Calendar.h"
+#include "DataFolderSetup.h"
 #include "ExampleStations.h"
 #include "OutlookScore.h"
 #include "OutlookText.h"
@@ -29,7 +30,8 @@ namespace {
 constexpr int BestColumn = 0;
 constexpr int StartLocalColumn = 1;
 constexpr int MinutesColumn = 5;
-constexpr int ScoreColumn = 11;
+constexpr int DegradationColumn = 11;
+constexpr int ScoreColumn = 13;
 
 class OutlookWindowTest : public testing::Test {
 protected:
@@ -108,6 +110,31 @@ TEST_F(OutlookWindowTest, TheMainWindowsStationsTheirMinimumsTodayAndTheSavedDay
 
 // Sorted by number, not by text ("93.6" before "100.0", "92" after "678"), and a row still
 // knows its window.
+// The degradation at the main window's frequency, in the program's sky noise model; a
+// frequency box that cannot be read leaves the windows without one, and the status says so.
+TEST_F(OutlookWindowTest, TheDegradationAtTheMainWindowsFrequency) {
+    program.background = InstalledSkyBackground();
+    UseSkyModel(program, program.preferences.skyModel);
+    pick.frequency = "432";
+    ComputeAndWait();
+    QTableWidget* table = Table();
+    ASSERT_GT(table->rowCount(), 3);
+    EXPECT_EQ(table->horizontalHeaderItem(DegradationColumn)->text(), "Dgrd dB");
+    const Outlook& result = *window->Result().outlook;
+    ASSERT_TRUE(result.windows[0].degradationDb) << result.noDegradation;
+    EXPECT_EQ(window->Result().request.frequencyMHz, 432.0);
+    EXPECT_EQ(table->item(0, DegradationColumn)->text().toStdString(),
+              OutlookCell(result.windows[0], OutlookColumn::Degradation));
+    EXPECT_TRUE(Find<QLabel>("OutlookStatus")->text().contains("Degradation at 432 MHz."))
+        << Find<QLabel>("OutlookStatus")->text().toStdString();
+
+    pick.frequency = "x";
+    ComputeAndWait();
+    EXPECT_FALSE(window->Result().outlook->windows[0].degradationDb);
+    EXPECT_EQ(table->item(0, DegradationColumn)->text(), "---");
+    EXPECT_TRUE(Find<QLabel>("OutlookStatus")->text().contains("No degradation (no frequency was given)"));
+}
+
 TEST_F(OutlookWindowTest, SortableByAnyColumn) {
     ComputeAndWait();
     QTableWidget* table = Table();
