@@ -31,11 +31,12 @@ endif()
 
 # The ThreadSanitizer build: every target with TSan, and of the tests only those whose
 # code runs threads (the tracking session, Hamlib's devices, the tools with their signal
-# threads); any report fails the test that caused it, the tools' executables included.
+# threads, the JPL reader's rows read from several threads); any report fails the test
+# that caused it, the tools' executables included.
 # Hamlib itself is not instrumented: TSan sees only what it intercepts of it, and has
 # reported nothing there, so nothing is suppressed.
 set(VELNORI_THREAD_SANITIZED_TESTS tracking_test hamlib_test cli_test tracktool_test skytool_test tabletool_test
-                                   outlooktool_test)
+                                   outlooktool_test jpl_test)
 if(VELNORI_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

@@ -26,7 +26,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ] || [ $# -gt 1 ]; then
   exit 2
 fi
 
-targets=(fuzz_datafiles fuzz_fieldreader fuzz_readinputs fuzz_textreading)
+targets=(fuzz_datafiles fuzz_fieldreader fuzz_readinputs fuzz_textreading fuzz_dxstatus)
 build=build-fuzz
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -64,6 +64,10 @@ for target in "${targets[@]}"; do
   max_len=()
   if [ "$target" = fuzz_datafiles ]; then
     max_len=(-max_len=20000)
+  fi
+  # A datagram may be longer than the protocol's most, which must be refused.
+  if [ "$target" = fuzz_dxstatus ]; then
+    max_len=(-max_len=9000)
   fi
   set +e
   "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${max_len[@]}" \

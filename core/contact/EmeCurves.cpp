@@ -17,7 +17,8 @@ Expected<std::vector<ChartCurve>, std::string> EmeChartCurves(const TableRequest
     const auto skies = ContactSkyOver(stations, request.frequencyMHz, sky, utcs);
     if (!skies) return skies.error().message;
     ChartCurve dx{"DX Doppler", "DX Doppler, Hz", utcs, {}};
-    ChartCurve offset{"Polarisation offset", "offset, degrees", utcs, {}};
+    // The offset is folded into (-90, +90]: at the fold the planes are alike again.
+    ChartCurve offset{"Polarisation offset", "offset, degrees", utcs, {}, -90.0, 90.0};
     ChartCurve echoSpread{"Echo spread", "echo spread, Hz", utcs, {}};
     ChartCurve dxSpread{"DX spread", "DX spread, Hz", utcs, {}};
     ChartCurve degradation{"Degradation", "degradation, dB", utcs, {}};

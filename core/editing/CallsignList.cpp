@@ -15,8 +15,9 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The callsign in capital letters, or nothing when the text is none.
-std::optional<std::string> Callsign(std::string_view text) {
+}  // namespace
+
+std::optional<std::string> CallsignOf(std::string_view text) {
     if (text.size() < 3 || text.size() > 15) return std::nullopt;
     std::string call;
     bool letter = false;
@@ -41,6 +42,16 @@ std::optional<std::string> Callsign(std::string_view text) {
     return call;
 }
 
+std::optional<ImportCandidate> CallsignStation(std::string_view call, std::string_view locator, int line) {
+    const auto place = ReadLocator(locator);
+    if (!place) return std::nullopt;
+    return ImportCandidate{
+        StationRecord(std::string(call), DegreesMinutesText(place->latitude), DegreesMinutesText(place->longitude)),
+        place->locator, line};
+}
+
+namespace {
+
 // Calls `take` with each line and its number, without its line end.
 template <class Take>
 void ForEachLine(std::string_view text, Take take) {
@@ -62,7 +73,7 @@ Expected<CallsignEntry, std::string> ReadStationLine(std::string_view line, int 
     const std::size_t comma = line.find(',');
     const std::string_view callText = Trimmed(line.substr(0, comma));
     const std::string at = "line " + std::to_string(number) + ": ";
-    const auto call = Callsign(callText);
+    const auto call = CallsignOf(callText);
     if (!call) {
         return at +
                (callText.empty() ? std::string("no callsign before the first comma")

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "StationListEdit.h"
 
 namespace velnori {
 
@@ -28,6 +31,16 @@ struct CallsignListReading {
 // or 8 characters. A line whose callsign or grid is missing or is not one is refused,
 // naming its line and what it expected; nothing of it is taken.
 CallsignListReading ParseCallsignList(std::string_view text);
+
+// A callsign as a callsign list or a digital-mode program gives it (3 to 15 letters,
+// digits and "/", at least one letter and one digit, no "/" at an end), in capital
+// letters; nothing for a text that is none.
+std::optional<std::string> CallsignOf(std::string_view text);
+
+// A callsign's station as an import takes it into the list: named by the callsign, at the
+// centre of its grid square to the minute, with that locator. Nothing for a locator that is
+// not one.
+std::optional<ImportCandidate> CallsignStation(std::string_view call, std::string_view locator, int line = 0);
 
 // Whether the text reads as a callsign list rather than a station list: its first line
 // that is no comment reads as a station of one.

@@ -113,10 +113,8 @@ PlannedImport PlanImportFile(const StationListEdit& list, const std::string& pat
     if (format == ImportFormat::CallsignList) {
         CallsignListReading reading = ParseCallsignList(decoded.text);
         for (const CallsignEntry& e : reading.entries) {
-            const auto place = ReadLocator(e.locator);  // read once already: it reads again
-            candidates.push_back(
-                {StationRecord(e.call, DegreesMinutesText(place->latitude), DegreesMinutesText(place->longitude)),
-                 e.locator, e.line});
+            // The locator read once already reads again.
+            if (auto station = CallsignStation(e.call, e.locator, e.line)) candidates.push_back(std::move(*station));
         }
         planned.refused = std::move(reading.refused);
         mode = ImportMode::Append;
@@ -236,6 +234,36 @@ StationImport ApplyPlannedImport(StationListEdit& list, const PlannedImport& pla
     result.status += ".";
     result.problems = planned.problems;
     return result;
+}
+
+StationAdded AddStationToFile(std::string_view folder, const ImportCandidate& station,
+                              const StationExtrasByName& extras) {
+    StationAdded added;
+    const OpenedStationList opened = OpenStationList(folder);
+    if (!opened.writable) {
+        added.failure = FilePath(folder, StationFileName) + " cannot be read, so it is not written over.";
+        return added;
+    }
+    StationListEdit list(opened.file, extras);
+    const ImportPlan plan = list.PlanImport({station}, ImportMode::Append, SameName::Update);
+    const ImportStep& step = plan.steps.front();
+    if (step.action == ImportAction::BeyondLimit) {
+        added.failure =
+            "The station list holds 2000 stations, the most it can; remove one to add " + station.record.name + ".";
+        return added;
+    }
+    list.ApplyImport(plan, extras);
+    const StationFile file = list.File();
+    const SaveOutcome outcome = SaveStationFile(folder, file);
+    if (!outcome.saved) {
+        added.failure = outcome.message;
+        return added;
+    }
+    added.records = file.records;
+    added.newIndexOfSaved = list.NewIndexOfSaved();
+    added.index = step.action == ImportAction::Add ? static_cast<int>(file.records.size()) - 1 : step.listIndex;
+    added.extras = list.KeptExtras(extras);
+    return added;
 }
 
 StationImport ImportStationFile(StationListEdit& list, const std::string& path, ImportMode mode,

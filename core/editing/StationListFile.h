@@ -80,6 +80,21 @@ ImportPreview PreviewOf(const PlannedImport& planned, const StationListEdit& lis
 StationImport ApplyPlannedImport(StationListEdit& list, const PlannedImport& planned,
                                  const StationExtrasByName& extras);
 
+// One station added to the station list of the folder and saved at once, as the stations
+// editor saves it (a callsign the list has is updated, as an import of a callsign list
+// does): the list as written, each old index's new one, the station's index and the extras
+// velnori.ini is to keep. A list that cannot be read, is full, or cannot be written gives
+// the failure and nothing is written.
+struct StationAdded {
+    std::string failure;
+    std::vector<StationRecord> records;
+    std::vector<int> newIndexOfSaved;
+    int index = -1;
+    StationExtrasByName extras;
+};
+StationAdded AddStationToFile(std::string_view folder, const ImportCandidate& station,
+                              const StationExtrasByName& extras);
+
 // Imports the station list of the file at `path` (any file in myqth.txt's format and
 // encodings) into the list, as StationListEdit::Import takes it, each station with the
 // extras kept under its name: PlanImportFile, then ApplyPlannedImport.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DatePattern.h"
+#include "NumberPattern.h"
 
 namespace velnori {
 namespace {
@@ -85,32 +86,38 @@ ChartData BuildChartData(const PassTable& table, double minimum1Deg, double mini
     return c;
 }
 
-std::vector<ChartPiece> AzimuthPieces(const std::vector<double>& x, const std::vector<double>& azimuthDeg) {
+std::vector<ChartPiece> WrappedPieces(const std::vector<double>& x, const std::vector<double>& y, double low,
+                                      double high) {
     std::vector<ChartPiece> pieces;
-    const std::size_t n = std::min(x.size(), azimuthDeg.size());
+    const std::size_t n = std::min(x.size(), y.size());
     if (n == 0) return pieces;
+    const double period = high - low;
     pieces.emplace_back();
     pieces.back().x.push_back(x[0]);
-    pieces.back().y.push_back(azimuthDeg[0]);
+    pieces.back().y.push_back(y[0]);
     for (std::size_t i = 1; i < n; ++i) {
-        const double from = azimuthDeg[i - 1];
-        const double to = azimuthDeg[i];
-        if (std::fabs(to - from) > 180.0) {
-            // Through north: up past 360 when the azimuth grows, down past 0 when it shrinks.
+        const double from = y[i - 1];
+        const double to = y[i];
+        if (std::fabs(to - from) > period / 2) {
+            // Up past the high end when the value grows, down past the low end when it shrinks.
             const bool up = to < from;
-            const double unwrapped = up ? to + 360.0 : to - 360.0;
-            const double edge = up ? 360.0 : 0.0;
+            const double unwrapped = up ? to + period : to - period;
+            const double edge = up ? high : low;
             const double xAt = x[i - 1] + (edge - from) / (unwrapped - from) * (x[i] - x[i - 1]);
             pieces.back().x.push_back(xAt);
             pieces.back().y.push_back(edge);
             pieces.emplace_back();
             pieces.back().x.push_back(xAt);
-            pieces.back().y.push_back(360.0 - edge);
+            pieces.back().y.push_back(up ? low : high);
         }
         pieces.back().x.push_back(x[i]);
         pieces.back().y.push_back(to);
     }
     return pieces;
+}
+
+std::vector<ChartPiece> AzimuthPieces(const std::vector<double>& x, const std::vector<double>& azimuthDeg) {
+    return WrappedPieces(x, azimuthDeg, 0.0, 360.0);
 }
 
 Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const ChartCurve& curve) {
@@ -140,6 +147,93 @@ Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const Char
         piece.y.push_back(curve.values[i]);
     }
     return piece;
+}
+
+Expected<std::vector<ChartPiece>, std::string> CurvePieces(const ChartData& chart, const ChartCurve& curve) {
+    auto points = CurvePoints(chart, curve);
+    if (!points) return points.error();
+    if (!(curve.wrapHigh > curve.wrapLow)) return std::vector<ChartPiece>{std::move(*points)};
+    return WrappedPieces(points->x, points->y, curve.wrapLow, curve.wrapHigh);
+}
+
+ChartTicks NiceTicks(double low, double high, int most) {
+    most = std::max(most, 3);
+    if (!std::isfinite(low) || !std::isfinite(high)) low = high = 0.0;
+    if (low > high) std::swap(low, high);
+    if (high - low < 1e-9 * std::max(1.0, std::fabs(high))) {
+        // No width: one unit around the value, or a tenth of it when it is large.
+        const double half = std::max(1.0, std::fabs(high) * 0.1);
+        low -= half;
+        high += half;
+    }
+    // The least round step that covers the range in at most `most` ticks.
+    const double rough = (high - low) / (most - 1);
+    double power = std::pow(10.0, std::floor(std::log10(rough)));
+    ChartTicks t;
+    long long first = 0;
+    long long last = 0;
+    for (int tries = 0; tries < 4; ++tries, power *= 10.0) {
+        bool found = false;
+        for (double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+            t.step = mantissa * power;
+            first = static_cast<long long>(std::floor(low / t.step + 1e-9));
+            last = static_cast<long long>(std::ceil(high / t.step - 1e-9));
+            if (last - first + 1 <= most) {
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    // Decimals: as many as the step has after the point (2.5 times a power of ten has one
+    // more than its power).
+    const bool quarter = std::fabs(t.step / power - 2.5) < 1e-9;
+    int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(power) + 1e-9)));
+    if (quarter && power < 10.0) decimals += 1;
+    t.min = static_cast<double>(first) * t.step;
+    t.max = static_cast<double>(last) * t.step;
+    for (long long k = first; k <= last; ++k) {
+        const double value = static_cast<double>(k) * t.step;
+        t.values.push_back(value);
+        std::string label = FormatFixed(value, decimals);
+        if (label.find_first_not_of("-0.") == std::string::npos) label = label.substr(label[0] == '-' ? 1 : 0);
+        t.labels.push_back(label);
+    }
+    return t;
+}
+
+ChartTicks EvenTicks(double low, double high, int count) {
+    count = std::max(count, 2);
+    if (!std::isfinite(low) || !std::isfinite(high) || !(high > low)) {
+        low = 0.0;
+        high = 1.0;
+    }
+    ChartTicks t;
+    t.min = low;
+    t.max = high;
+    t.step = (high - low) / (count - 1);
+    std::vector<double> values;
+    for (int k = 0; k < count; ++k) values.push_back(k + 1 == count ? high : low + k * t.step);
+    int decimals = 0;
+    auto exact = [&values](int d) {
+        for (double v : values) {
+            if (std::fabs(std::stod(FormatFixed(v, d)) - v) > 1e-9 * std::max(1.0, std::fabs(v))) return false;
+        }
+        return true;
+    };
+    while (decimals < 3 && !exact(decimals)) ++decimals;
+    for (double v : values) {
+        std::string label = FormatFixed(v, decimals);
+        if (label.find_first_not_of("-0.") == std::string::npos) label = label.substr(label[0] == '-' ? 1 : 0);
+        t.values.push_back(v);
+        t.labels.push_back(label);
+    }
+    return t;
+}
+
+std::string ChartFileStem(const ChartData& chart) {
+    if (chart.local.empty()) return "velnori-chart";
+    return "velnori-chart-" + FormatMoment(chart.origin, "yyyymmdd");
 }
 
 std::optional<double> PresentX(const ChartData& chart, Moment localNow) {

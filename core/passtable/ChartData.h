@@ -60,11 +60,16 @@ struct ChartPiece {
     std::vector<double> y;
 };
 
-// An azimuth curve (degrees, 0 to 360, one per x) cut where it wraps, so no line is drawn
-// across the chart from 360 to 0: between two points more than 180 degrees apart the curve
-// runs the shorter way, to 360 (or 0) at the moment it gets there, interpolated, and the
-// next piece begins at 0 (or 360) at that moment. Lists of unequal length give the pieces
-// of the shorter length.
+// A curve whose values fold back into low to high (one per x) cut where it folds, so no
+// line is drawn across the chart from one end to the other: between two points more than
+// half of (high - low) apart the curve runs the shorter way, to high (or low) at the moment
+// it gets there, interpolated, and the next piece begins at low (or high) at that moment.
+// Lists of unequal length give the pieces of the shorter length.
+std::vector<ChartPiece> WrappedPieces(const std::vector<double>& x, const std::vector<double>& y, double low,
+                                      double high);
+
+// An azimuth curve (degrees, 0 to 360) cut where it wraps through north: WrappedPieces
+// from 0 to 360.
 std::vector<ChartPiece> AzimuthPieces(const std::vector<double>& x, const std::vector<double>& azimuthDeg);
 
 // A further curve handed to the chart with an axis of its own (the polarisation offset of
@@ -75,6 +80,10 @@ struct ChartCurve {
     std::string axisTitle;    // "offset, degrees"
     std::vector<Moment> utc;  // days since 1899-12-30 UTC, in any order
     std::vector<double> values;
+    // Values that fold back into wrapLow to wrapHigh (the polarisation offset, -90 to 90
+    // degrees) are drawn cut where they fold; equal ends: the values do not fold.
+    double wrapLow = 0.0;
+    double wrapHigh = 0.0;
 };
 
 // The points of a further curve on the chart: each moment's local x (hours from the
@@ -83,6 +92,34 @@ struct ChartCurve {
 // not finite are left out. Refused with a sentence naming the curve: no name, moments and
 // values of unequal number, a moment that is not finite.
 Expected<ChartPiece, std::string> CurvePoints(const ChartData& chart, const ChartCurve& curve);
+
+// The pieces a further curve is drawn in: its points (CurvePoints), cut where they fold
+// back when the curve says they do (WrappedPieces), else one piece. Refused as CurvePoints
+// refuses.
+Expected<std::vector<ChartPiece>, std::string> CurvePieces(const ChartData& chart, const ChartCurve& curve);
+
+// The ticks of a value axis over low to high: at most `most` (at least 3) round values, a
+// step of 1, 2, 2.5 or 5 times a power of ten, the first at or below low and the last at or
+// above high, each with its label in as many decimals as the step needs ("2230", "0.5"),
+// never "-0". A range without width (or not finite) is widened around its value.
+struct ChartTicks {
+    double min = 0.0;
+    double max = 1.0;
+    double step = 1.0;
+    std::vector<double> values;
+    std::vector<std::string> labels;
+};
+ChartTicks NiceTicks(double low, double high, int most);
+
+// `count` (at least 2) ticks evenly from low to high, labelled in as few decimals (up to 3)
+// as show them: the axis of a curve that folds back, from one end of its fold to the other
+// (-90, -60, ... 90 for the polarisation offset). Ends not in order or not finite give 0 to 1.
+ChartTicks EvenTicks(double low, double high, int count);
+
+// The name a chart's file or print job is given, without a folder separator:
+// "velnori-chart-20240602" after the local day the chart starts on, "velnori-chart" when it
+// is empty.
+std::string ChartFileStem(const ChartData& chart);
 
 // The position of the present local moment, or nothing while it lies outside the table.
 std::optional<double> PresentX(const ChartData& chart, Moment localNow);

@@ -350,4 +350,11 @@ SkyBackground SkyBackgroundOf(const std::string& path) {
     return {std::make_shared<const SkyNoiseModel>(std::move(*model)), {}};
 }
 
+std::string SkyNoiseAbout(const SkyBackground& background) {
+    if (!background.model) return "No sky temperature behind the Moon: " + background.missing;
+    return "The sky temperature behind the Moon is the Global Sky Model 2016 (H. Zheng et al., MNRAS 464, 3486, "
+           "2017; github.com/jeffzhen/gsm2016), its low-resolution maps on a 1.5-degree grid, under the MIT "
+           "licence:";
+}
+
 }  // namespace velnori

@@ -140,4 +140,8 @@ struct SkyBackground {
 // The background of the file at `path`: the model, or none and LoadSkyNoiseModel's sentence.
 SkyBackground SkyBackgroundOf(const std::string& path);
 
+// What the About box says of the sky noise model: where it comes from and its licence, or
+// why there is none.
+std::string SkyNoiseAbout(const SkyBackground& background);
+
 }  // namespace velnori

@@ -23,6 +23,14 @@ struct OutlookOptions {
     int days = 30;  // 1 to 366
 };
 
+// How the main window follows a digital-mode program's DX (its UDP Status messages).
+struct DxFollowSettings {
+    bool listen = false;                // only when the user asks
+    std::string address = "127.0.0.1";  // this computer's programs only, unless the user gives another
+    int port = 2237;                    // the digital-mode programs' own default
+    bool pickAtOnce = false;            // a listed DX becomes station 2 at once; else it is offered
+};
+
 // The main window as it was left (env.txt keeps its place): its inner size once the user
 // made it larger than its design, and the size its table is shown at.
 struct MainWindowOptions {
@@ -48,6 +56,7 @@ struct Preferences {
     // (env.txt then keeps -1 for it); empty when an entry was picked.
     std::string typedFrequency;
     KeptHours keptZoneHours;  // time-zone.txt's hours kept against the computer's clock
+    DxFollowSettings dxFollow;
     MainWindowOptions mainWindow;
 };
 

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "FileAccess.h"
+
 namespace velnori {
 namespace {
 
@@ -40,6 +42,12 @@ std::string InstalledDataFolder(const std::string& executableFolder) {
 
 std::string InstalledSamplesFolder(const std::string& executableFolder) {
     return InstalledDataFolder(executableFolder) + "/samples";
+}
+
+std::string InstalledSkyNoiseNotice() {
+    const FileBytes file =
+        ReadWholeFile(InstalledDataFolder(ExecutableFolder(nullptr)) + "/" + std::string(SkyNoiseLicenceName));
+    return file.ok ? file.bytes : std::string();
 }
 
 const SkyBackground& InstalledSkyBackground() {

@@ -28,6 +28,10 @@ std::string InstalledSamplesFolder(const std::string& executableFolder);
 // by every sky it makes; or none, and the sentence naming the file and why.
 const SkyBackground& InstalledSkyBackground();
 
+// The licence notice beside that model (SkyNoiseLicenceName), as its file holds it; empty
+// when it cannot be read.
+std::string InstalledSkyNoiseNotice();
+
 // ChooseDataFolder with what the computer says: whether the executable's folder can be
 // written and holds a data file or the portable marker, and the user's folder as
 // QStandardPaths names it for "velnori" (XDG_DATA_HOME/velnori, else ~/.local/share/velnori).

@@ -391,6 +391,14 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     p.mainWindow.tableScalePercent = NearestTableScale(read.Integer(
         "table_scale_percent", DesignTableScalePercent, TableScalesPercent.front(), TableScalesPercent.back()));
     read.Leave();
+    read.Enter("dx_follow");
+    const DxFollowSettings dx;
+    p.dxFollow.listen = read.Flag("listen", dx.listen);
+    p.dxFollow.address = read.Words("address", dx.address);
+    if (p.dxFollow.address.empty()) p.dxFollow.address = dx.address;
+    p.dxFollow.port = read.Integer("port", dx.port, 1, 65535);
+    p.dxFollow.pickAtOnce = read.Flag("pick_at_once", dx.pickAtOnce);
+    read.Leave();
     read.Enter("time_zone");
     if (read.Has("kept_file_hours") || read.Has("kept_computer_hours")) {
         p.keptZoneHours.fileHours = read.Number("kept_file_hours", 0.0, -24.0, 24.0);
@@ -451,6 +459,12 @@ std::string SavePreferences(std::string_view folder, const Preferences& p) {
             s.setValue("height", p.mainWindow.height);
         }
         s.setValue("table_scale_percent", p.mainWindow.tableScalePercent);
+        s.endGroup();
+        s.beginGroup("dx_follow");
+        s.setValue("listen", p.dxFollow.listen);
+        s.setValue("address", Q(p.dxFollow.address));
+        s.setValue("port", p.dxFollow.port);
+        s.setValue("pick_at_once", p.dxFollow.pickAtOnce);
         s.endGroup();
         if (p.keptZoneHours.kept) {
             s.beginGroup("time_zone");

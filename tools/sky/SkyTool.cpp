@@ -61,7 +61,8 @@ std::string Usage() {
     return "Usage: velnori-sky [options]\n"
            "Prints where the Moon and the Sun stand for one or two stations, with the figures of a\n"
            "moon-bounce contact between them: echo Dopplers and delays, the Doppler of the other's\n"
-           "signal, parallactic angles, the polarisation offset and the path loss.\n"
+           "signal, parallactic angles, the polarisation offset, the path loss, the sky temperature\n"
+           "behind the Moon and the degradation.\n"
            "\n" +
            UsageLines(SkyToolOptions());
 }

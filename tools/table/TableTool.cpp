@@ -46,7 +46,9 @@ const OptionTable& TableToolOptions() {
             {"--eme", "",
              "the EME table instead: both Moon elevations, station 1's echo\n"
              "Doppler, the DX Doppler, the polarisation offset, the path loss\n"
-             "above perigee and the Sun's distance from the Moon (precise model)"},
+             "above perigee, the Sun's distance from the Moon, the spreads, the\n"
+             "sky temperature behind the Moon at both stations and the pair's\n"
+             "degradation (precise model)"},
             Ut1MinusUtcOption(),
             {"--header", "", "print the title line and the column header first"},
             {"--csv", "", "print CSV with a header row instead of the fixed-pitch rows"},

@@ -204,6 +204,10 @@ PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
     layout->addLayout(emeChoices);
     layout->addWidget(content_, 1);
 
+    elevationMargins_ = chart_->margins();
+    azimuthMargins_ = azimuthChart_->margins();
+    connect(chart_, &QChart::plotAreaChanged, this, &PassChartWindow::AlignTimeAxes);
+    connect(azimuthChart_, &QChart::plotAreaChanged, this, &PassChartWindow::AlignTimeAxes);
     connect(showAzimuth_, &QCheckBox::toggled, this, &PassChartWindow::ShowAzimuth);
     connect(showDx_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
     connect(showPolarisation_, &QCheckBox::toggled, this, &PassChartWindow::ShowEmeCurves);
@@ -248,15 +252,18 @@ void PassChartWindow::ClearExtras() {
 }
 
 void PassChartWindow::ClearFurther() {
-    for (QLineSeries* s : further_) {
-        chart_->removeSeries(s);
-        delete s;
+    for (const auto* series : {&further_, &furtherPieces_}) {
+        for (QLineSeries* s : *series) {
+            chart_->removeSeries(s);
+            delete s;
+        }
     }
-    for (QValueAxis* axis : furtherAxes_) {
+    for (QCategoryAxis* axis : furtherAxes_) {
         chart_->removeAxis(axis);
         delete axis;
     }
     further_.clear();
+    furtherPieces_.clear();
     furtherAxes_.clear();
 }
 
@@ -386,42 +393,83 @@ QString PassChartWindow::SetFurtherCurves(const std::vector<ChartCurve>& curves)
     ClearFurther();
     QStringList problems;
     for (const ChartCurve& curve : curves) {
-        const auto points = CurvePoints(data_, curve);
-        if (!points) {
-            problems << Q(points.error());
+        auto pieces = CurvePieces(data_, curve);
+        if (!pieces) {
+            problems << Q(pieces.error());
             continue;
         }
+        if (pieces->empty()) pieces->emplace_back();  // no values: named in the legend all the same
         const QColor colour = FurtherColours[further_.size() % std::size(FurtherColours)];
-        QLineSeries* s = ChartLine(Q(curve.name), colour, 1.6);
-        QList<QPointF> list;
-        for (std::size_t i = 0; i < points->x.size(); ++i) list << QPointF(points->x[i], points->y[i]);
-        s->replace(list);
-        auto* axis = new QValueAxis;
+        // Its own axis on the right, on round values over what it draws, without grid lines
+        // of its own across the elevations.
+        double low = INFINITY;
+        double high = -INFINITY;
+        for (const ChartPiece& piece : *pieces) {
+            for (double y : piece.y) {
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+        // A curve that folds back spans its fold, on the elevations' seven ticks.
+        const ChartTicks ticks = curve.wrapHigh > curve.wrapLow ? EvenTicks(curve.wrapLow, curve.wrapHigh, 7)
+                                 : low <= high                  ? NiceTicks(low, high, 7)
+                                                                : NiceTicks(0.0, 1.0, 7);
+        auto* axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setRange(ticks.min, ticks.max);
+        axis->setStartValue(ticks.min);
+        for (std::size_t k = 0; k < ticks.values.size(); ++k) axis->append(Q(ticks.labels[k]), ticks.values[k]);
+        axis->setGridLineVisible(false);
         axis->setTitleText(Q(curve.axisTitle));
         axis->setLinePenColor(colour);
         axis->setLabelsColor(colour);
         axis->setTitleBrush(colour);
-        double low = 0.0;
-        double high = 1.0;
-        if (!points->y.empty()) {
-            const auto [lo, hi] = std::minmax_element(points->y.begin(), points->y.end());
-            const double margin = *hi > *lo ? (*hi - *lo) * 0.05 : 1.0;
-            low = *lo - margin;
-            high = *hi + margin;
-        }
-        axis->setRange(low, high);
         chart_->addAxis(axis, Qt::AlignRight);
-        Attach(chart_, s, axis);
-        further_.push_back(s);
+        // Cut where it folds back (the polarisation offset at +-90 degrees): no line across.
+        for (const ChartPiece& piece : *pieces) {
+            QLineSeries* s = ChartLine(Q(curve.name), colour, 1.6);
+            QList<QPointF> list;
+            for (std::size_t i = 0; i < piece.x.size(); ++i) list << QPointF(piece.x[i], piece.y[i]);
+            s->replace(list);
+            Attach(chart_, s, axis);
+            (&piece == &pieces->front() ? further_ : furtherPieces_).push_back(s);
+        }
         furtherAxes_.push_back(axis);
     }
     NameInLegend();
     return problems.join('\n');
 }
 
+void PassChartWindow::AlignTimeAxes() {
+    if (aligning_) return;
+    aligning_ = true;
+    // Each plot area as its own axes would have it, without what was added before; then
+    // each gets as much more margin as puts both between the inner of their edges.
+    // Only while both are laid out and shown; else each has its own margins.
+    const QRectF plots[2] = {chart_->plotArea(), azimuthChart_->plotArea()};
+    const bool both = !azimuthView_->isHidden() && plots[0].width() > 0 && plots[1].width() > 0;
+    double left[2], right[2];
+    for (int i = 0; i < 2; ++i) {
+        left[i] = plots[i].left() - extra_[i][0];
+        right[i] = plots[i].right() + extra_[i][1];
+    }
+    const double commonLeft = std::max(left[0], left[1]);
+    const double commonRight = std::min(right[0], right[1]);
+    QChart* charts[2] = {chart_, azimuthChart_};
+    const QMargins base[2] = {elevationMargins_, azimuthMargins_};
+    for (int i = 0; i < 2; ++i) {
+        extra_[i][0] = both ? static_cast<int>(std::lround(commonLeft - left[i])) : 0;
+        extra_[i][1] = both ? static_cast<int>(std::lround(right[i] - commonRight)) : 0;
+        const QMargins wanted = base[i] + QMargins(extra_[i][0], 0, extra_[i][1], 0);
+        if (charts[i]->margins() != wanted) charts[i]->setMargins(wanted);
+    }
+    aligning_ = false;
+}
+
 void PassChartWindow::ShowAzimuth(bool shown) {
     showAzimuth_->setChecked(shown);
     azimuthView_->setVisible(shown);
+    AlignTimeAxes();
 }
 
 void PassChartWindow::ShowAboveHorizonOnly(bool only) {
@@ -454,8 +502,7 @@ QString PassChartWindow::PageTitle() const {
 }
 
 void PassChartWindow::SaveFile(const QString& kind, const QString& extension, const QByteArray& bytes) {
-    const QString day = data_.local.empty() ? QString() : "-" + Q(FormatMoment(data_.origin, "yyyymmdd"));
-    const QString path = chooseFile_("Save the chart as " + kind, "velnori-chart" + day + "." + extension,
+    const QString path = chooseFile_("Save the chart as " + kind, Q(ChartFileStem(data_)) + "." + extension,
                                      kind + " files (*." + extension + ")");
     if (path.isEmpty()) return;
     const std::string reason = ReplaceFileAtomically(path.toStdString(), bytes.toStdString());
@@ -472,7 +519,8 @@ void PassChartWindow::SavePdf() { SaveFile("PDF", "pdf", ChartPdf(*content_, Pag
 void PassChartWindow::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(PageTitle());
+    // The print dialog offers the document's name as the file to print to: no slashes.
+    printer.setDocName(Q(ChartFileStem(data_)));
     if (!printDialog_(printer)) return;
     PrintTo(printer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -53,9 +54,11 @@ public:
     // The strip of the coming days' windows, with a caption saying what it shows.
     void SetOutlookStrip(const OutlookStrip& strip, const QString& caption);
     // Further curves over the table's moments, drawn on the elevation panel, each with its
-    // name in the legend and an axis of its own on the right, titled and ranged to its
-    // values; they replace the ones handed in before. A curve CurvePoints refuses is left
-    // out; the reasons are given, one a line (empty when every curve was drawn).
+    // name in the legend and an axis of its own on the right, titled and ranged on round
+    // ticks over its values (NiceTicks), cut where it folds back; they replace the ones
+    // handed in before. A curve CurvePieces refuses is left out; the reasons are given, one
+    // a line (empty when every curve was drawn). The two panels keep their time axes one
+    // above the other however many axes stand beside the elevations.
     QString SetFurtherCurves(const std::vector<ChartCurve>& curves);
     // Where the EME curves the user chooses come from: given the choice (the DX Doppler,
     // the polarisation offset, the libration spreads, the degradation), the curves over the
@@ -101,7 +104,10 @@ public:
     const std::vector<QAreaSeries*>& LimitBands() const { return limitBands_; }
     // The azimuth panel's curves, each cut where it wraps: Moon 1, Moon 2, Sun.
     const std::vector<std::vector<QLineSeries*>>& AzimuthCurves() const { return azimuthCurves_; }
+    // The further curves, one series each (its first piece, named in the legend), and the
+    // pieces after the first of those cut where they fold back.
     const std::vector<QLineSeries*>& FurtherSeries() const { return further_; }
+    const std::vector<QLineSeries*>& FurtherPieces() const { return furtherPieces_; }
     QLabel* WindowList() const { return windows_; }
     OutlookStripView* Strip() const { return strip_; }
     QWidget* Content() const { return content_; }
@@ -117,6 +123,7 @@ private:
     void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* y);
     void DrawAzimuths();
     void SaveFile(const QString& kind, const QString& extension, const QByteArray& bytes);
+    void AlignTimeAxes();
 
     Notifier& notifier_;
     QChart* chart_ = nullptr;
@@ -141,7 +148,8 @@ private:
     QCheckBox* showPolarisation_ = nullptr;
     QCheckBox* showSpread_ = nullptr;
     QCheckBox* showDegradation_ = nullptr;
-    std::vector<QValueAxis*> furtherAxes_;
+    std::vector<QLineSeries*> furtherPieces_;  // the further curves' pieces after their first
+    std::vector<QCategoryAxis*> furtherAxes_;
     QCategoryAxis* xAxis_ = nullptr;
     QValueAxis* yAxis_ = nullptr;
     QCategoryAxis* azimuthXAxis_ = nullptr;
@@ -157,6 +165,12 @@ private:
     QString station2_;
     std::function<QString(const QString&, const QString&, const QString&)> chooseFile_;
     std::function<bool(QPrinter&)> printDialog_;
+    // The margins each panel was made with, and what each has beyond them on the left and
+    // the right so both plot areas stand one above the other.
+    QMargins elevationMargins_;
+    QMargins azimuthMargins_;
+    int extra_[2][2] = {{0, 0}, {0, 0}};
+    bool aligning_ = false;
 };
 
 }  // namespace velnori

@@ -19,6 +19,7 @@
 #include "StationDialog.h"
 #include "StationListFile.h"
 #include "StationPosition.h"
+#include "WindowKit.h"
 
 namespace velnori {
 namespace {
@@ -38,6 +39,10 @@ const struct {
     {"T rx K", "The receiver's noise temperature, kelvin (velnori.ini), which the sky behind the Moon adds to."},
     {"Beam \u00B0", "The antenna's beamwidth at half power, degrees (velnori.ini), empty for none."},
 };
+
+// The columns whose long texts give way when the list would not show every column.
+constexpr int NameColumn = 0;
+constexpr int ZoneColumn = 7;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
     auto* button = new QPushButton(text, parent);
@@ -93,6 +98,8 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Every column in view: a long name or zone gives way (its whole text in the tooltip).
+    KeepColumnsFitted(table_, {NameColumn, ZoneColumn});
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenStationForm(row); });
 
     auto* add = MakeButton(this, "AddStation", "Add...", "A new station at the end of the list.");
@@ -170,7 +177,7 @@ StationEditor::StationEditor(QWidget* parent, std::string folder, Preferences& p
     column->addWidget(note);
     column->addWidget(status_);
     column->addWidget(buttons);
-    resize(820, 520);
+    resize(900, 520);
     ShowList(list_->Entries().empty() ? -1 : 0);
 }
 
@@ -185,6 +192,7 @@ void StationEditor::ShowRow(int r) {
     for (int c = 0; c < table_->columnCount(); ++c) {
         auto* item = new QTableWidgetItem(QText(*texts[c]));
         if ((c >= 1 && c <= 4) || c >= 8) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c == NameColumn || c == ZoneColumn) item->setToolTip(item->text());
         table_->setItem(r, c, item);
     }
 }
@@ -193,7 +201,7 @@ void StationEditor::ShowList(int selectRow) {
     table_->setUpdatesEnabled(false);
     table_->setRowCount(static_cast<int>(list_->Entries().size()));
     for (int r = 0; r < table_->rowCount(); ++r) ShowRow(r);
-    table_->resizeColumnsToContents();
+    FitColumnsToWidth(table_, {NameColumn, ZoneColumn});
     table_->setUpdatesEnabled(true);
     Select(selectRow);
 }

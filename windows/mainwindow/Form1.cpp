@@ -16,6 +16,7 @@
 #include "BoxText.h"
 #include "ClockHighlight.h"
 #include "DatePattern.h"
+#include "DxStatusListener.h"
 #include "Form3.h"
 #include "Int16.h"
 #include "LimitMarks.h"
@@ -101,6 +102,7 @@ void Form1::RunLoadSequence() {
     InitConstants(program_.ephemeris);
     startError_ = CalculateTable();
     if (program_.slots[SettingsSlots::RealTime] == 1) OpenRealTimeWindow();
+    ListenForDx();
 }
 
 void Form1::ShowAfterLoad() {

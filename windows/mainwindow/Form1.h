@@ -12,6 +12,7 @@
 #include "CalcInputs.h"
 #include "Clock.h"
 #include "DataFiles.h"
+#include "DxFollow.h"
 #include "PassTable.h"
 #include "ProgramClock.h"
 #include "ProgramState.h"
@@ -31,6 +32,7 @@ class QPushButton;
 
 namespace velnori {
 
+class DxStatusListener;
 class Form3;
 class Notifier;
 class OfferBar;
@@ -127,6 +129,21 @@ public:
     // zone or "system" when time-zone.txt's hours contradict the computer's clock.
     OfferBar* ZoneOffer() const { return zoneOffer_; }
 
+    // Following a digital-mode program's DX: the listener as velnori.ini's settings say
+    // (none unless asked for), its Status messages taken as they come (TakeDxStatus), the
+    // offers in a strip of their own under the table.
+    void ListenForDx();
+    // Takes the settings of the Follow-the-DX dialog and listens anew; empty when they are
+    // in force, else why the listener could not start (the settings are kept either way).
+    std::string ApplyDxFollow(const DxFollowSettings& settings);
+    // A Status: a new DX that the list has is offered as station 2 or made station 2 (as
+    // the settings say), one the list lacks is offered to be added at its grid; station 2
+    // then changes as a pick in its box does, and the table is computed anew.
+    void TakeDxStatus(const DigitalModeStatus& status);
+    void OpenDxFollowDialog();
+    OfferBar* DxOffer() const { return dxOffer_; }
+    DxStatusListener* DxListener() const { return dxListener_.get(); }
+
 Q_SIGNALS:
     // A station box picked another station of the list, or none (a pick, a typed name found
     // at Return, a saved station list): the windows that follow the pair take it.
@@ -167,6 +184,8 @@ private:
     void ShowTableInChart();
     void OfferZoneChoice();
     void UseZoneEntry(const std::string& entry);
+    void PickStation2(const std::string& name);
+    void AddDxStation(const std::string& call, const std::string& locator);
 
     ProgramState& program_;
     const Clock& systemClock_;
@@ -202,6 +221,9 @@ private:
     QAction* largerCommand_ = nullptr;
     QAction* smallerCommand_ = nullptr;
     OfferBar* zoneOffer_ = nullptr;
+    OfferBar* dxOffer_ = nullptr;
+    std::unique_ptr<DxStatusListener> dxListener_;
+    DxFollower dxFollower_;
     QTimer clockTimer_;
 
     PassTable table_;

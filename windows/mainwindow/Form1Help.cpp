@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "AppIcon.h"
+#include "DataFolderSetup.h"
 #include "Form1.h"
 #include "GuideText.h"
+#include "SkyNoiseModel.h"
 #include "SkySources.h"
 
 namespace velnori {
@@ -62,6 +64,13 @@ void Form1::ShowAbout() {
     QString sources;
     for (const std::string& paragraph : SkySourcesAbout(program_.preferences.sky, program_.folder))
         sources += "<p>" + QString::fromStdString(paragraph).toHtmlEscaped() + "</p>";
+    // The sky noise model and its licence notice, as the file beside it has it.
+    sources += "<p>" + QString::fromStdString(SkyNoiseAbout(program_.background)).toHtmlEscaped() + "</p>";
+    const std::string notice = InstalledSkyNoiseNotice();
+    if (program_.background.model && !notice.empty()) {
+        sources +=
+            "<p><small>" + QString::fromStdString(notice).toHtmlEscaped().replace("\n\n", "<br><br>") + "</small></p>";
+    }
     text->setText(
         QString("<h3>Velnori %1</h3>"
                 "<p>Moon-bounce pass tables, the Moon at two stations now, and the figures of a contact.</p>"

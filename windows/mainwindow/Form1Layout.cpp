@@ -198,6 +198,8 @@ void Form1::BuildControls() {
     column->addWidget(client, 1);  // the room of a larger window goes to the table
     zoneOffer_ = new OfferBar("ZoneOffer", body);
     column->addWidget(zoneOffer_);
+    dxOffer_ = new OfferBar("DxOffer", body);
+    column->addWidget(dxOffer_);
     setCentralWidget(body);
     quitCommand_ = AddMenuBarCommand(menuBar(), "Quit(&Q)");
     quitCommand_->setObjectName("quit");

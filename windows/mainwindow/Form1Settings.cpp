@@ -59,6 +59,10 @@ void Form1::BuildSettingsMenu() {
         action->setEnabled(!program_.readOnly);
         connect(action, &QAction::triggered, this, e.open);
     }
+    settings->addSeparator();
+    QAction* follow = settings->addAction("Follow the digital-mode program's DX...(&D)");
+    follow->setObjectName("FollowDx");
+    connect(follow, &QAction::triggered, this, &Form1::OpenDxFollowDialog);
 }
 
 void Form1::ShowSkyModelChoice() {

@@ -31,6 +31,7 @@ constexpr int WindowRole = Qt::UserRole + 1;
 constexpr int BestColumn = 0;
 constexpr int FirstFigureColumn = 1;
 const int NotesColumn = FirstFigureColumn + static_cast<int>(OutlookColumnCount);
+const int ScoreColumn = FirstFigureColumn + static_cast<int>(OutlookColumn::Score);
 
 // A cell that sorts by the number it shows, not by its text.
 class NumberItem : public QTableWidgetItem {
@@ -106,6 +107,10 @@ OutlookWindow::OutlookWindow(ProgramState& program, const Clock& clock, Stations
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // The score beside the mark of the best days, in view however narrow the window; every
+    // other column in view as far as the width allows, the notes giving way.
+    table_->horizontalHeader()->moveSection(ScoreColumn, BestColumn + 1);
+    KeepColumnsFitted(table_, {NotesColumn});
     table_->setSortingEnabled(true);
     table_->sortByColumn(FirstFigureColumn, Qt::AscendingOrder);
     table_->setToolTip("Click a column's title to sort by it; double-click a window to see it in the main table.");
@@ -142,6 +147,7 @@ OutlookWindow::OutlookWindow(ProgramState& program, const Clock& clock, Stations
             show_(result_.outlook->windows[static_cast<std::size_t>(window)].startLocal);
     });
     connect(&watcher_, &QFutureWatcher<OutlookResult>::finished, this, &OutlookWindow::ShowResult);
+    widened_ = program_.preferences.outlookWindow.known;  // the user's size stays the user's
     ApplyGeometry(this, program_.preferences.outlookWindow);
     TakeStations();
 }
@@ -263,7 +269,9 @@ void OutlookWindow::ShowResult() {
                 item->setTextAlignment(c < 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
                 table_->setItem(row, FirstFigureColumn + static_cast<int>(c), item);
             }
-            table_->setItem(row, NotesColumn, new QTableWidgetItem(Q(OutlookNotes(w))));
+            auto* notes = new QTableWidgetItem(Q(OutlookNotes(w)));
+            notes->setToolTip(notes->text());  // whole, where the column cuts it
+            table_->setItem(row, NotesColumn, notes);
             for (int c = 0; best && c < table_->columnCount(); ++c) {
                 QFont bold = table_->item(row, c)->font();
                 bold.setBold(true);
@@ -281,7 +289,13 @@ void OutlookWindow::ShowResult() {
                                    "Double-click a window to see it in the main table.");
     }
     table_->setSortingEnabled(true);
-    table_->resizeColumnsToContents();
+    // Every column in view, the score too: at first the window widens for them as far as
+    // the screen allows, then the notes give way.
+    if (!widened_ && result_.outlook && table_->rowCount() > 0) {
+        widened_ = true;
+        WidenToShowColumns(this, table_);
+    }
+    FitColumnsToWidth(table_, {NotesColumn});
     Q_EMIT Shown();
     if (again_) {
         again_ = false;

@@ -102,7 +102,8 @@ private:
     QLabel* status_ = nullptr;
     QFutureWatcher<OutlookResult> watcher_;
     bool computing_ = false;
-    bool again_ = false;  // a Compute came while one was running
+    bool again_ = false;    // a Compute came while one was running
+    bool widened_ = false;  // the window took the width its columns need, or had a place of the user's
     Expected<std::pair<Station, Station>, std::string> stationsTaken_ = std::string();
     OutlookResult result_;
 };

@@ -1,13 +1,17 @@
 #include "WindowKit.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -130,6 +134,94 @@ void RestoreListView(QListWidget* list, const ListViewState& state) {
     }
     list->verticalScrollBar()->setValue(state.scrolledTo);
 }
+
+void FitColumnsToWidth(QTableView* table, const std::vector<int>& giving) {
+    QHeaderView* header = table->horizontalHeader();
+    const bool stretch = header->stretchLastSection();
+    header->setStretchLastSection(false);  // its contents' width, not the room left
+    table->resizeColumnsToContents();
+    const int room = table->viewport()->width();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) total += header->isSectionHidden(c) ? 0 : header->sectionSize(c);
+    int excess = total - room;
+    // The least a giving column keeps: its title.
+    auto least = [&](int c) {
+        const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+        return std::min(header->sectionSize(c), header->fontMetrics().horizontalAdvance(title) + 16);
+    };
+    while (excess > 0) {
+        // The widest column that can still give, and the width of the next one.
+        int widest = -1;
+        int second = 0;
+        for (int c : giving) {
+            if (c < 0 || c >= header->count() || header->sectionSize(c) <= least(c)) continue;
+            if (widest < 0 || header->sectionSize(c) > header->sectionSize(widest)) {
+                if (widest >= 0) second = std::max(second, header->sectionSize(widest));
+                widest = c;
+            } else {
+                second = std::max(second, header->sectionSize(c));
+            }
+        }
+        if (widest < 0) break;  // all at their least: the table scrolls
+        const int floor = std::max(least(widest), second);
+        const int cut = std::max(1, std::min(excess, header->sectionSize(widest) - floor));
+        header->resizeSection(widest, header->sectionSize(widest) - cut);
+        excess -= cut;
+    }
+    header->setStretchLastSection(stretch);
+}
+
+void WidenToShowColumns(QWidget* window, QTableView* table) {
+    QHeaderView* header = table->horizontalHeader();
+    const bool stretch = header->stretchLastSection();
+    header->setStretchLastSection(false);
+    table->resizeColumnsToContents();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) total += header->isSectionHidden(c) ? 0 : header->sectionSize(c);
+    header->setStretchLastSection(stretch);
+    // With room for a vertical scroll bar, which a longer table will show.
+    const int scrollBar = table->verticalScrollBar()->isVisible()
+                              ? 0
+                              : table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    const int grow = total + scrollBar - table->viewport()->width();
+    if (grow <= 0) return;
+    const QScreen* screen = ScreenOf(window);
+    const int room = screen ? screen->availableGeometry().width() - FrameExtra(window).width() : window->width() + grow;
+    const int wanted = std::min(window->width() + grow, std::max(room, window->width()));
+    if (wanted > window->width()) window->resize(wanted, window->height());
+}
+
+namespace {
+
+// Fits the columns again when the table's view changes its width.
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(QTableView* table, std::vector<int> giving)
+        : QObject(table), table_(table), giving_(std::move(giving)) {
+        table->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == table_->viewport()) {
+            const int width = table_->viewport()->width();
+            if (width != fittedWidth_) {
+                fittedWidth_ = width;
+                FitColumnsToWidth(table_, giving_);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* table_;
+    std::vector<int> giving_;
+    int fittedWidth_ = -1;
+};
+
+}  // namespace
+
+void KeepColumnsFitted(QTableView* table, std::vector<int> giving) { new ColumnFitter(table, std::move(giving)); }
 
 QAction* AddMenuBarCommand(QMenuBar* bar, const QString& text) { return bar->addAction(text); }
 

@@ -13,6 +13,7 @@
 class QMenuBar;
 class QAction;
 class QListWidget;
+class QTableView;
 class QWidget;
 
 namespace velnori {
@@ -90,6 +91,16 @@ struct ListViewState {
 };
 ListViewState ListViewStateOf(const QListWidget* list);
 void RestoreListView(QListWidget* list, const ListViewState& state);
+
+// Sizes a table's columns to their contents and, where they would not all show in its
+// width, narrows the columns that can give (the longest texts: a name, a zone, notes),
+// widest first and as far as their titles, so every column stands in view; a cut text ends
+// in "…". KeepColumnsFitted does it again whenever the table changes its width.
+void FitColumnsToWidth(QTableView* table, const std::vector<int>& giving);
+void KeepColumnsFitted(QTableView* table, std::vector<int> giving);
+// Widens a window, as far as its screen allows, until its table shows every column at its
+// contents' width.
+void WidenToShowColumns(QWidget* window, QTableView* table);
 
 // A menu-bar command that acts at once when chosen: no drop-down.
 QAction* AddMenuBarCommand(QMenuBar* bar, const QString& text);

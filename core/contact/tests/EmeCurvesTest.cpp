@@ -35,6 +35,9 @@ TEST(EmeCurves, TheChosenFiguresAtEveryRowsMoment) {
     const ChartCurve& dxSpread = (*curves)[3];
     EXPECT_EQ(dx.name, "DX Doppler");
     EXPECT_EQ(offset.name, "Polarisation offset");
+    EXPECT_EQ(offset.wrapLow, -90.0) << "folds at +-90 degrees, so the chart cuts it there";
+    EXPECT_EQ(offset.wrapHigh, 90.0);
+    EXPECT_FALSE(dx.wrapHigh > dx.wrapLow) << "the Doppler does not fold";
     EXPECT_EQ(echoSpread.name, "Echo spread");
     EXPECT_EQ(dxSpread.name, "DX spread");
     ASSERT_EQ(dx.values.size(), 144u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,36 @@ TEST(StationListImport, RecordsThatDoNotParseAreRefusedByLine) {
     EXPECT_EQ(planned.refused, refused);
     EXPECT_TRUE(planned.problems.empty()) << "refused, not also named as computing as 0: " << planned.problems;
     EXPECT_TRUE(planned.hint.empty());
+}
+
+// The DX of a digital-mode program, added to the folder's station list and saved at once:
+// at its square's centre with that locator; a callsign the list has is updated instead.
+TEST(AddStationToFile, AddsOrUpdatesAndSavesTheList) {
+    TempFolder folder;
+    folder.Write("myqth.txt", "NAME,LAT,LON\r\nHome,35.40,139.45\r\nK1JT,40.00,-70.00\r\n");
+    StationExtrasByName extras;
+    extras["Home"].minimumElevationDeg = 5.0;
+    StationAdded added = AddStationToFile(folder.path(), *CallsignStation("W5UN", "EM13"), extras);
+    ASSERT_EQ(added.failure, "");
+    EXPECT_EQ(added.index, 2);
+    EXPECT_EQ(folder.Read("myqth.txt"),
+              "NAME,LAT,LON\r\nHome,35.40,139.45\r\nK1JT,40.00,-70.00\r\nW5UN,33.30,-97.00\r\n");
+    EXPECT_EQ(added.records.size(), 3u);
+    EXPECT_EQ(added.newIndexOfSaved, (std::vector<int>{0, 1}));
+    EXPECT_EQ(added.extras.at("W5UN").locator, "EM13");
+    EXPECT_EQ(added.extras.at("Home").minimumElevationDeg, 5.0);
+
+    added = AddStationToFile(folder.path(), *CallsignStation("K1JT", "FN20qi"), added.extras);
+    ASSERT_EQ(added.failure, "");
+    EXPECT_EQ(added.index, 1) << "updated, not added";
+    EXPECT_EQ(folder.Read("myqth.txt"),
+              "NAME,LAT,LON\r\nHome,35.40,139.45\r\nK1JT,40.21,-74.38\r\nW5UN,33.30,-97.00\r\n");
+
+    // A list that is there but cannot be read is not written over.
+    TempFolder broken;
+    std::filesystem::create_directory(broken.path() + "/myqth.txt");
+    EXPECT_NE(AddStationToFile(broken.path(), *CallsignStation("W5UN", "EM13"), {}).failure.find("cannot be read"),
+              std::string::npos);
 }
 
 }  // namespace

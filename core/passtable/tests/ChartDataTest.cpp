@@ -218,11 +218,13 @@ TEST(ChartData, LimitBandsAreTheRunsAboveBothMinimums) {
     EXPECT_EQ(higher.limitBands[0].text.find("0602 07:00 - "), 0u) << "the table starts inside";
 }
 
-TEST(ChartData, AzimuthPiecesBreakWhereTheCurveWraps) {
+// Azimuths wrap through north, the polarisation offset at +-90 degrees.
+TEST(ChartData, CurvesBreakWhereTheyWrap) {
     const struct {
         const char* name;
         std::vector<double> x, azimuth;
         std::vector<ChartPiece> pieces;
+        double low = 0.0, high = 360.0;
     } cases[] = {
         {"no wrap", {0, 1, 2}, {100, 150, 200}, {{{0, 1, 2}, {100, 150, 200}}}},
         {"up through north", {0, 1, 2}, {340, 350, 10}, {{{0, 1, 1.5}, {340, 350, 360}}, {{1.5, 2}, {0, 10}}}},
@@ -234,9 +236,19 @@ TEST(ChartData, AzimuthPiecesBreakWhereTheCurveWraps) {
          {350, 10, 350},
          {{{0, 0.5}, {350, 360}}, {{0.5, 1, 1.5}, {0, 10, 0}}, {{1.5, 2}, {360, 350}}}},
         {"nothing", {}, {}, {}},
+        {"offset up through +90",
+         {0, 1, 2},
+         {80, 88, -88},
+         {{{0, 1, 1.5}, {80, 88, 90}}, {{1.5, 2}, {-90, -88}}},
+         -90,
+         90},
+        {"offset down through -90", {0, 1}, {-85, 75}, {{{0, 0.25}, {-85, -90}}, {{0.25, 1}, {90, 75}}}, -90, 90},
+        {"offset across 0 is no wrap", {0, 1}, {-40, 40}, {{{0, 1}, {-40, 40}}}, -90, 90},
     };
     for (const auto& c : cases) {
-        const std::vector<ChartPiece> pieces = AzimuthPieces(c.x, c.azimuth);
+        const bool azimuth = c.low == 0.0 && c.high == 360.0;
+        const std::vector<ChartPiece> pieces =
+            azimuth ? AzimuthPieces(c.x, c.azimuth) : WrappedPieces(c.x, c.azimuth, c.low, c.high);
         ASSERT_EQ(pieces.size(), c.pieces.size()) << c.name;
         for (std::size_t p = 0; p < pieces.size(); ++p) {
             ASSERT_EQ(pieces[p].x.size(), c.pieces[p].x.size()) << c.name << ", piece " << p;
@@ -278,6 +290,93 @@ TEST(ChartData, FurtherCurvesOnTheChartsTimeAxis) {
         ASSERT_FALSE(bad) << c.says;
         EXPECT_NE(bad.error().find(c.says), std::string::npos) << bad.error();
     }
+}
+
+// The polarisation offset is handed in as folding at +-90 degrees and drawn in pieces;
+// other curves in one piece.
+TEST(ChartData, AFoldingCurveIsDrawnInPieces) {
+    const PassTable table = ExampleTable("2024/06/02", "07:00", " 10");
+    const ChartData chart = BuildChartData(table);
+    const Moment start = chart.utc[0];
+    const double hour = 1.0 / 24.0;
+    ChartCurve offset{"Polarisation offset", "degrees", {start, start + hour, start + 2 * hour}, {70, 89, -89}};
+    const auto whole = CurvePieces(chart, offset);
+    ASSERT_TRUE(whole) << whole.error();
+    EXPECT_EQ(whole->size(), 1u) << "not said to fold: drawn as it is";
+    offset.wrapLow = -90;
+    offset.wrapHigh = 90;
+    const auto folded = CurvePieces(chart, offset);
+    ASSERT_TRUE(folded) << folded.error();
+    ASSERT_EQ(folded->size(), 2u);
+    EXPECT_EQ(folded->at(0).y.back(), 90.0);
+    EXPECT_EQ(folded->at(1).y.front(), -90.0);
+    EXPECT_NEAR(folded->at(1).x.front(), chart.x[0] + 1.5, 1e-9) << "where it crosses, half way";
+    EXPECT_FALSE(CurvePieces(chart, ChartCurve{"", "Hz", {start}, {1.0}})) << "refused as CurvePoints refuses";
+}
+
+TEST(ChartData, AxisTicksAreRound) {
+    const struct {
+        double low, high;
+        int most;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {2230.2, 2611.7, 7, {"2200", "2300", "2400", "2500", "2600", "2700"}},  // a DX Doppler in Hz
+        {-0.04, 0.37, 5, {"-0.2", "0.0", "0.2", "0.4"}},                        // no "-0.0"
+        {-63.2, 81.7, 7, {"-100", "-50", "0", "50", "100"}},
+        {-1.2, 1.3, 6, {"-2", "-1", "0", "1", "2"}},
+        {0.0012, 0.0049, 5, {"0.001", "0.002", "0.003", "0.004", "0.005"}},
+        {3.1, 9.9, 4, {"2.5", "5.0", "7.5", "10.0"}},
+        {5, 5, 5, {"4.0", "4.5", "5.0", "5.5", "6.0"}},  // no width: widened around the value
+        {NAN, 1, 3, {"-1", "0", "1"}},
+        {-81.5, 162.3, 2, {"-200", "0", "200"}},  // a range across 0 needs three
+        {12.0, 37.5, 3, {"0", "20", "40"}},
+    };
+    for (const auto& c : cases) {
+        const ChartTicks t = NiceTicks(c.low, c.high, c.most);
+        std::string shown;
+        for (const std::string& l : t.labels) shown += l + " ";
+        EXPECT_EQ(t.labels, c.labels) << c.low << " to " << c.high << ": " << shown;
+    }
+    // Over many ranges: within the count, covering the range, the labels the values.
+    for (int i = 0; i < 2000; ++i) {
+        const double low = std::ldexp(std::sin(i * 1.7) * 1000.0, (i % 21) - 10);
+        const double high = low + std::ldexp(std::fabs(std::cos(i * 0.3)) + 0.01, (i % 17) - 8);
+        const int most = 3 + i % 8;
+        const ChartTicks t = NiceTicks(low, high, most);
+        ASSERT_GE(t.values.size(), 2u) << low << " " << high;
+        ASSERT_LE(t.values.size(), static_cast<std::size_t>(most)) << low << " " << high;
+        EXPECT_LE(t.min, low);
+        EXPECT_GE(t.max, high);
+        for (std::size_t k = 0; k < t.values.size(); ++k) {
+            EXPECT_FALSE(t.labels[k][0] == '-' && std::stod(t.labels[k]) == 0.0) << t.labels[k];
+            EXPECT_NEAR(std::stod(t.labels[k]), t.values[k], t.step * 1e-6) << t.labels[k];
+        }
+    }
+}
+
+// A folding curve's axis runs from one end of the fold to the other.
+TEST(ChartData, EvenTicksFromEndToEnd) {
+    const struct {
+        double low, high;
+        int count;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {-90, 90, 7, {"-90", "-60", "-30", "0", "30", "60", "90"}},
+        {-90, 90, 4, {"-90", "-30", "30", "90"}},
+        {0, 1, 5, {"0.00", "0.25", "0.50", "0.75", "1.00"}},
+        {-1, 0, 4, {"-1.000", "-0.667", "-0.333", "0.000"}},  // no "-0.000"
+        {5, 5, 3, {"0.0", "0.5", "1.0"}},                     // no width
+    };
+    for (const auto& c : cases) EXPECT_EQ(EvenTicks(c.low, c.high, c.count).labels, c.labels) << c.low << " " << c.high;
+    const ChartTicks t = EvenTicks(-90, 90, 7);
+    EXPECT_EQ(t.min, -90.0);
+    EXPECT_EQ(t.max, 90.0);
+    EXPECT_EQ(t.values.back(), 90.0);
+}
+
+TEST(ChartData, TheFileStemHasNoFolderSeparator) {
+    EXPECT_EQ(ChartFileStem(BuildChartData(ExampleTable("2024/06/02", "07:00", " 10"))), "velnori-chart-20240602");
+    EXPECT_EQ(ChartFileStem(ChartData{}), "velnori-chart");
 }
 
 }  // namespace

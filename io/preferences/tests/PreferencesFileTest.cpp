@@ -58,6 +58,7 @@ TEST(Preferences, EveryChoiceComesBack) {
     p.stations["Home"].beamwidthDeg = 7.5;
     p.typedFrequency = "1296,05";  // as typed, a comma too
     p.keptZoneHours = {true, -1.0, 0.0};
+    p.dxFollow = {true, "239.255.0.1", 2238, true};
     p.mainWindow = {900, 700, 130};
     ASSERT_EQ(SavePreferences(f.path(), p), "");
     const PreferencesLoad l = LoadPreferences(f.path());
@@ -83,6 +84,10 @@ TEST(Preferences, EveryChoiceComesBack) {
     EXPECT_TRUE(q.keptZoneHours.kept);
     EXPECT_EQ(q.keptZoneHours.fileHours, -1.0);
     EXPECT_EQ(q.keptZoneHours.computerHours, 0.0);
+    EXPECT_TRUE(q.dxFollow.listen);
+    EXPECT_EQ(q.dxFollow.address, "239.255.0.1");
+    EXPECT_EQ(q.dxFollow.port, 2238);
+    EXPECT_TRUE(q.dxFollow.pickAtOnce);
     EXPECT_EQ(q.mainWindow.width, 900);
     EXPECT_EQ(q.mainWindow.height, 700);
     EXPECT_EQ(q.mainWindow.tableScalePercent, 130);
@@ -92,6 +97,9 @@ TEST(Preferences, EveryChoiceComesBack) {
     const Preferences none = LoadPreferences(f.path()).preferences;
     EXPECT_EQ(none.typedFrequency, "");
     EXPECT_FALSE(none.keptZoneHours.kept);
+    EXPECT_FALSE(none.dxFollow.listen) << "only when asked";
+    EXPECT_EQ(none.dxFollow.address, "127.0.0.1") << "this computer's programs only";
+    EXPECT_EQ(none.dxFollow.port, 2237);
     EXPECT_EQ(f.Read("velnori.ini").find("typed_frequency"), std::string::npos);
 }
 

@@ -63,8 +63,8 @@ OutlookRequest ExampleRequest(Moment start, int days, double minimum1, double mi
 }
 
 // The precise sky with the sky noise model the tool finds beside the build tree's executables.
-Outlook Find(const OutlookRequest& r) {
-    PreciseSky sky(WithDe405());
+Outlook Find(const OutlookRequest& r, double ut1MinusUtc = 0.0) {
+    PreciseSky sky(WithDe405(ut1MinusUtc));
     sky.SetBackground(InstalledSkyBackground());
     return *FindOutlook(r, sky, FixedZone(-0.375));
 }
@@ -101,6 +101,12 @@ TEST(OutlookTool, OptionsSetTheSpanAndTheLimits) {
                            f.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, -2.5, 20.0))));
+    // UT1 - UTC for the run turns the Earth under the windows.
+    const ToolRun turned = Tool({"--from", "2024-07-10", "--days=3", "--station1", "#0", "--station2", "Remote",
+                                 "--min-el1", "-2.5", "--min-el2", "20", "--csv", "--ut1-minus-utc", "0.9"},
+                                f.path());
+    EXPECT_EQ(turned.status, 0) << turned.err;
+    EXPECT_EQ(turned.out, Csv(Find(ExampleRequest(*MomentOfDate(2024, 7, 10), 3, -2.5, 20.0), 0.9)));
 }
 
 // The JSON holds what the CSV holds, window by window.

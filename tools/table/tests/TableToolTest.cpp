@@ -158,6 +158,10 @@ TEST(TableTool, ThePreciseModel) {
     r = with({"--model", "precise"});
     EXPECT_EQ(r.out, TableRowsText(PreciseExpected(WithDe405(0.75))));
     EXPECT_NE(r.out, TableRowsText(PreciseExpected()));
+    // --ut1-minus-utc over the setting.
+    r = with({"--model", "precise", "--ut1-minus-utc", "-0.5"});
+    EXPECT_EQ(r.out, TableRowsText(PreciseExpected(WithDe405(-0.5))));
+    EXPECT_EQ(with({"--ut1-minus-utc", "half"}).status, 2);
 }
 
 // --eme: the EME table of the same boxes as text with its header line (and the title line

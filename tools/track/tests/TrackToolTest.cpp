@@ -458,6 +458,7 @@ TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
         {{"--station1", "Home", "--from", "2027-01-05", "--speed", "0.5"}, "--speed \"0.5\""},
         {{"--station1", "Home", "--rig-profile", "duplex"}, "--rig-profile \"duplex\": give split, satmode or rx-only"},
         {{"--station1", "Home", "--min-step-hz", "0"}, "--min-step-hz \"0\""},
+        {{"--station1", "Home", "--ut1-minus-utc", "4000"}, "--ut1-minus-utc \"4000\": give the seconds UT1 is ahead"},
     };
     for (const Case& c : cases) {
         const ToolRun r = Run(c.args);

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +20,7 @@
 
 #include "Calendar.h"
 #include "ChartData.h"
+#include "ChartExport.h"
 #include "ClassicSky.h"
 #include "ExampleStations.h"
 #include "OutlookStripView.h"
@@ -38,6 +43,75 @@ PassTable Table(const std::string& date, const std::string& time) {
     ClassicSky sky(state, {});
     return *BuildPassTable(*ReadTableRequest(boxes, ExampleStations()), sky);
 }
+
+// A page at a printer's resolution (A4 across, 10 mm margins, 1200 dots per inch, as the
+// PDF is written) that keeps what is drawn on it: the texts, and the part of the page
+// covered.
+class PageRecorder : public QPaintDevice {
+public:
+    static constexpr int Dpi = 1200;
+    static constexpr int Width = 277 * Dpi * 10 / 254;
+    static constexpr int Height = 190 * Dpi * 10 / 254;
+
+    QStringList texts;
+    std::vector<QRectF> textBoxes;  // where each text stands on the page, as high as its letters
+    QRectF covered;
+
+    QRectF BoxOf(const QString& text) const {
+        const auto i = texts.indexOf(text);
+        return i < 0 ? QRectF() : textBoxes[static_cast<std::size_t>(i)];
+    }
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return Width;
+            case PdmHeight: return Height;
+            case PdmWidthMM: return 277;
+            case PdmHeightMM: return 190;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY: return Dpi;
+            case PdmDepth: return 32;
+            case PdmNumColors: return INT_MAX;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PageRecorder& page) : QPaintEngine(AllFeatures), page_(page) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& changed) override {
+            if (changed.state() & DirtyTransform) transform_ = changed.transform();
+        }
+        void drawPath(const QPainterPath& path) override { Cover(path.boundingRect()); }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            Cover(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+        }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Cover(r); }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            const QRectF box = transform_.mapRect(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent()));
+            page_.texts << item.text();
+            page_.textBoxes.push_back(box);
+            page_.covered |= box;
+        }
+
+    private:
+        void Cover(const QRectF& r) { page_.covered |= transform_.mapRect(r); }
+        PageRecorder& page_;
+        QTransform transform_;
+    };
+    mutable Engine engine_{*this};
+};
 
 class PassChart : public testing::Test {
 protected:
@@ -138,15 +212,18 @@ TEST_F(PassChart, FurtherCurvesWithTheirOwnAxes) {
     EXPECT_EQ(doppler->count(), 3);
     EXPECT_NEAR(offset->at(0).x(), 7.0, 1e-9);
     for (QLineSeries* s : {offset, doppler}) {
-        auto* axis = qobject_cast<QValueAxis*>(s->attachedAxes().value(1));
+        auto* axis = qobject_cast<QCategoryAxis*>(s->attachedAxes().value(1));
         ASSERT_NE(axis, nullptr);
         EXPECT_NE(axis, chart->ElevationAxis());
         EXPECT_EQ(axis->alignment(), Qt::AlignRight);
+        EXPECT_FALSE(axis->isGridLineVisible()) << "the elevations' grid alone";
     }
-    auto* dopplerAxis = qobject_cast<QValueAxis*>(doppler->attachedAxes().value(1));
+    auto* dopplerAxis = qobject_cast<QCategoryAxis*>(doppler->attachedAxes().value(1));
     EXPECT_EQ(dopplerAxis->titleText(), "Doppler, Hz");
-    EXPECT_LT(dopplerAxis->min(), -20.0);
-    EXPECT_GT(dopplerAxis->max(), 1500.0);
+    EXPECT_LE(dopplerAxis->min(), -20.0);
+    EXPECT_GE(dopplerAxis->max(), 1500.0);
+    // Round ticks: the labels are NiceTicks' over the values, no 1512.3 and no -0.0.
+    EXPECT_EQ(dopplerAxis->categoriesLabels(), (QStringList{"-500", "0", "500", "1000", "1500"}));
 
     curves.pop_back();
     EXPECT_EQ(chart->SetFurtherCurves(curves), "");
@@ -184,12 +261,53 @@ TEST_F(PassChart, SavedAsPngAndPdf) {
     EXPECT_EQ(notifier.messages.size(), 1);
 }
 
+// On paper the chart fills its page within the margins, its legends laid out as on the
+// screen: every curve named.
+TEST_F(PassChart, APageFilledWithAUsableLegend) {
+    const QSize shown = chart->Content()->size();
+    PageRecorder page;
+    {
+        QPainter painter(&page);
+        PaintChartPage(painter, QRectF(0, 0, PageRecorder::Width, PageRecorder::Height), *chart->Content(),
+                       chart->PageTitle());
+    }
+    // Each curve named in the legend in letters smaller than the title's, side by side on
+    // the page.
+    const QRectF title = page.BoxOf(chart->PageTitle());
+    ASSERT_FALSE(title.isNull());
+    QRectF before;
+    for (const char* name : {"Moon at Home", "Moon at Remote", "Sun at Home", "Both see the Moon"}) {
+        const QRectF box = page.BoxOf(name);
+        ASSERT_FALSE(box.isNull()) << name << " in " << page.texts.join(" | ").toStdString();
+        EXPECT_LT(box.height(), title.height()) << name;
+        EXPECT_GT(box.height(), title.height() / 5) << name << ": readable";
+        EXPECT_TRUE(QRectF(0, 0, PageRecorder::Width, PageRecorder::Height).contains(box)) << name;
+        if (!before.isNull()) {
+            EXPECT_FALSE(box.intersects(before)) << name << " over the name before it";
+        }
+        before = box;
+    }
+    EXPECT_EQ(chart->Content()->size(), shown) << "the window shows it as before";
+    EXPECT_GT(page.covered.width(), 0.95 * PageRecorder::Width)
+        << "across the page: " << page.covered.left() << " to " << page.covered.right();
+    EXPECT_GT(page.covered.height(), 0.95 * PageRecorder::Height) << "down the page";
+    // Within its margins (the recorder does not clip: the list's lines scrolled out of its
+    // box may reach a little below).
+    EXPECT_GE(page.covered.left(), -1);
+    EXPECT_LE(page.covered.right(), PageRecorder::Width + 1);
+    EXPECT_GE(page.covered.top(), -1);
+    EXPECT_LE(page.covered.bottom(), PageRecorder::Height * 1.02);
+}
+
 TEST_F(PassChart, PrintedOnOnePage) {
     const QString out = QString::fromStdString(folder.path() + "/printed.pdf");
     bool asked = false;
     chart->SetPrintDialog([&](QPrinter& printer) {
         asked = true;
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        // The dialog offers the document's name as the file to print to, in the folder it
+        // is in: a name without a folder separator, so printing to that file works.
+        EXPECT_EQ(printer.docName(), "velnori-chart-20240602");
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out);
         return true;
@@ -205,6 +323,75 @@ TEST_F(PassChart, PrintedOnOnePage) {
     QTest::mouseClick(Find<QPushButton>("PrintChart"), Qt::LeftButton);
     EXPECT_FALSE(folder.Exists("printed.pdf"));
     EXPECT_EQ(chart->PageTitle(), "Home / Remote, 2024/06/02 07:00 to 2024/06/03 06:50 local");
+}
+
+// The polarisation offset folds at +-90 degrees: drawn in pieces, with no line from one
+// end of its axis to the other.
+TEST_F(PassChart, AFoldingCurveDrawsNoLineAcross) {
+    const Moment start = chart->Data().utc[0];
+    const double hour = 1.0 / 24.0;
+    ChartCurve offset{"Polarisation offset", "offset, degrees", {}, {}, -90.0, 90.0};
+    for (int i = 0; i < 12; ++i) {
+        offset.utc.push_back(start + i * hour);
+        offset.values.push_back(std::remainder(60.0 + 20.0 * i, 180.0));  // 60, 80, -80, ...
+    }
+    ASSERT_EQ(chart->SetFurtherCurves({offset}), "");
+    std::vector<QLineSeries*> drawn = chart->FurtherSeries();
+    drawn.insert(drawn.end(), chart->FurtherPieces().begin(), chart->FurtherPieces().end());
+    EXPECT_GT(drawn.size(), 2u) << "cut where it folds";
+    for (QLineSeries* s : drawn) {
+        EXPECT_EQ(s->color(), drawn[0]->color());
+        for (int i = 1; i < s->count(); ++i) EXPECT_LT(std::fabs(s->at(i).y() - s->at(i - 1).y()), 90.0) << i;
+    }
+    EXPECT_EQ(chart->FurtherSeries().size(), 1u) << "one curve, named once in the legend";
+    EXPECT_EQ(qobject_cast<QCategoryAxis*>(drawn[0]->attachedAxes().value(1))->categoriesLabels(),
+              (QStringList{"-90", "-60", "-30", "0", "30", "60", "90"}))
+        << "its axis from one end of the fold to the other";
+}
+
+// However many axes stand beside the elevations, both panels' time axes stay one above the
+// other.
+TEST_F(PassChart, BothPanelsKeepTheirTimeAxesAligned) {
+    const Moment june1 = *MomentOfDate(2024, 6, 1);
+    auto aligned = [this](const char* when) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QRectF elevation = chart->Chart()->plotArea();
+        const QRectF azimuth = chart->AzimuthChart()->plotArea();
+        EXPECT_NEAR(elevation.left(), azimuth.left(), 1.0) << when;
+        EXPECT_NEAR(elevation.right(), azimuth.right(), 1.0) << when;
+        return elevation.width();
+    };
+    const double alone = aligned("the table alone");
+    const std::vector<ChartCurve> two = {
+        {"DX Doppler", "DX Doppler, Hz", {june1 + 22.0 / 24, june1 + 23.0 / 24}, {-2230.2, 2611.7}},
+        {"Polarisation offset", "offset, degrees", {june1 + 22.0 / 24, june1 + 23.0 / 24}, {-40.0, 35.0}},
+    };
+    chart->SetFurtherCurves(two);
+    EXPECT_LT(aligned("with two axes on the right"), alone - 40) << "the axes took room";
+    chart->resize(700, 600);
+    aligned("in a smaller window");
+    chart->SetFurtherCurves({});
+    aligned("the curves taken away");
+    // On paper too, where the panels are laid out anew in the page's shape.
+    chart->SetFurtherCurves(two);
+    aligned("with the curves again");
+    QRectF onPaper[2];
+    const QSize onScreen = chart->Content()->size();
+    auto keep = [&](int i) {
+        return [&, i](const QRectF& r) {
+            if (chart->Content()->size() != onScreen) onPaper[i] = r;  // laid out for the page
+        };
+    };
+    QObject::connect(chart->Chart(), &QChart::plotAreaChanged, keep(0));
+    QObject::connect(chart->AzimuthChart(), &QChart::plotAreaChanged, keep(1));
+    PageRecorder page;
+    {
+        QPainter painter(&page);
+        PaintChartPage(painter, QRectF(0, 0, PageRecorder::Width, PageRecorder::Height), *chart->Content(), "");
+    }
+    ASSERT_FALSE(onPaper[0].isNull());
+    EXPECT_NEAR(onPaper[0].left(), onPaper[1].left(), 1.0);
+    EXPECT_NEAR(onPaper[0].right(), onPaper[1].right(), 1.0);
 }
 
 // The strip shares the chart's hours: a bar is found where its window lies.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -377,6 +378,22 @@ TEST_F(Editors, TheStationsExtrasReachVelnoriIniUnderTheirNames) {
     In<QComboBox>(station, "StationZone")->setEditText("Mars/Base");
     Click(station, "StationOk");
     EXPECT_TRUE(In<QLabel>(station, "StationError")->text().contains("zone database"));
+}
+
+// At its first size the stations editor shows every column, however long a station's
+// name or zone: those give way, whole in their tooltips.
+TEST_F(Editors, EveryColumnOfTheStationsInView) {
+    folder.Write("velnori.ini", "[stations]\nsize=1\n1\\name=Remote\n1\\zone=America/Argentina/Buenos_Aires\n");
+    Start();
+    QPointer<StationEditor> editor = Stations();
+    auto* table = In<QTableWidget>(editor, "StationTable");
+    QApplication::processEvents();
+    const QHeaderView* header = table->horizontalHeader();
+    const int last = header->logicalIndex(header->count() - 1);
+    EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), table->viewport()->width())
+        << table->horizontalHeaderItem(last)->text().toStdString() << " out of view";
+    EXPECT_EQ(table->item(1, 7)->toolTip(), "America/Argentina/Buenos_Aires");
+    EXPECT_GE(header->sectionSize(7), header->fontMetrics().horizontalAdvance("Time zone"));
 }
 
 TEST_F(Editors, AnImportAppendsOrReplacesAndCancelForgetsIt) {

@@ -560,6 +560,9 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
     EXPECT_TRUE(aboutText->text().contains(QString::fromStdString(folder.path()) + "/velnori-track.log"));
     EXPECT_TRUE(aboutText->text().contains("JPL DE405, from /usr/share/casacore/data/ephemerides/DE405"));
     EXPECT_TRUE(aboutText->text().contains("17 U.S.C. 403")) << "DE405's public-domain notice";
+    EXPECT_TRUE(aboutText->text().contains("Global Sky Model 2016")) << "the sky noise model";
+    EXPECT_TRUE(aboutText->text().contains("Copyright (c) 2016 Jeff Zheng")) << "its MIT notice";
+    EXPECT_TRUE(aboutText->text().contains("Permission is hereby granted"));
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {

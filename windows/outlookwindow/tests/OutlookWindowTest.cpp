@@ -239,4 +239,31 @@ TEST_F(OutlookWindowTest, ItsPlaceAndSizeAreKept) {
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(kept.left, kept.top));
 }
 
+// The score stands beside the mark of the best days and, at the window's first width,
+// every column is in view as far as the screen allows: the window widens for them, the
+// notes give way.
+TEST_F(OutlookWindowTest, TheScoreAndEveryColumnInView) {
+    ComputeAndWait();
+    EXPECT_EQ(Table()->horizontalHeader()->visualIndex(ScoreColumn), BestColumn + 1);
+    EXPECT_EQ(Table()->horizontalHeaderItem(ScoreColumn)->text(), "Score");
+    auto inView = [&](int column) {
+        const QHeaderView* header = Table()->horizontalHeader();
+        return header->sectionViewportPosition(column) >= 0 &&
+               header->sectionViewportPosition(column) + header->sectionSize(column) <= Table()->viewport()->width();
+    };
+    EXPECT_TRUE(inView(ScoreColumn));
+    const int screen = window->screen()->availableGeometry().width();
+    bool all = true;
+    for (int c = 0; c < Table()->columnCount(); ++c) all = all && inView(c);
+    EXPECT_TRUE(all || window->frameGeometry().width() >= screen - 1)
+        << "the window widened to " << window->width() << " of " << screen;
+    // A width the user gave stays theirs.
+    window->resize(720, 400);
+    window->close();
+    Open();
+    ComputeAndWait();
+    EXPECT_EQ(window->width(), 720);
+    EXPECT_TRUE(inView(ScoreColumn));
+}
+
 }  // namespace

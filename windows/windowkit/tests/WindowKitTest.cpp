@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTableWidget>
 
 #include "FittedLabel.h"
 #include "WindowKit.h"
@@ -112,6 +114,37 @@ TEST(SpacedToWidth, TheTextIsAsWideAsAsked) {
     }
     const QFont word = SpacedToWidth(PointFont("Arial", 9.75), "DOP", 100);
     EXPECT_EQ(word.wordSpacing(), 0.0) << "no blank to widen";
+}
+
+// Every column in view: the long texts give way, the short columns keep their contents.
+TEST(FitColumnsToWidth, EveryColumnStandsInView) {
+    QTableWidget table(3, 5);
+    table.setHorizontalHeaderLabels({"Name", "Lat.", "Lon.", "Time zone", "K"});
+    const QStringList row = {"Remote Club Station of the Southern Hemisphere", "-33.52", "151.12",
+                             "America/Argentina/Buenos_Aires", "120"};
+    for (int c = 0; c < 5; ++c) table.setItem(0, c, new QTableWidgetItem(row[c]));
+    table.horizontalHeader()->setStretchLastSection(true);
+    table.resize(420, 200);
+    table.show();
+    QApplication::processEvents();
+    table.resizeColumnsToContents();
+    const int latitude = table.columnWidth(1);
+    const int zone = table.columnWidth(3);
+    KeepColumnsFitted(&table, {0, 3});
+    FitColumnsToWidth(&table, {0, 3});
+    auto rightEdge = [&table] { return table.horizontalHeader()->sectionViewportPosition(4) + table.columnWidth(4); };
+    EXPECT_LE(rightEdge(), table.viewport()->width()) << "the last column in view";
+    EXPECT_EQ(table.columnWidth(1), latitude) << "a short column keeps its contents' width";
+    EXPECT_LT(table.columnWidth(3), zone) << "the zone gives";
+    EXPECT_TRUE(table.horizontalHeader()->stretchLastSection()) << "as it was";
+
+    table.resize(900, 200);  // room for all: each as wide as its contents
+    QApplication::processEvents();
+    EXPECT_EQ(table.columnWidth(3), zone);
+    table.resize(150, 200);  // too narrow for even the titles: the giving ones at their titles
+    QApplication::processEvents();
+    EXPECT_GE(table.columnWidth(0), QFontMetrics(table.horizontalHeader()->font()).horizontalAdvance("Name"));
+    EXPECT_EQ(table.columnWidth(1), latitude);
 }
 
 }  // namespace
