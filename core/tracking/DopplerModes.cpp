@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <vector>
 
 #include "Doppler.h"
+#include "ListNames.h"
 
 namespace velnori {
 
@@ -35,13 +35,8 @@ constexpr std::array<DopplerModeInfo, 4> Modes = {{
      }},
 }};
 
-constexpr bool InTheOrderOfTheModes() {
-    for (std::size_t i = 0; i < Modes.size(); ++i) {
-        if (static_cast<std::size_t>(Modes[i].mode) != i) return false;
-    }
-    return true;
-}
-static_assert(InTheOrderOfTheModes(), "DopplerModes lists each mode at the place of its value");
+static_assert(InTheOrderOfTheEnum(Modes, &DopplerModeInfo::mode),
+              "DopplerModes lists each mode at the place of its value");
 
 }  // namespace
 
@@ -69,16 +64,8 @@ std::optional<DopplerMode> ReadDopplerMode(std::string_view name) {
 }
 
 std::string DopplerModeNames(std::string_view separator, std::string_view last, bool onlyNeedingStation2) {
-    std::vector<std::string_view> names;
-    for (const DopplerModeInfo& m : Modes) {
-        if (!onlyNeedingStation2 || m.needsStation2) names.push_back(m.name);
-    }
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? last : separator;
-        text += names[i];
-    }
-    return text;
+    return ListNames(DopplerModes(), separator, last,
+                     [&](const DopplerModeInfo& m) { return !onlyNeedingStation2 || m.needsStation2; });
 }
 
 std::string DopplerModeSentence(const DopplerModeInfo& info) {

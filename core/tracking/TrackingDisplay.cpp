@@ -82,6 +82,7 @@ TrackingTexts TrackingDisplay::Texts(TrackingPhase phase, std::optional<Moment> 
     if (latest_->event == TrackingEvent::Update) {
         t.moon =
             TargetTitle(latest_->target) + " " + AzEl(latest_->targetAt.azimuthDeg, latest_->targetAt.elevationDeg);
+        if (latest_->chosen) t.moon += " (" + ColdSkyPointText(*latest_->chosen) + ")";
     }
     if (next_ && phase == TrackingPhase::Running) {
         static const char* const kinds[] = {"rise", "set", "set and park"};

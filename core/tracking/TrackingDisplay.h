@@ -18,7 +18,8 @@ enum class TrackingPhase {
 // What the Tracking window shows, one text per label.
 struct TrackingTexts {
     std::string session;        // "tracking: 3 updates, the latest at 2027-01-05T06:00:00Z", "stopped"
-    std::string moon;           // the target at station 1 at the latest update, "Moon az 123.46°, el 23.46°"
+    std::string moon;           // the target at station 1 at the latest update, "Moon az 123.46°, el 23.46°";
+                                // the coldest sky with its point after it (ColdSkyPointText)
     std::string nextEvent;      // "set at 2027-01-05T12:03:10Z, in 6 h 03 min", or empty
     std::string rotator;        // "connected", "not connected", "not used"; "-" before the first update
     bool rotatorFault = false;  // the latest update had a fault of the rotator: shown in colour

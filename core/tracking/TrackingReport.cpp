@@ -102,15 +102,6 @@ std::string RadioLog(const RadioStatus& r) {
 
 }  // namespace
 
-std::string TargetTitle(TargetKind kind) {
-    switch (kind) {
-        case TargetKind::Sun: return "Sun";
-        case TargetKind::ColdSky: return "Cold sky";
-        case TargetKind::Moon: break;
-    }
-    return "Moon";
-}
-
 std::string RotatorState(const RotatorStatus& r) {
     if (!r.used) return "not used";
     if (!r.connected || !r.error.empty()) return "fault";
@@ -146,6 +137,12 @@ std::string ReportJsonLine(const TrackingReport& report) {
     std::string line = "{\"utc\": \"" + UtcText(report.utc) + "\"";
     line += ", \"event\": " + std::string(report.event == TrackingEvent::Park ? "\"park\"" : "\"update\"");
     line += ", \"target\": \"" + std::string(TargetName(report.target)) + "\"";
+    if (const auto& c = report.chosen) {
+        line += ", \"target_ra_h\": " + Fixed(c->rightAscensionHours, 5);
+        line += ", \"target_dec_deg\": " + Fixed(c->declinationDeg, 3);
+        line += ", \"sky_temperature_k\": " + Fixed(c->skyTemperatureK, 1);
+        line += ", \"moon_distance_deg\": " + Fixed(c->moonDistanceDeg, 2);
+    }
     line += ", \"azimuth_deg\": " + Degrees(report.targetAt.azimuthDeg);
     line += ", \"elevation_deg\": " + Degrees(report.targetAt.elevationDeg);
     line += ", \"rx_hz\": " + (doppler ? std::to_string(doppler->rxHz) : std::string("null"));
@@ -165,7 +162,8 @@ std::string ReportJsonLine(const TrackingReport& report) {
 
 std::string ReportLogLine(const TrackingReport& report) {
     const std::string head = UtcText(report.utc) + (report.event == TrackingEvent::Park ? " park" : "");
-    return head + " " + TargetTitle(report.target) + " az " + Degrees(report.targetAt.azimuthDeg) + " el " +
+    const std::string chosen = report.chosen ? " (" + ColdSkyChoiceText(*report.chosen) + ")" : "";
+    return head + " " + TargetTitle(report.target) + chosen + " az " + Degrees(report.targetAt.azimuthDeg) + " el " +
            Degrees(report.targetAt.elevationDeg) + " | rotator: " + RotatorLog(report.rotator) +
            " | radio: " + RadioLog(report.radio);
 }

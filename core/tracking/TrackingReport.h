@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ColdSky.h"
 #include "Moment.h"
 #include "MoonForTracking.h"
 #include "Rotator.h"
@@ -56,7 +57,8 @@ struct TrackingReport {
     Moment utc = 0.0;  // days since 1899-12-30 00:00 UTC
     TrackingEvent event = TrackingEvent::Update;
     TargetKind target = TargetKind::Moon;
-    Pointing targetAt;  // the target at station 1 (NaN where not known)
+    Pointing targetAt;                    // the target at station 1 (NaN where not known)
+    std::optional<ColdSkyChoice> chosen;  // the coldest sky's point, chosen as the session started
     MoonForTracking moon;
     std::optional<NextEvent> next;  // the target's next rise or set (a park with it), when planned
     RotatorStatus rotator;
@@ -83,18 +85,20 @@ std::string RadioState(const RadioStatus& radio);
 // what was sent to the rotator at this update in its own frame (null when nothing);
 // the states as RotatorState and RadioState give them, with their message (the error, or
 // why it waits; null when there is none); "rotator" and "rig" are "ok", the error, or "not
-// used". Strings are escaped as JSON asks, numbers written the same in every locale.
+// used". With the coldest sky as target, after "target": the point chosen, "target_ra_h"
+// (five decimals) and "target_dec_deg", its "sky_temperature_k" (one decimal) and its
+// "moon_distance_deg" (two). Strings are escaped as JSON asks, numbers written the same in
+// every locale.
 std::string ReportJsonLine(const TrackingReport& report);
 
 // The report as one line of the tracking log, without the line end: the moment, the
 // target, and for each device what was sent, that nothing had to be, or what went wrong:
 //   2027-01-05T06:00:00Z Moon az 123.456 el 23.456 | rotator: sent az 123.456 el 23.456 |
 //   radio: rx 10368093083 Hz, split tx 10368100000 Hz
-// A park line starts "park" after the moment.
+// A park line starts "park" after the moment. The coldest sky's point follows its title
+// in brackets (ColdSkyChoiceText): "Coldest sky (RA 1.234 h, Dec -5.67 deg, 35.2 K at
+// 144.000 MHz, 12.3 deg from the Moon) az ...".
 std::string ReportLogLine(const TrackingReport& report);
-
-// The target as the lines name it: "Moon", "Sun", "Cold sky".
-std::string TargetTitle(TargetKind kind);
 
 // A moment in UTC as "2027-01-05T06:00:00Z", rounded to the second.
 std::string UtcText(Moment utc);

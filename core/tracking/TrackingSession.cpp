@@ -111,7 +111,8 @@ struct TrackingSession::Worker {
     std::unique_ptr<Radio> radio;
     MoonSource moon;
     TargetSource target;  // null: the Moon
-    double speed = 1.0;   // program seconds per second
+    std::optional<ColdSkyChoice> chosen;
+    double speed = 1.0;  // program seconds per second
     const Clock* clock = nullptr;
     std::string logPath;
     std::function<void(const TrackingReport&)> listener;
@@ -153,7 +154,10 @@ TrackingSession::TrackingSession(TrackingSettings settings, std::unique_ptr<Rota
 
 TrackingSession::~TrackingSession() { Stop(); }
 
-void TrackingSession::SetTarget(TargetSource target) { worker_->target = std::move(target); }
+void TrackingSession::SetTarget(TargetSource target, std::optional<ColdSkyChoice> chosen) {
+    worker_->target = std::move(target);
+    worker_->chosen = std::move(chosen);
+}
 
 void TrackingSession::SetSpeed(double programSecondsPerSecond) { worker_->speed = programSecondsPerSecond; }
 
@@ -291,7 +295,9 @@ void TrackingSession::Worker::RunUpdate(TrackingUpdater& updater) {
         if (target) place = target(utc);
     }
     if (resetOffsets.exchange(false)) updater.ResetOffsets();
-    Publish(updater.Update(utc, at, place), updater);
+    TrackingReport report = updater.Update(utc, at, place);
+    report.chosen = chosen;
+    Publish(report, updater);
 }
 
 void TrackingSession::Worker::RunPark(TrackingUpdater& updater) {

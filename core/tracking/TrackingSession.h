@@ -59,10 +59,11 @@ public:
     void SetReportListener(std::function<void(const TrackingReport&)> listener);
 
     // What the antenna follows, when not the Moon of the Moon source: the target's place at
-    // a moment (TrackingTarget.h); set it while the session is stopped. Called on the
-    // worker thread, also for the moments ahead that plan a pass, and never once Stop has
-    // returned.
-    void SetTarget(TargetSource target);
+    // a moment (TrackingTarget.h), and the coldest sky's point when it was chosen, which
+    // every update's report then carries; set it while the session is stopped. Called on
+    // the worker thread, also for the moments ahead that plan a pass, and never once Stop
+    // has returned.
+    void SetTarget(TargetSource target, std::optional<ColdSkyChoice> chosen = std::nullopt);
 
     // How fast the clock runs: program seconds per second (1 for real time; a dry run of a
     // pass from a moment of its own runs faster). The interval counts the program clock's

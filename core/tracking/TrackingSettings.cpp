@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Moment.h"
+#include "SkyNoiseModel.h"
 
 namespace velnori {
 
@@ -35,54 +36,6 @@ std::optional<double> NumberOf(std::string_view text) {
 }
 
 }  // namespace
-
-const std::vector<RadioProfileInfo>& RadioProfiles() {
-    static const std::vector<RadioProfileInfo> profiles = {
-        {RadioProfile::Split, "split", "receive on the current VFO, transmit on the split VFO"},
-        {RadioProfile::SatMode, "satmode", "Hamlib's satellite mode: receive on the Sub VFO, transmit on the Main VFO"},
-        {RadioProfile::ReceiveOnly, "rx-only", "the receive frequency only; transmit is never touched"},
-    };
-    return profiles;
-}
-
-std::string_view RadioProfileName(RadioProfile profile) {
-    for (const RadioProfileInfo& p : RadioProfiles()) {
-        if (p.profile == profile) return p.name;
-    }
-    return "split";
-}
-
-std::optional<RadioProfile> ReadRadioProfile(std::string_view name) {
-    for (const RadioProfileInfo& p : RadioProfiles()) {
-        if (p.name == name) return p.profile;
-    }
-    return std::nullopt;
-}
-
-std::string_view TargetName(TargetKind kind) {
-    switch (kind) {
-        case TargetKind::Sun: return "sun";
-        case TargetKind::ColdSky: return "cold-sky";
-        case TargetKind::Moon: break;
-    }
-    return "moon";
-}
-
-std::optional<TargetKind> ReadTargetKind(std::string_view name) {
-    for (const TargetKind k : {TargetKind::Moon, TargetKind::Sun, TargetKind::ColdSky}) {
-        if (TargetName(k) == name) return k;
-    }
-    return std::nullopt;
-}
-
-std::string TargetPhrase(TargetKind kind) {
-    switch (kind) {
-        case TargetKind::Sun: return "the Sun";
-        case TargetKind::ColdSky: return "the cold sky";
-        case TargetKind::Moon: break;
-    }
-    return "the Moon";
-}
 
 double RotatorDeadband(const RotatorSettings& s) {
     if (s.deadbandDeg) return *s.deadbandDeg;
@@ -143,7 +96,9 @@ std::string HorizonText(const HorizonProfile& horizon) {
     return text;
 }
 
-bool TracksRadio(const TrackingSettings& s) { return TunesRadio(s.radio.doppler) && s.target.kind == TargetKind::Moon; }
+bool TracksRadio(const TrackingSettings& s) {
+    return TunesRadio(s.radio.doppler) && TargetOf(s.target.kind).radioFollows;
+}
 
 std::optional<std::string> TrackingSettingsProblem(const TrackingSettings& s) {
     const auto finite = [](double v) { return std::isfinite(v); };
@@ -194,12 +149,18 @@ std::optional<std::string> TrackingSettingsProblem(const TrackingSettings& s) {
     if (s.radio.minimumStepHz < 1 || s.radio.minimumStepHz > LargestRadioStepHz) {
         return "the radio's least step must be a number of hertz from 1 to 1000000";
     }
-    if (s.target.kind == TargetKind::ColdSky &&
+    if (TargetOf(s.target.kind).needs == TargetNeeds::Point &&
         (!finite(s.target.rightAscensionHours) || !finite(s.target.declinationDeg) ||
          s.target.rightAscensionHours < 0.0 || s.target.rightAscensionHours >= 24.0 ||
          std::fabs(s.target.declinationDeg) > 90.0)) {
         return "the cold-sky point must be a right ascension of 0 to below 24 hours and a declination of -90 to 90 "
                "degrees";
+    }
+    if (TargetOf(s.target.kind).needs == TargetNeeds::SkyNoise &&
+        !(s.radio.frequencyHz >= static_cast<std::int64_t>(LowestSkyNoiseMHz * 1e6) &&
+          s.radio.frequencyHz <= static_cast<std::int64_t>(HighestSkyNoiseMHz * 1e6))) {
+        return TargetPhrase(s.target.kind) + " is sought at the radio frequency, which must be from 10 to 10000 MHz " +
+               "for the sky noise model";
     }
     if (s.timeoutMs < 1) return "the device timeout must be a number of milliseconds, 1 or more";
     if (s.retries < 0) return "the device retries must be a count, 0 or more";

@@ -8,7 +8,9 @@
 
 #include "DopplerModes.h"
 #include "Expected.h"
+#include "RadioProfiles.h"
 #include "Rotator.h"
+#include "TargetKinds.h"
 
 namespace velnori {
 
@@ -58,24 +60,6 @@ struct RotatorSettings {
     bool operator==(const RotatorSettings&) const = default;
 };
 
-// How the radio takes its two frequencies.
-enum class RadioProfile {
-    Split,        // receive on the current VFO, transmit on the split VFO (split switched on)
-    SatMode,      // Hamlib's satellite mode (RIG_FUNC_SATMODE): receive on Sub, transmit on Main
-    ReceiveOnly,  // the receive frequency only; transmit is never touched
-};
-
-struct RadioProfileInfo {
-    RadioProfile profile;
-    std::string_view name;         // as velnori.ini and the command line write it
-    std::string_view description;  // a phrase for the usage text and the tooltip
-};
-
-// Every profile, in the order of RadioProfile.
-const std::vector<RadioProfileInfo>& RadioProfiles();
-std::string_view RadioProfileName(RadioProfile profile);
-std::optional<RadioProfile> ReadRadioProfile(std::string_view name);
-
 struct RadioSettings {
     int model = 2;                          // Hamlib rig model: 2 is NET rigctl, 0 no radio
     std::string device = "127.0.0.1:4532";  // a serial device path, or host:port of a rigctld
@@ -88,13 +72,7 @@ struct RadioSettings {
     bool operator==(const RadioSettings&) const = default;
 };
 
-// What the antenna follows.
-enum class TargetKind {
-    Moon,
-    Sun,      // the Sun's noise, to check the station
-    ColdSky,  // a point of the sky given by right ascension and declination
-};
-
+// What the antenna follows (TargetKinds), and the point it follows as the cold sky.
 struct TrackingTarget {
     TargetKind kind = TargetKind::Moon;
     double rightAscensionHours = 0.0;  // the cold-sky point, J2000 (ICRS), 0 to 24 hours
@@ -102,12 +80,6 @@ struct TrackingTarget {
 
     bool operator==(const TrackingTarget&) const = default;
 };
-
-// "moon", "sun", "cold-sky": as velnori.ini and the command line write them.
-std::string_view TargetName(TargetKind kind);
-std::optional<TargetKind> ReadTargetKind(std::string_view name);
-// How messages name it: "the Moon", "the Sun", "the cold sky".
-std::string TargetPhrase(TargetKind kind);
 
 struct TrackingSettings {
     RotatorSettings rotator;
@@ -138,8 +110,9 @@ Expected<HorizonProfile, std::string> ReadHorizon(std::string_view text);
 // The profile as ReadHorizon takes it, "" when empty.
 std::string HorizonText(const HorizonProfile& horizon);
 
-// Whether the radio is driven at all: a Doppler mode that tunes it, and the Moon as target
-// (the Sun's noise and the cold sky are listened to where the radio stands).
+// Whether the radio is driven at all: a Doppler mode that tunes it, and a target the radio
+// follows (TargetKinds: the Moon; the Sun's noise and the cold sky are listened to where the
+// radio stands).
 bool TracksRadio(const TrackingSettings& settings);
 
 // The longest one call of a device may take, in ms: the device's own wait for each try
@@ -154,8 +127,8 @@ int DeviceCallDeadlineMs(int timeoutMs, int retries);
 // degrees, the azimuth range at least 1 degree wide and within -360 to 720, the park
 // position's elevation within -90 to 90, the offsets within 30 degrees, the frequency
 // from 1 Hz to 10^12 Hz when the Doppler mode tunes the radio, the radio's step from 1 Hz,
-// the cold-sky point within its ranges, the timeout at least 1 ms and the retries at
-// least 0. Non-finite numbers are problems.
+// the cold-sky point within its ranges, the frequency within the sky noise model's 10 MHz
+// to 10 GHz for the coldest sky, the timeout at least 1 ms and the retries at least 0. Non-finite numbers are problems.
 std::optional<std::string> TrackingSettingsProblem(const TrackingSettings& settings);
 
 }  // namespace velnori

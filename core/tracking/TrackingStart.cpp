@@ -42,4 +42,17 @@ Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, c
     return std::move(*moon);
 }
 
+Expected<PreparedTarget, std::string> TrackingTargetOfBoxes(const InputBoxes& boxes, const DataFiles& data,
+                                                            const TrackingSettings& settings,
+                                                            std::shared_ptr<const Sky> sky, Moment startUtc,
+                                                            const StationExtrasByName& extras) {
+    if (settings.target.kind == TargetKind::Moon) return PreparedTarget{};
+    auto one = StationOfBox(data, boxes.station1, boxes.station1Text, InputBox::Station1);
+    if (!one) return "Tracking could not start. " + one.error().message;
+    one->extras = ExtrasNamed(extras, one->name);
+    auto target = PrepareTarget(std::move(sky), SiteOf(*one), settings, startUtc);
+    if (!target) return "Tracking could not start: " + target.error() + ".";
+    return std::move(*target);
+}
+
 }  // namespace velnori

@@ -10,6 +10,7 @@
 
 #include "Sky.h"
 #include "TrackingSettings.h"
+#include "TrackingTarget.h"
 
 namespace velnori {
 
@@ -34,5 +35,14 @@ TrackingSettings TrackingSettingsShownFirst(const TrackingSettings& saved, const
 Expected<MoonSource, std::string> TrackingMoonOfBoxes(const InputBoxes& boxes, const DataFiles& data, DopplerMode mode,
                                                       std::shared_ptr<const Sky> sky,
                                                       const StationExtrasByName& extras = {});
+
+// The target of a session for station 1 of the boxes (PrepareTarget at its place, as the
+// Moon's), the session starting at startUtc: for the coldest sky, the point chosen then.
+// Refused as TrackingMoonOfBoxes refuses station 1, or with "Tracking could not start: "
+// and what PrepareTarget refused, with a full stop.
+Expected<PreparedTarget, std::string> TrackingTargetOfBoxes(const InputBoxes& boxes, const DataFiles& data,
+                                                            const TrackingSettings& settings,
+                                                            std::shared_ptr<const Sky> sky, Moment startUtc,
+                                                            const StationExtrasByName& extras = {});
 
 }  // namespace velnori

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "FrequencyText.h"
+
 namespace velnori {
 
 namespace {
@@ -14,12 +16,9 @@ constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 double Dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-// A fixed direction of the celestial frame as the station sees it at the moment.
-Pointing FixedDirection(const GeocentricSky& sky, const PreparedSite& site, double rightAscensionHours,
-                        double declinationDeg) {
-    const double ra = rightAscensionHours * 15.0 / DegreesPerRadian;
-    const double dec = declinationDeg / DegreesPerRadian;
-    const Vector3 celestial{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}  // namespace
+
+Pointing HorizonPlaceOf(const GeocentricSky& sky, const PreparedSite& site, const Vector3& celestial) {
     Vector3 terrestrial{};
     for (int i = 0; i < 3; ++i) terrestrial[i] = Dot(sky.celestialToTerrestrial[i], celestial);
     const double east = Dot(terrestrial, site.east);
@@ -30,26 +29,44 @@ Pointing FixedDirection(const GeocentricSky& sky, const PreparedSite& site, doub
     return {azimuth, std::asin(std::clamp(up, -1.0, 1.0)) * DegreesPerRadian};
 }
 
-}  // namespace
-
 Expected<TargetSource, std::string> SkyTargetSource(std::shared_ptr<const Sky> sky, const Site& station1,
                                                     const TrackingTarget& target) {
     if (auto problem = CheckSkyOptions(sky->Options())) return problem->message;
     const auto site = PrepareSite(station1);
     if (!site) return "station 1: " + site.error().message;
-    return TargetSource([one = *site, target, sky = std::move(sky)](Moment utc) {
+    const double ra = target.rightAscensionHours * 15.0 / DegreesPerRadian;
+    const double dec = target.declinationDeg / DegreesPerRadian;
+    const Vector3 point{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+    return TargetSource([one = *site, kind = target.kind, point, sky = std::move(sky)](Moment utc) {
         const auto geocentric = sky->GeocentricAt(utc);
         if (!geocentric) {
             constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
             return Pointing{unknown, unknown};
         }
-        if (target.kind == TargetKind::ColdSky) {
-            return FixedDirection(*geocentric, one, target.rightAscensionHours, target.declinationDeg);
-        }
+        if (FixedInTheSky(kind)) return HorizonPlaceOf(*geocentric, one, point);
         const SkyAtSite seen = SeenFrom(*geocentric, one);
-        if (target.kind == TargetKind::Sun) return Pointing{seen.sun.azimuthDeg, seen.sun.elevationDeg};
+        if (kind == TargetKind::Sun) return Pointing{seen.sun.azimuthDeg, seen.sun.elevationDeg};
         return Pointing{seen.moon.azimuthDeg, seen.moon.elevationDeg};
     });
+}
+
+Expected<PreparedTarget, std::string> PrepareTarget(std::shared_ptr<const Sky> sky, const Site& station1,
+                                                    const TrackingSettings& settings, Moment startUtc) {
+    PreparedTarget prepared;
+    TrackingTarget target = settings.target;
+    if (target.kind == TargetKind::Moon) return prepared;
+    if (TargetOf(target.kind).needs == TargetNeeds::SkyNoise) {
+        auto chosen =
+            ChooseColdestSky(*sky, station1, settings.rotator, MegahertzOfHertz(settings.radio.frequencyHz), startUtc);
+        if (!chosen) return chosen.error();
+        target.rightAscensionHours = chosen->rightAscensionHours;
+        target.declinationDeg = chosen->declinationDeg;
+        prepared.chosen = *chosen;
+    }
+    auto source = SkyTargetSource(std::move(sky), station1, target);
+    if (!source) return source.error();
+    prepared.source = std::move(*source);
+    return prepared;
 }
 
 }  // namespace velnori

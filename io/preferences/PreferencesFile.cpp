@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FileAccess.h"
+#include "ListNames.h"
 #include "TextQuote.h"
 
 namespace velnori {
@@ -256,22 +257,15 @@ TrackingSettings ReadTracking(Reader& read) {
 
     t.radio.model = read.Integer("rig_model", d.radio.model, 0, HighestHamlibModel);
     t.radio.device = read.Words("rig_device", d.radio.device);
-    std::vector<std::string_view> modeNames;
-    for (const DopplerModeInfo& m : DopplerModes()) modeNames.push_back(m.name);
-    const int mode = read.Choice("doppler", modeNames, static_cast<int>(d.radio.doppler));
-    t.radio.doppler = DopplerModeAt(mode);
+    t.radio.doppler =
+        DopplerModeAt(read.Choice("doppler", NamesInOrder(DopplerModes()), static_cast<int>(d.radio.doppler)));
     t.radio.frequencyHz = read.LongInteger("frequency_hz", d.radio.frequencyHz, 0, HighestTrackingFrequencyHz);
-    std::vector<std::string_view> profileNames;
-    for (const RadioProfileInfo& p : RadioProfiles()) profileNames.push_back(p.name);
-    t.radio.profile = RadioProfiles()[static_cast<std::size_t>(
-                                          read.Choice("rig_profile", profileNames, static_cast<int>(d.radio.profile)))]
-                          .profile;
+    t.radio.profile =
+        RadioProfileAt(read.Choice("rig_profile", NamesInOrder(RadioProfiles()), static_cast<int>(d.radio.profile)));
     t.radio.minimumStepHz = read.LongInteger("min_step_hz", d.radio.minimumStepHz, 1, LargestRadioStepHz);
     t.radio.changeWhileTransmitting = read.Flag("change_while_transmitting", d.radio.changeWhileTransmitting);
 
-    const std::vector<std::string_view> targets = {TargetName(TargetKind::Moon), TargetName(TargetKind::Sun),
-                                                   TargetName(TargetKind::ColdSky)};
-    t.target.kind = static_cast<TargetKind>(read.Choice("target", targets, 0));
+    t.target.kind = TargetKindAt(read.Choice("target", NamesInOrder(TargetKinds()), static_cast<int>(d.target.kind)));
     t.target.rightAscensionHours = read.Number("cold_sky_ra_h", 0.0, 0.0, 23.999999);
     t.target.declinationDeg = read.Number("cold_sky_dec_deg", 0.0, -90.0, 90.0);
     t.intervalSeconds =

@@ -61,11 +61,14 @@ std::string Place(const Station& s) {
 
 }  // namespace
 
-std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath) {
+std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath,
+                             const std::optional<ColdSkyChoice>& chosen) {
     const TrackingSettings& s = run.settings;
     const RotatorSettings& r = s.rotator;
     std::string target = TargetPhrase(s.target.kind);
-    if (s.target.kind == TargetKind::ColdSky) {
+    if (chosen) {
+        target += " (" + ColdSkyChoiceText(*chosen) + ")";
+    } else if (TargetOf(s.target.kind).needs == TargetNeeds::Point) {
         target += " at RA " + Fixed(s.target.rightAscensionHours, 3) + " h, Dec " + Fixed(s.target.declinationDeg, 2) +
                   " deg";
     }
@@ -97,7 +100,7 @@ std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath) {
                 " on " + MegahertzText(s.radio.frequencyHz) + " MHz, " + std::string(RadioProfileName(s.radio.profile));
             if (s.radio.changeWhileTransmitting) line += ", also while transmitting";
         } else if (TunesRadio(s.radio.doppler)) {
-            line += " (left alone: the target is not the Moon)";
+            line += " (left alone: the target is not " + TargetsTheRadioFollows() + ")";
         }
     }
     line += "; every " + Fixed(s.intervalSeconds, 1) + " s";

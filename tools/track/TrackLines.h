@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 
 namespace velnori {
 
-// The first line velnori-track prints for people: the station, the devices with their
-// settings, the interval and where the log goes.
-std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath);
+// The first line velnori-track prints for people: the target (the coldest sky with the
+// point chosen), the station, the devices with their settings, the interval and where the
+// log goes.
+std::string TrackHeadingLine(const TrackRun& run, const std::string& logPath,
+                             const std::optional<ColdSkyChoice>& chosen = std::nullopt);
 
 // One update as a line for people, without the line end:
 //   2027-01-05T06:00:00Z  Moon az 123.46 el 23.46 | rotator sent az 123.46 el 23.46 |

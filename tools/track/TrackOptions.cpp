@@ -103,7 +103,7 @@ std::optional<std::string> ReadDevice(const Options& options, const DeviceOption
     return std::nullopt;
 }
 
-// Each Doppler mode on lines of its own, within the width of the other help lines.
+// Each radio profile on lines of its own, within the width of the other help lines.
 std::string ProfileHelp() {
     std::string help;
     for (const RadioProfileInfo& p : RadioProfiles()) {
@@ -111,6 +111,18 @@ std::string ProfileHelp() {
         help += WrapWords(std::string(p.name) + ": " + std::string(p.description), 61);
     }
     return help;
+}
+
+// Each target on lines of its own, and which the radio follows.
+std::string TargetHelp() {
+    std::string help;
+    for (const TargetInfo& t : TargetKinds()) {
+        std::string line = std::string(t.name) + ": " + std::string(t.description);
+        if (t.needs == TargetNeeds::Point) line += " (--cold-sky)";
+        if (t.needs == TargetNeeds::SkyNoise) line += " at --freq";
+        help += WrapWords(line + ";", 61) + '\n';
+    }
+    return help + "the radio follows the Doppler of " + TargetsTheRadioFollows() + " only";
 }
 
 std::string DopplerHelp() {
@@ -163,7 +175,7 @@ const OptionTable& TrackToolOptions() {
             {"--park-when-set", "", "park also when the target sets"},
             {"--az-offset", "DEG", "added to the azimuth sent (a dish's calibration)"},
             {"--el-offset", "DEG", "added to the elevation sent"},
-            {"--target", "T", "moon, sun (its noise) or cold-sky; the radio follows\nthe Doppler of the Moon only"},
+            {"--target", "T", TargetHelp()},
             {"--cold-sky", "RA,DEC", "the cold-sky point: right ascension in hours and\ndeclination in degrees, J2000"},
             {"--from", "TIME", "a dry run: the program clock starts at this RFC 3339\ntime (2027-01-05T06:00:00Z) ..."},
             {"--speed", "X", "... and runs X times as fast (1 to 100000); --interval\nand --for count its seconds"},
@@ -289,7 +301,7 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
     }
     if (const auto target = options.Value("--target")) {
         const auto kind = ReadTargetKind(*target);
-        if (!kind) return "--target \"" + *target + "\": give moon, sun or cold-sky";
+        if (!kind) return "--target \"" + *target + "\": give " + TargetNames(", ", " or ");
         s.target.kind = *kind;
     }
     if (options.Value("--cold-sky")) {
@@ -301,14 +313,14 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
         if (point->first < 0.0 || point->first >= 24.0 || std::fabs(point->second) > 90.0) {
             return "--cold-sky \"" + *options.Value("--cold-sky") + "\": give " + takes;
         }
-        if (options.Value("--target") && s.target.kind != TargetKind::ColdSky) {
+        if (options.Value("--target") && TargetOf(s.target.kind).needs != TargetNeeds::Point) {
             return "--cold-sky and --target " + *options.Value("--target") + " do not go together";
         }
         s.target = TrackingTarget{TargetKind::ColdSky, point->first, point->second};
     }
     if (const auto profile = options.Value("--rig-profile")) {
         const auto read = ReadRadioProfile(*profile);
-        if (!read) return "--rig-profile \"" + *profile + "\": give split, satmode or rx-only";
+        if (!read) return "--rig-profile \"" + *profile + "\": give " + RadioProfileNames(", ", " or ");
         s.radio.profile = *read;
     }
     if (const auto step = options.Value("--min-step-hz")) {
@@ -353,6 +365,11 @@ Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const Track
     }
     if (TracksRadio(s) && s.radio.frequencyHz == 0) {
         return mode + " needs the frequency: give --freq MHZ (velnori.ini keeps none)";
+    }
+
+    if (TargetOf(s.target.kind).needs == TargetNeeds::SkyNoise && s.radio.frequencyHz == 0) {
+        return "--target " + std::string(TargetName(s.target.kind)) + FromIni(options, "--target", "target") +
+               " needs the frequency to look for the coldest sky at: give --freq MHZ (velnori.ini keeps none)";
     }
 
     if (auto problem = TrackingSettingsProblem(s)) return *problem;

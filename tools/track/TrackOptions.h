@@ -39,14 +39,14 @@ const OptionTable& TrackToolOptions();
 //   (0.1 to 86400); --min-el DEG (-90 to 90); --once or --for SECONDS (above 0); --json;
 //   the rotator's --az-range MIN,MAX, --deadband DEG, --beamwidth DEG, --min-move-interval
 //   S, --horizon AZ:EL,... (or none), --park AZ,EL (or none), --park-when-set, --az-offset
-//   and --el-offset DEG; --target moon|sun|cold-sky and --cold-sky RA,DEC (hours, degrees;
-//   it also makes cold-sky the target); --from ISO and --speed X (1 to 100000) for a dry
+//   and --el-offset DEG; --target and a target's name (TargetKinds) and --cold-sky RA,DEC
+//   (hours, degrees; it also makes cold-sky the target); --from ISO and --speed X (1 to 100000) for a dry
 //   run; the radio's --rig-profile, --min-step-hz HZ and --change-while-tx. With no radio
 //   (--rig none, or model 0) the Doppler mode plays no part and is taken as none.
 // Gives the run, or the line for stderr naming the option and what it takes: also for an
 // address and a model given together, a port without its model, --once with --for, the
-// Dx mode without station 2, a Doppler mode without a frequency, and any setting the
-// session would refuse.
+// Dx mode without station 2, a Doppler mode or the coldest sky without a frequency, and
+// any setting the session would refuse.
 // The stations take the extras velnori.ini keeps under their names (an exact place and
 // height win over the list's minute).
 Expected<TrackRun, std::string> ReadTrackRun(const Options& options, const TrackingSettings& saved,

@@ -86,17 +86,12 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     InitConstants(state);
     const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
     if (!skyOptions) return fail(skyOptions.error());
-    const std::shared_ptr<const Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
+    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
+    sky->SetBackground(program.background);
     const auto moon =
         SkyMoonSource(sky, SiteOf(run->station1), run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
     if (!moon) return fail(moon.error());
     const TrackingSettings& settings = run->settings;
-    std::optional<TargetSource> target;
-    if (settings.target.kind != TargetKind::Moon) {
-        auto source = SkyTargetSource(sky, SiteOf(run->station1), settings.target);
-        if (!source) return fail(source.error());
-        target = std::move(*source);
-    }
 
     auto rotator = MakeHamlibRotator(settings);
     auto radio = MakeHamlibRadio(settings);
@@ -108,9 +103,12 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     std::optional<ReplayClock> replay;
     if (run->fromUtc) replay.emplace(programClock, *run->fromUtc, run->speed);
     const Clock& sessionClock = replay ? static_cast<const Clock&>(*replay) : programClock;
+    // The target; the coldest sky is chosen once, where the session starts.
+    const auto target = PrepareTarget(sky, SiteOf(run->station1), settings, sessionClock.UtcNow());
+    if (!target) return fail(target.error());
     TrackingSession session(settings, std::move(rotator), std::move(radio), *moon, sessionClock, logPath);
     session.SetSpeed(run->speed);
-    if (target) session.SetTarget(*target);
+    if (target->source) session.SetTarget(*target->source, target->chosen);
 
     bool faulty = false;  // a device fault at the latest update
     std::string toldLogError;
@@ -128,7 +126,7 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     });
 
     if (!run->json) {
-        out << TrackHeadingLine(*run, logPath) << '\n';
+        out << TrackHeadingLine(*run, logPath, target->chosen) << '\n';
         out.flush();
     }
     if (auto problem = session.Start()) return fail(*problem);

@@ -184,6 +184,7 @@ private:
     void ShowTableInChart();
     void OfferZoneChoice();
     void UseZoneEntry(const std::string& entry);
+    std::string StartDxListener();
     void PickStation2(const std::string& name);
     void AddDxStation(const std::string& call, const std::string& locator);
 

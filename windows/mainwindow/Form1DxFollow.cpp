@@ -17,33 +17,28 @@
 namespace velnori {
 
 void Form1::ListenForDx() {
+    const std::string failure = StartDxListener();
+    if (!failure.empty()) dxOffer_->Offer(Q(failure), {{"DxDismiss", "OK", {}}});
+}
+
+std::string Form1::StartDxListener() {
     const DxFollowSettings& s = program_.preferences.dxFollow;
     if (!s.listen) {
         dxListener_.reset();
-        return;
+        return {};
     }
     if (!dxListener_) {
         dxListener_ =
             std::make_unique<DxStatusListener>([this](const DigitalModeStatus& status) { TakeDxStatus(status); });
     }
     dxFollower_.Forget();
-    const std::string failure = dxListener_->Listen(s.address, static_cast<std::uint16_t>(s.port));
-    if (!failure.empty()) dxOffer_->Offer(Q(failure), {{"DxDismiss", "OK", {}}});
+    return dxListener_->Listen(s.address, static_cast<std::uint16_t>(s.port));
 }
 
 std::string Form1::ApplyDxFollow(const DxFollowSettings& settings) {
     program_.preferences.dxFollow = settings;
-    if (!settings.listen) {
-        dxListener_.reset();
-        return {};
-    }
-    ListenForDx();
-    if (dxListener_->Listening()) {
-        dxOffer_->Withdraw();
-        return {};
-    }
-    const std::string failure = dxOffer_->Text().toStdString();
-    dxOffer_->Withdraw();
+    const std::string failure = StartDxListener();
+    if (failure.empty()) dxOffer_->Withdraw();
     return failure;
 }
 

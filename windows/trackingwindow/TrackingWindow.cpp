@@ -140,23 +140,17 @@ bool TrackingWindow::Begin(const Clock& clock, double speed) {
         Warn(Q(moon.error()));
         return false;
     }
-    std::optional<TargetSource> target;
-    if (settings.target.kind != TargetKind::Moon) {
-        const auto one = StationOfBox(program_.data, boxes.station1, boxes.station1Text, InputBox::Station1);
-        auto source = one ? SkyTargetSource(program_.sky, {one->position.latitudeDeg, one->position.longitudeDeg, 0.0},
-                                            settings.target)
-                          : Expected<TargetSource, std::string>(one.error().message);
-        if (!source) {
-            Warn("Tracking could not start: " + Q(source.error()) + ".");
-            return false;
-        }
-        target = std::move(*source);
+    const auto target = TrackingTargetOfBoxes(boxes, program_.data, settings, program_.sky, clock.UtcNow(),
+                                              program_.preferences.stations);
+    if (!target) {
+        Warn(Q(target.error()));
+        return false;
     }
 
     auto session = std::make_unique<TrackingSession>(settings, MakeHamlibRotator(settings), MakeHamlibRadio(settings),
                                                      *moon, clock, LogPath().toStdString());
     session->SetSpeed(speed);
-    if (target) session->SetTarget(*target);
+    if (target->source) session->SetTarget(*target->source, target->chosen);
     TrackingSession* running = session.get();
     const std::uint64_t generation = ++generation_;
     // On the worker thread: the report goes to the window through its event loop.

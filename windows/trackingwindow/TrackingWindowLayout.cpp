@@ -221,10 +221,12 @@ void TrackingWindow::BuildControls() {
     interval_ = NumberBox(this, "Interval", ShortestTrackingIntervalS, LongestTrackingIntervalS, 1, " s",
                           "Seconds between two updates of the devices.");
 
-    target_ = ChoiceBox(this, "Target", "What the antenna follows: the Moon, the Sun's noise or the cold sky.");
-    for (const TargetKind k : {TargetKind::Moon, TargetKind::Sun, TargetKind::ColdSky}) {
-        const std::string_view name = TargetName(k);
-        target_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    target_ = ChoiceBox(this, "Target", "");
+    target_->setToolTip(QString::fromStdString("What the antenna follows; the radio follows the Doppler of " +
+                                               TargetsTheRadioFollows() + " only."));
+    for (const TargetInfo& t : TargetKinds()) {
+        target_->addItem(QString::fromUtf8(t.name.data(), static_cast<qsizetype>(t.name.size())));
+        target_->setItemData(target_->count() - 1, QString::fromStdString(TargetSentence(t)), Qt::ToolTipRole);
     }
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(new QLabel("Target:", this));
@@ -283,7 +285,7 @@ void TrackingWindow::ShowSettings(const TrackingSettings& s) {
                                                            Shown(s.rotator.park->elevationDeg))
                                   : QString());
     parkWhenSet_->setChecked(s.rotator.parkWhenSet);
-    target_->setCurrentIndex(static_cast<int>(s.target.kind));
+    target_->setCurrentIndex(static_cast<int>(s.target.kind));  // TargetKinds() lists them in this order
     profile_->setCurrentIndex(static_cast<int>(s.radio.profile));
     radioModel_->setValue(s.radio.model);
     radioPort_->setText(QString::fromStdString(s.radio.device));
@@ -308,8 +310,8 @@ TrackingSettings TrackingWindow::SettingsShown() const {
     if (const auto horizon = ReadHorizon(horizon_->text().toStdString())) s.rotator.horizon = *horizon;
     s.rotator.park = ReadPark(park_->text());
     s.rotator.parkWhenSet = parkWhenSet_->isChecked();
-    s.target.kind = static_cast<TargetKind>(std::max(0, target_->currentIndex()));
-    s.radio.profile = RadioProfiles()[static_cast<std::size_t>(std::max(0, profile_->currentIndex()))].profile;
+    s.target.kind = TargetKindAt(target_->currentIndex());
+    s.radio.profile = RadioProfileAt(profile_->currentIndex());
     s.radio.model = radioModel_->value();
     s.radio.device = radioPort_->text().trimmed().toStdString();
     s.radio.doppler = DopplerModeAt(doppler_->currentIndex());

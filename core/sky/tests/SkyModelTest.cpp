@@ -131,23 +131,35 @@ TEST(SkyModel, AgreesWithNovasAtTheNavalObservatory) {
          -2.738407691502772, 286.09632001391725},
     };
     const Site usno{38.9215, -77.0669, 92.0};
-    for (const auto& c : cases) {
-        // The UTC moment of the TT date, and UT1 - UTC that makes UT1 equal to TT.
-        const double tt = c.ttJd - MomentEpochJd;
-        Moment utc = tt - (32.184 + TaiMinusUtcSeconds(tt)) / SecondsPerDay;
-        utc = tt - (32.184 + TaiMinusUtcSeconds(utc)) / SecondsPerDay;
-        const SkyOptions options{(tt - utc) * SecondsPerDay};
-        const SkyAtSite seen = Seen(utc, usno, options);
-        EXPECT_LT(Separation(seen.moon.azimuthDeg, seen.moon.elevationDeg, c.moonAzimuth, c.moonElevation), 0.005)
-            << c.ttJd;
-        EXPECT_NEAR(seen.moon.declinationDeg, c.moonDeclination, 0.005) << c.ttJd;
-        EXPECT_LT(Separation(seen.sun.azimuthDeg, seen.sun.elevationDeg, c.sunAzimuth, c.sunElevation), 0.003)
-            << c.ttJd;
-        const auto sky = GeocentricAt(utc, options);
-        ASSERT_TRUE(sky);
-        const Vector3& m = sky->moonKm;
-        EXPECT_NEAR(std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]), c.moonDistanceAu * 149597870.691, 12.0)
-            << c.ttJd;
+    // DE405, as NOVAS had it, within 0.01 arcsec and 1 m; the series within their own bounds
+    // (degrees, km).
+    const struct {
+        bool jpl;
+        double moonDeg, sunDeg, distanceKm;
+    } models[] = {{true, 0.01 / 3600.0, 0.01 / 3600.0, 0.001}, {false, 0.005, 0.003, 12.0}};
+    for (const auto& model : models) {
+        for (const auto& c : cases) {
+            // The UTC moment of the TT date, and UT1 - UTC that makes UT1 equal to TT.
+            const double tt = c.ttJd - MomentEpochJd;
+            Moment utc = tt - (32.184 + TaiMinusUtcSeconds(tt)) / SecondsPerDay;
+            utc = tt - (32.184 + TaiMinusUtcSeconds(utc)) / SecondsPerDay;
+            const double ut1MinusUtc = (tt - utc) * SecondsPerDay;
+            const SkyOptions options = model.jpl ? WithDe405(ut1MinusUtc) : SkyOptions{ut1MinusUtc};
+            const SkyAtSite seen = Seen(utc, usno, options);
+            EXPECT_LT(Separation(seen.moon.azimuthDeg, seen.moon.elevationDeg, c.moonAzimuth, c.moonElevation),
+                      model.moonDeg)
+                << c.ttJd;
+            EXPECT_NEAR(seen.moon.declinationDeg, c.moonDeclination, model.moonDeg) << c.ttJd;
+            EXPECT_LT(Separation(seen.sun.azimuthDeg, seen.sun.elevationDeg, c.sunAzimuth, c.sunElevation),
+                      model.sunDeg)
+                << c.ttJd;
+            const auto sky = GeocentricAt(utc, options);
+            ASSERT_TRUE(sky);
+            const Vector3& m = sky->moonKm;
+            EXPECT_NEAR(std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]), c.moonDistanceAu * 149597870.691,
+                        model.distanceKm)
+                << c.ttJd;
+        }
     }
 }
 

@@ -422,6 +422,13 @@ TEST(TrackingSettingsProblem, NamesTheSettingAndWhatItTakes) {
              s.target = TrackingTarget{TargetKind::ColdSky, 24.0, 0.0};
          },
          "the cold-sky point must be a right ascension of 0 to below 24 hours and a declination of -90 to 90 degrees"},
+        {"the coldest sky above the sky noise model's frequencies",
+         [](TrackingSettings& s) {
+             s.target.kind = TargetKind::ColdestSky;
+             s.radio.frequencyHz = 10'368'100'000;
+         },
+         "the coldest sky near the Moon is sought at the radio frequency, which must be from 10 to 10000 MHz for the "
+         "sky noise model"},
         {"minimum elevation not a number", [](TrackingSettings& s) { s.rotator.minimumElevationDeg = std::nan(""); },
          "the rotator's minimum elevation must be a number of degrees from -90 to 90"},
         {"no frequency for echo",
@@ -467,6 +474,39 @@ TEST(DopplerModes, EveryModeReadsBackAndSaysWhatItNeeds) {
     EXPECT_EQ(DopplerModeNames(", ", " or "), "none, echo, dx or moon");
     EXPECT_EQ(DopplerModeNames(", ", " or ", true), "dx");
     EXPECT_EQ(DopplerModeSentence(DopplerModeOf(DopplerMode::None)), "The radio is left alone.");
+}
+
+// The targets and the radio profiles read back from their names and places as the modes
+// do; the radio is driven for a target it follows only, and a fixed point of the sky is
+// one that needs one.
+TEST(TargetsAndProfiles, EachReadsBackAndSaysWhatItNeeds) {
+    int place = 0;
+    for (const TargetInfo& t : TargetKinds()) {
+        EXPECT_EQ(TargetKindAt(place++), t.kind) << t.name;
+        EXPECT_EQ(ReadTargetKind(TargetName(t.kind)), t.kind) << t.name;
+        EXPECT_EQ(&TargetOf(t.kind), &t) << t.name;
+        TrackingSettings s;
+        s.radio.doppler = DopplerMode::Echo;
+        s.target.kind = t.kind;
+        EXPECT_EQ(TracksRadio(s), t.radioFollows) << t.name;
+        EXPECT_EQ(FixedInTheSky(t.kind), t.needs != TargetNeeds::Nothing) << t.name;
+    }
+    EXPECT_EQ(TargetKindAt(place), TargetKind::Moon) << "past the list";
+    EXPECT_EQ(TargetKindAt(-1), TargetKind::Moon) << "nothing chosen";
+    EXPECT_EQ(ReadTargetKind("Moon"), std::nullopt);
+    EXPECT_EQ(TargetNames(", ", " or "), "moon, sun, cold-sky or coldest-sky");
+    EXPECT_EQ(TargetsTheRadioFollows(), "the Moon");
+    EXPECT_EQ(TargetPhrase(TargetKind::ColdSky), "the cold sky");
+    EXPECT_EQ(TargetTitle(TargetKind::ColdSky), "Cold sky");
+    EXPECT_EQ(TargetSentence(TargetOf(TargetKind::Sun)), "The Sun's noise.");
+
+    place = 0;
+    for (const RadioProfileInfo& p : RadioProfiles()) {
+        EXPECT_EQ(RadioProfileAt(place++), p.profile) << p.name;
+        EXPECT_EQ(ReadRadioProfile(RadioProfileName(p.profile)), p.profile) << p.name;
+    }
+    EXPECT_EQ(RadioProfileAt(place), RadioProfile::Split) << "past the list";
+    EXPECT_EQ(RadioProfileNames(", ", " or "), "split, satmode or rx-only");
 }
 
 }  // namespace

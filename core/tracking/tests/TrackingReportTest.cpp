@@ -27,6 +27,17 @@ TrackingReport EchoReport() {
     return r;
 }
 
+ColdSkyChoice ColdestSkyChosen() {
+    ColdSkyChoice c;
+    c.utc = *MomentOfDate(2027, 1, 5) + 0.25;
+    c.frequencyMHz = 144.3;
+    c.rightAscensionHours = 3.699094;
+    c.declinationDeg = -5.62571;
+    c.skyTemperatureK = 255.94;
+    c.moonDistanceDeg = 19.98;
+    return c;
+}
+
 TEST(ReportJsonLine, OneLineWithTheFieldsInOrder) {
     EXPECT_EQ(ReportJsonLine(EchoReport()),
               "{\"utc\": \"2027-01-05T06:00:00Z\", \"event\": \"update\", \"target\": \"moon\", "
@@ -100,6 +111,14 @@ TEST(ReportJsonLine, StatesMessagesParkAndOffsets) {
              r.radio = RadioStatus{};
          },
          {"\"target\": \"sun\"", "\"rig_state\": \"not used\""}},
+        {"the coldest sky, with the point chosen",
+         [](TrackingReport& r) {
+             r.target = TargetKind::ColdestSky;
+             r.chosen = ColdestSkyChosen();
+             r.radio = RadioStatus{};
+         },
+         {"\"target\": \"coldest-sky\", \"target_ra_h\": 3.69909, \"target_dec_deg\": -5.626, "
+          "\"sky_temperature_k\": 255.9, \"moon_distance_deg\": 19.98, \"azimuth_deg\": 123.457"}},
     };
     for (const Case& c : cases) {
         TrackingReport r = EchoReport();
@@ -166,6 +185,20 @@ TEST(ReportLogLine, SaysWhatWasSentOrWhyNot) {
         c.change(r);
         EXPECT_EQ(ReportLogLine(r), head + c.line) << c.name;
     }
+}
+
+// The coldest sky's point follows its title, in the log as in the lines for people; a
+// point chosen below the horizon says so.
+TEST(ReportLogLine, NamesTheColdestSkysPoint) {
+    TrackingReport r = EchoReport();
+    r.target = TargetKind::ColdestSky;
+    r.chosen = ColdestSkyChosen();
+    r.radio = RadioStatus{};
+    EXPECT_EQ(ReportLogLine(r),
+              "2027-01-05T06:00:00Z Coldest sky (RA 3.699 h, Dec -5.63 deg, 255.9 K at 144.300 MHz, 20.0 deg from "
+              "the Moon) az 123.457 el 23.456 | rotator: sent az 123.457 el 23.456 | radio: not used");
+    r.chosen->aboveHorizon = false;
+    EXPECT_NE(ReportLogLine(r).find("20.0 deg from the Moon, below the horizon) az"), std::string::npos);
 }
 
 TEST(UtcText, RoundsToTheSecondAcrossTheYearEnd) {

@@ -269,6 +269,18 @@ TEST(Preferences, TheTrackingSettingsComeBack) {
     EXPECT_EQ(LoadPreferences(f.path()).preferences.tracking.rotator.deadbandDeg, 0.1);
     f.Write("velnori.ini", "[tracking]\nstep_deg=0.1\ndeadband_deg=auto\n");
     EXPECT_EQ(LoadPreferences(f.path()).preferences.tracking.rotator.deadbandDeg, std::nullopt);
+    // Every target and every radio profile by its name, as the lists give them.
+    for (const TargetInfo& target : TargetKinds()) {
+        p.tracking.target.kind = target.kind;
+        for (const RadioProfileInfo& profile : RadioProfiles()) {
+            p.tracking.radio.profile = profile.profile;
+            ASSERT_EQ(SavePreferences(f.path(), p), "");
+            EXPECT_NE(f.Read("velnori.ini").find("target=" + std::string(target.name)), std::string::npos);
+            const TrackingSettings back = LoadPreferences(f.path()).preferences.tracking;
+            EXPECT_EQ(back.target.kind, target.kind) << target.name;
+            EXPECT_EQ(back.radio.profile, profile.profile) << profile.name;
+        }
+    }
     // A horizon written by hand without quotes is read as the same list.
     f.Write("velnori.ini", "[tracking]\nhorizon=0:5, 90:10\n");
     EXPECT_EQ(LoadPreferences(f.path()).preferences.tracking.rotator.horizon,
@@ -289,7 +301,8 @@ TEST(Preferences, TrackingValuesThatCannotBeUsedAreNamed) {
         {"horizon=east:5", "tracking/horizon holds \"east:5\": the horizon point \"east:5\" is not AZ:EL"},
         {"az_min_deg=100\naz_max_deg=50", "tracking/az_min_deg and az_max_deg hold"},
         {"rig_profile=duplex", "tracking/rig_profile holds \"duplex\", which is not split or satmode or rx-only"},
-        {"target=jupiter", "tracking/target holds \"jupiter\""},
+        {"target=jupiter",
+         "tracking/target holds \"jupiter\", which is not moon or sun or cold-sky or coldest-sky; moon is used"},
         {"min_step_hz=0", "tracking/min_step_hz"},
         {"doppler=both", "tracking/doppler holds \"both\", which is not none or echo or dx or moon; none is used"},
         {"frequency_hz=1296.05", "tracking/frequency_hz holds \"1296.05\", which is not a whole number"},

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "ColdSky.h"
+#include "DataFolderSetup.h"
 #include "De405.h"
 #include "HamlibDaemon.h"
 #include "HamlibReadBack.h"
@@ -25,6 +27,7 @@
 #include "SkyMoonSource.h"
 #include "TrackTool.h"
 #include "TrackingDecisions.h"
+#include "TrackingTarget.h"
 #include "WaitFor.h"
 
 using namespace velnori;
@@ -349,6 +352,55 @@ TEST_F(TrackTool, TheSunWithOffsetsAgainstVelnoriSky) {
     EXPECT_NEAR(Number(r.out, "rotator_elevation_deg"), sunEl - 0.5, 0.01);
 }
 
+// The coldest sky near the Moon: the point the run names is the one the sky noise model
+// gives for that station, moment and frequency (ChooseColdestSky of the installed model on
+// DE405's sky), the target's place is that fixed point's, and Hamlib's dummy rotator ends
+// up pointing there. Without a frequency the run is refused before any device is opened.
+TEST_F(TrackTool, TheColdestSkyIsChosenAtTheStartAndTheRotatorPointsThere) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
+    ASSERT_TRUE(rotctld.running());
+    const ToolRun r = Run({"--station1", North, "--rotator", rotctld.address(), "--rig", "none", "--target",
+                           "coldest-sky", "--freq", "144.3", "--once", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Field(r.out, "target"), "\"coldest-sky\"");
+
+    auto sky = std::make_shared<PreciseSky>(WithDe405());
+    sky->SetBackground(InstalledSkyBackground());
+    const Site north{69.65, 18.96, 0.0};
+    const auto chosen = ChooseColdestSky(*sky, north, RotatorSettings{}, 144.3, Utc);
+    ASSERT_TRUE(chosen) << chosen.error();
+    EXPECT_NEAR(Number(r.out, "target_ra_h"), chosen->rightAscensionHours, 1e-5);
+    EXPECT_NEAR(Number(r.out, "target_dec_deg"), chosen->declinationDeg, 1e-3);
+    EXPECT_NEAR(Number(r.out, "sky_temperature_k"), chosen->skyTemperatureK, 0.05);
+    EXPECT_NEAR(Number(r.out, "moon_distance_deg"), chosen->moonDistanceDeg, 0.005);
+
+    const auto fixed =
+        SkyTargetSource(sky, north, {TargetKind::ColdSky, chosen->rightAscensionHours, chosen->declinationDeg});
+    ASSERT_TRUE(fixed);
+    const Pointing there = (*fixed)(Utc);
+    EXPECT_NEAR(Number(r.out, "azimuth_deg"), there.azimuthDeg, 0.001);
+    EXPECT_NEAR(Number(r.out, "elevation_deg"), there.elevationDeg, 0.001);
+    EXPECT_NEAR(Number(r.out, "rotator_azimuth_deg"), there.azimuthDeg, 0.001);
+    ReadBackRotator rot(rotctld.address());
+    EXPECT_TRUE(rot.Reaches({Number(r.out, "rotator_azimuth_deg"), Number(r.out, "rotator_elevation_deg")}));
+    EXPECT_NE(Log().find(" Coldest sky (RA "), std::string::npos) << Log();
+
+    // For people: the point chosen on the first line.
+    const ToolRun people = Run({"--station1", North, "--rotator", "none", "--rig", "none", "--target", "coldest-sky",
+                                "--freq", "144.3", "--once"});
+    ASSERT_EQ(people.status, 0) << people.err;
+    EXPECT_EQ(people.out.rfind("Tracking the coldest sky near the Moon (" + ColdSkyChoiceText(*chosen) + ") at ", 0),
+              0u)
+        << people.out;
+
+    const ToolRun none = Run(
+        {"--station1", North, "--rotator", rotctld.address(), "--target", "coldest-sky", "--rig", "none", "--once"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err,
+              "velnori-track: --target coldest-sky needs the frequency to look for the coldest sky at: give --freq "
+              "MHZ (velnori.ini keeps none)\n");
+}
+
 // velnori.ini's Doppler mode plays no part without a radio; with one, a message about it
 // says where it came from.
 TEST_F(TrackTool, AnInheritedDopplerModeNeedsARadio) {
@@ -397,7 +449,8 @@ TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {
         {{"--station1", "Home", "--park", "180"}, "--park \"180\": give AZ,EL"},
         {{"--station1", "Home", "--park-when-set"}, "--park-when-set needs --park AZ,EL"},
         {{"--station1", "Home", "--az-offset", "45"}, "--az-offset \"45\""},
-        {{"--station1", "Home", "--target", "jupiter"}, "--target \"jupiter\": give moon, sun or cold-sky"},
+        {{"--station1", "Home", "--target", "jupiter"},
+         "--target \"jupiter\": give moon, sun, cold-sky or coldest-sky"},
         {{"--station1", "Home", "--cold-sky", "25,0"}, "--cold-sky \"25,0\": give RA,DEC"},
         {{"--station1", "Home", "--target", "sun", "--cold-sky", "5,0"}, "--cold-sky and --target sun do not go"},
         {{"--station1", "Home", "--from", "yesterday"}, "--from: "},

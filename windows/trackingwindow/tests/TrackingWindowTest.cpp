@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "Calendar.h"
+#include "ColdSky.h"
 #include "FileTail.h"
 #include "Form1.h"
 #include "FrequencyText.h"
@@ -252,6 +253,35 @@ TEST_F(TrackingWindowTest, AStartThatCannotBeMadeIsNamed) {
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_TRUE(notifier.messages[0].startsWith("Tracking could not start: the radio frequency must be"))
         << notifier.messages[0].toStdString();
+}
+
+// The coldest sky from the Target box: without the sky noise model the start says why;
+// with it the point is chosen at the start, shown beside the target's place, and is the
+// one ChooseColdestSky gives for station 1 at that moment and the window's frequency.
+TEST_F(TrackingWindowTest, TheColdestSkyIsChosenAsTrackingStarts) {
+    program.preferences.tracking.rotator.model = 0;
+    program.preferences.tracking.radio.model = 0;
+    Open();
+    Find<QComboBox>("Target")->setCurrentText("coldest-sky");
+    ASSERT_EQ(Find<QComboBox>("Target")->currentText(), "coldest-sky");
+    Find<QDoubleSpinBox>("Frequency")->setValue(1296.05);
+    EXPECT_FALSE(window->StartTracking());
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].toStdString(),
+              "Tracking could not start: the coldest sky cannot be chosen: no sky noise model was loaded.");
+    EXPECT_EQ(LoadPreferences(folder.path()).preferences.tracking.target.kind, TargetKind::ColdestSky);
+
+    program.background = SkyBackgroundOf(std::string(VELNORI_DATA) + "/gsm2016-sky.bin");
+    UseSkyModel(program, program.preferences.skyModel);
+    ASSERT_TRUE(window->StartTracking()) << notifier.messages.join("\n").toStdString();
+    const auto chosen =
+        ChooseColdestSky(*program.sky, {69.65, 18.96, 0.0}, program.preferences.tracking.rotator, 1296.05, Utc);
+    ASSERT_TRUE(chosen) << chosen.error();
+    ASSERT_TRUE(Eventually([&] { return Text("Moon").find(" az ") != std::string::npos; })) << Text("Moon");
+    EXPECT_EQ(Text("Moon").rfind("Coldest sky az ", 0), 0u) << Text("Moon");
+    EXPECT_NE(Text("Moon").find(" (" + ColdSkyPointText(*chosen) + ")"), std::string::npos) << Text("Moon");
+    window->StopTracking();
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
 }
 
 // Open log shows the log in a window of its own (no desktop program is needed), or says
