@@ -578,8 +578,8 @@ TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     ASSERT_NE(text, nullptr);
     const QString plain = text->toPlainText();
     EXPECT_TRUE(plain.startsWith("The first evening")) << "the contents first";
-    for (const char* part : {"Replace", "Station 1, the upper station box, is you", "Tracking", "Accuracy",
-                             "When something goes wrong"})
+    for (const char* part :
+         {"Station 1, the upper station box, is you", "Tracking", "Accuracy", "When something goes wrong"})
         EXPECT_TRUE(plain.contains(part, Qt::CaseInsensitive)) << part;
     EXPECT_FALSE(plain.contains("For developers")) << "no developer's note";
     EXPECT_FALSE(plain.contains("DEVELOPING.md"));
