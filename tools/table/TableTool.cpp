@@ -9,6 +9,7 @@
 #include "Adjusters.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -137,6 +138,9 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         if (p.unreadable && dataFile) return fail(p.text);
     }
     for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
+    if (program.zoneHours) {
+        err << "velnori-table: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+    }
 
     // The boxes as the main window fills them at start-up, then what the options say.
     InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency);

@@ -31,7 +31,7 @@ struct ToolRun {
     std::string err;
 };
 
-const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0};  // 07:00:25 local
+const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0, -0.375};  // 07:00:25 local, UTC+9
 
 ToolRun Tool(const std::vector<std::string>& args, const std::string& folder) {
     std::ostringstream out, err;
@@ -278,9 +278,10 @@ TEST(TableTool, HelpAndNoFileWritten) {
     EXPECT_FALSE(f.Exists("env.txt"));
 }
 
-// What a shell command prints, stdout and stderr together, and whether it ended with 0.
+// What a shell command prints, stdout and stderr together, and whether it ended with 0; the
+// computer's clock nine hours ahead of UTC, as the example's time-zone.txt says.
 std::pair<bool, std::string> Shell(const std::string& command) {
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen(("export TZ=Asia/Tokyo; " + command + " 2>&1").c_str(), "r");
     if (!pipe) return {false, "no pipe"};
     std::string out;
     char buf[4096];
