@@ -100,6 +100,14 @@ TEST(TableTool, DefaultsAreTheBoxesAtStartUp) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, Expected("2024/06/02", "07:00"));
+
+    // A frequency typed into the window's box: env.txt keeps -1, velnori.ini the text.
+    f.Write("env.txt", "[FREQ]\r\n-1\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n");
+    f.Write("velnori.ini", "[main]\ntyped_frequency=10368.1\n");
+    const ToolRun typed = Tool({"--folder", f.path()}, "/nowhere");
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.out, Tool({"--folder", f.path(), "--freq", "10368.1"}, "/nowhere").out);
+    EXPECT_NE(typed.out, r.out) << "the echo's Doppler is 8 times 1296's";
 }
 
 TEST(TableTool, OptionsAreTheBoxes) {
