@@ -81,7 +81,7 @@ bool IsDataFile(std::string_view file) {
 
 }  // namespace
 
-int RunSkyTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunSkyTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                FollowWait& wait, std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& text) {
         err << "velnori-sky: " << text << "\n";
@@ -90,8 +90,8 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
 
     const CommandLine commandLine = ReadCommandLine(
         "velnori-sky", args, SkyToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
     const std::string modelName =
@@ -119,7 +119,10 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         return fail("--alone and --station2 do not go together: --alone leaves station 2 out");
     }
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-sky: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     const DataFiles& data = loaded.data;

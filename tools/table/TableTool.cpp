@@ -104,7 +104,7 @@ std::string SelectedName(int index, const DataFiles& data) {
 
 }  // namespace
 
-int RunTableTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                  std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& text) {
         err << "velnori-table: " << text << "\n";
@@ -113,8 +113,8 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
 
     const CommandLine commandLine = ReadCommandLine(
         "velnori-table", args, TableToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
     const bool header = options.Has("--header");
@@ -129,7 +129,10 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return fail("--eme and --model " + modelName + " do not go together: the EME table is the precise model's");
     }
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-table: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     DataFiles data = loaded.data;

@@ -50,7 +50,7 @@ std::string Usage() {
 
 }  // namespace
 
-int RunTrackTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunTrackTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                  std::ostream& out, std::ostream& err, StopSignal& stop) {
     auto fail = [&](const std::string& text) {
         err << "velnori-track: " << text << "\n";
@@ -58,12 +58,15 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     };
     const CommandLine commandLine = ReadCommandLine(
         "velnori-track", args, TrackToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-track: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
     const auto run = ReadTrackRun(options, program.preferences.tracking, data, program.preferences.stations);

@@ -1,17 +1,23 @@
-// The main window's Help menu: a short guide to the program (the README's "Using it") and
-// the About box.
+// The main window's Help menu: the user's guide (the README from "The first evening" on)
+// and the About box.
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <map>
 
 #include "AppIcon.h"
 #include "DataFolderSetup.h"
 #include "Form1.h"
 #include "GuideText.h"
+#include "HeadingAnchor.h"
 #include "SkyNoiseModel.h"
 #include "SkySources.h"
 
@@ -25,6 +31,24 @@ QDialog* MakeWindow(QWidget* parent, const char* name, const QString& title) {
     dialog->setWindowIcon(AppIcon());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     return dialog;
+}
+
+// Qt's Markdown reader names no heading, so the guide's links ("#tracking") would lead
+// nowhere: each heading is given the anchor GitHub gives it, a repeated one with "-1",
+// "-2", ... after it as there.
+void AnchorHeadings(QTextDocument& document) {
+    std::map<std::string, int> seen;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0) continue;
+        std::string anchor = HeadingAnchor(block.text().toStdString());
+        if (const int before = seen[anchor]++; before > 0) anchor += "-" + std::to_string(before);
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorNames({QString::fromStdString(anchor)});
+        cursor.mergeCharFormat(format);
+    }
 }
 
 }  // namespace
@@ -41,11 +65,21 @@ void Form1::BuildHelpMenu() {
 }
 
 void Form1::ShowGuide() {
-    QDialog* dialog = MakeWindow(this, "GuideWindow", "Velnori: using it");
+    QDialog* dialog = MakeWindow(this, "GuideWindow", "Velnori: the guide");
     auto* text = new QTextBrowser(dialog);
     text->setObjectName("GuideText");
     text->setMarkdown(QString::fromUtf8(GuideMarkdown));
-    text->setOpenExternalLinks(true);
+    AnchorHeadings(*text->document());
+    // A link within the guide scrolls to its heading; any other opens in the desktop's
+    // browser.
+    text->setOpenLinks(false);
+    connect(text, &QTextBrowser::anchorClicked, text, [text](const QUrl& url) {
+        if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+            text->scrollToAnchor(url.fragment());
+        } else {
+            QDesktopServices::openUrl(url);
+        }
+    });
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

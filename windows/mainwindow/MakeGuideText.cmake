@@ -1,19 +1,45 @@
 # cmake -DREADME=... -DOUT=... -P MakeGuideText.cmake
-# The README's "Using it" section as a C++ header, for the Help menu's guide. Pictures are
-# left out: the guide window has none of the README's files beside it.
+# The user's guide of the Help menu as a C++ header: the README from its "The first
+# evening" section to its end, less the sections for developers, under a list of the
+# sections with links to them. Pictures are left out: the guide window has none of the
+# README's files beside it. The links between sections ("#tracking") lead to the headings
+# the guide window anchors (HeadingAnchor), as on GitHub.
 file(READ "${README}" readme)
-string(FIND "${readme}" "## Using it\n" start)
+string(FIND "${readme}" "## The first evening\n" start)
 if(start EQUAL -1)
-  message(FATAL_ERROR "README.md has no \"## Using it\" section")
+  message(FATAL_ERROR "README.md has no \"## The first evening\" section")
 endif()
-string(SUBSTRING "${readme}" ${start} -1 rest)
-string(LENGTH "## Using it\n" headLength)
-string(SUBSTRING "${rest}" ${headLength} -1 body)
-string(FIND "${body}" "\n## " end)
-if(NOT end EQUAL -1)
-  string(SUBSTRING "${body}" 0 ${end} body)
-endif()
+string(SUBSTRING "${readme}" ${start} -1 body)
+# Sections not for the user of the program.
+foreach(skipped "For developers")
+  string(FIND "${body}" "## ${skipped}\n" at)
+  if(NOT at EQUAL -1)
+    string(SUBSTRING "${body}" ${at} -1 rest)
+    string(LENGTH "## ${skipped}\n" headLength)
+    string(SUBSTRING "${rest}" ${headLength} -1 after)
+    string(FIND "${after}" "\n## " next)
+    string(SUBSTRING "${body}" 0 ${at} before)
+    if(next EQUAL -1)
+      set(body "${before}")
+    else()
+      math(EXPR next "${next} + 1")
+      string(SUBSTRING "${after}" ${next} -1 after)
+      set(body "${before}${after}")
+    endif()
+  endif()
+endforeach()
 string(REGEX REPLACE "!\\[[^]]*\\]\\([^)]*\\)\n?" "" body "${body}")
+# The contents: each section's heading, linked by its anchor as HeadingAnchor makes it.
+string(REGEX MATCHALL "\n## [^\n]+" headings "\n${body}")
+set(contents "")
+foreach(heading IN LISTS headings)
+  string(REGEX REPLACE "^\n## " "" title "${heading}")
+  string(TOLOWER "${title}" anchor)
+  string(REGEX REPLACE "[^a-z0-9 _-]" "" anchor "${anchor}")
+  string(REPLACE " " "-" anchor "${anchor}")
+  string(APPEND contents "- [${title}](#${anchor})\n")
+endforeach()
+set(body "${contents}\n${body}")
 file(WRITE "${OUT}.new" "// Made from README.md by MakeGuideText.cmake.\n#pragma once\n\n"
      "inline constexpr const char GuideMarkdown[] = R\"velnori(${body})velnori\";\n")
 file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)

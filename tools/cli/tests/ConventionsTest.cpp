@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "Calendar.h"
 #include "Clock.h"
 #include "FollowWait.h"
+#include "InstalledCopy.h"
 #include "IsoTime.h"
 #include "NumberText.h"
 #include "OutlookTool.h"
@@ -229,6 +232,45 @@ TEST_F(Conventions, TheExecutablesAnswerVersion) {
         EXPECT_EQ(::pclose(pipe), 0) << name;
         EXPECT_EQ(out, std::string(name) + " " + VELNORI_VERSION + "\n");
     }
+}
+
+// The user's folder is made and given the samples only by a run that goes on to use it:
+// an installed copy run with --folder, from a portable folder, or only to answer --help,
+// --version or to refuse an unknown option leaves the user's home as it was.
+TEST(InstalledTools, OnlyARunThatUsesTheUsersFolderMakesIt) {
+    InstalledCopy install({VELNORI_TABLE_EXE, VELNORI_SKY_EXE, VELNORI_OUTLOOK_EXE, VELNORI_TRACK_EXE});
+    const std::string data = "'" + install.data.path() + "'";
+    const std::string pair = " --station1 Home --station2 Remote";
+    struct Case {
+        std::string tool;
+        std::string args;
+        bool portable = false;  // a "portable" marker beside the executables
+    };
+    const Case cases[] = {
+        {"velnori-table", "--folder " + data},
+        {"velnori-table", "--folder=" + data},
+        {"velnori-sky", "--folder " + data + pair},
+        {"velnori-outlook", "--folder " + data + pair + " --days 1"},
+        {"velnori-track", "--folder " + data + " --station1 Home --once"},
+        {"velnori-table", "", true},
+        {"velnori-track", "--station1 Home --once", true},
+        {"velnori-sky", "--help"},
+        {"velnori-outlook", "--version"},
+        {"velnori-track", "--colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool + " " + c.args + (c.portable ? " (portable)" : ""));
+        if (c.portable) install.root.Write("bin/portable", "");
+        const int status = std::system((install.Command(c.tool) + " " + c.args + " >/dev/null 2>&1").c_str());
+        EXPECT_NE(status, -1);
+        EXPECT_EQ(install.HomeHolds(), std::vector<std::string>{});
+        std::filesystem::remove(install.bin + "/portable");
+        std::filesystem::remove_all(install.home);
+        std::filesystem::create_directory(install.home);
+    }
+    // The same copy without --folder: the user's folder is made and given the samples.
+    EXPECT_NE(std::system((install.Command("velnori-table") + " >/dev/null 2>&1").c_str()), -1);
+    EXPECT_EQ(install.root.Read("home/.local/share/velnori/myqth.txt"), "sample myqth.txt");
 }
 
 // "--" ends the options; no tool takes an operand, before "--" or after it.

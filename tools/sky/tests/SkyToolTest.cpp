@@ -468,6 +468,17 @@ TEST(SkyTool, TheSkyBehindTheMoonAndWhyItIsMissing) {
     }
     EXPECT_NEAR(j["pair"]["degradation_db"].Number(), j["pair"]["path_loss_above_perigee_db"].Number() + rises, 3e-3);
 
+    // Near 10 GHz the model's sky is thousandths of a kelvin: the JSON keeps its figures,
+    // the coldest sky that of the full model (testdata/skynoise/reference.csv, from
+    // data/tools/convert_gsm2016.py: 0.000572696 K), the Moon's sky above it.
+    r = with({"--json", "--freq", "10000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = JsonLines(r.out).at(0);
+    EXPECT_NEAR(j["coldest_sky_k"].Number() / 0.000572696, 1.0, 0.01) << j["coldest_sky_k"].Number();
+    for (const Json& s : j["stations"].items) {
+        EXPECT_GT(s["moon"]["sky_temperature_k"].Number(), j["coldest_sky_k"].Number());
+    }
+
     r = with({"--json", "--freq", "24048"});
     ASSERT_EQ(r.status, 0) << r.err;
     j = JsonLines(r.out).at(0);

@@ -15,9 +15,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "Calendar.h"
@@ -564,6 +568,51 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
     EXPECT_TRUE(aboutText->text().contains("Global Sky Model 2016")) << "the sky noise model";
     EXPECT_TRUE(aboutText->text().contains("Copyright (c) 2016 Jeff Zheng")) << "its MIT notice";
     EXPECT_TRUE(aboutText->text().contains("Permission is hereby granted"));
+}
+
+// The guide is the whole user's guide, and its links lead to its headings: every "#..."
+// link names a heading's anchor, and clicking one scrolls its heading to the top.
+TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
+    Start();
+    Action("Guide")->trigger();
+    auto* text = form->findChild<QTextBrowser*>("GuideText");
+    ASSERT_NE(text, nullptr);
+    const QString plain = text->toPlainText();
+    EXPECT_TRUE(plain.startsWith("The first evening")) << "the contents first";
+    for (const char* part :
+         {"Station 1, the upper station box, is you", "Tracking", "Accuracy", "When something goes wrong"})
+        EXPECT_TRUE(plain.contains(part, Qt::CaseInsensitive)) << part;
+    EXPECT_FALSE(plain.contains("For developers")) << "no developer's note";
+    EXPECT_FALSE(plain.contains("DEVELOPING.md"));
+
+    std::map<QString, QTextBlock> headings;
+    QTextFragment trackingLink;
+    std::vector<QString> links;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames()) headings[name] = block;
+            if (format.anchorHref().startsWith('#')) links.push_back(format.anchorHref().mid(1));
+            if (format.anchorHref() == "#tracking" && !trackingLink.isValid()) trackingLink = it.fragment();
+        }
+    }
+    ASSERT_GT(links.size(), 10u);
+    for (const QString& link : links) EXPECT_TRUE(headings.count(link)) << link.toStdString() << " leads nowhere";
+    ASSERT_TRUE(headings.count("tracking"));
+    ASSERT_TRUE(trackingLink.isValid());
+
+    text->window()->resize(640, 520);
+    QApplication::processEvents();
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+    QTextCursor onLink(text->document());
+    onLink.setPosition(trackingLink.position() + 1);
+    const QPoint at = text->cursorRect(onLink).center();
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_GT(text->verticalScrollBar()->value(), 0);
+    const QRect heading = text->cursorRect(QTextCursor(headings["tracking"]));
+    EXPECT_GE(heading.top(), 0);
+    EXPECT_LT(heading.top(), 40) << "the Tracking heading at the top of the view";
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {
