@@ -37,14 +37,28 @@ State MoonAfter(const GeocentricSky& sky, double seconds) {
             Plus(sky.moonVelocityKmps, Times(pull, seconds))};
 }
 
+// The cosine and sine of the Earth's turn in a light time: a few tenths of a milliradian,
+// where three terms of each series are as exact as std::cos and std::sin (the next term is
+// below 1e-25) at a fraction of their cost, which the precise table pays at every row.
+struct Turn {
+    double c = 1.0;
+    double s = 0.0;
+};
+Turn TurnBy(double angle) {
+    if (std::fabs(angle) > 1e-3) return {std::cos(angle), std::sin(angle)};
+    const double a2 = angle * angle;
+    return {1.0 - a2 * (0.5 - a2 / 24.0), angle * (1.0 - a2 * (1.0 / 6.0 - a2 / 120.0))};
+}
+
 // A station `seconds` after the sky's moment: turned with the Earth about the pole (the
 // terrestrial z axis; the pole's tilt by polar motion moves it by millimetres here).
+Vector3 Turned(const Turn& t, const Vector3& a) { return {t.c * a[0] - t.s * a[1], t.s * a[0] + t.c * a[1], a[2]}; }
+Vector3 StationPlaceAfter(const PreparedSite& site, double seconds) {
+    return Turned(TurnBy(EarthRotationRadPerSecond * seconds), site.positionKm);
+}
 State StationAfter(const GeocentricSky& sky, const PreparedSite& site, double seconds) {
-    const double angle = EarthRotationRadPerSecond * seconds;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    auto turned = [&](const Vector3& a) { return Vector3{c * a[0] - s * a[1], s * a[0] + c * a[1], a[2]}; };
-    return {turned(site.positionKm), turned(StationVelocityKmps(sky, site))};
+    const Turn t = TurnBy(EarthRotationRadPerSecond * seconds);
+    return {Turned(t, site.positionKm), Turned(t, StationVelocityKmps(sky, site))};
 }
 
 // One leg between a station and the Moon, each at its own moment.
@@ -53,18 +67,18 @@ struct LegGeometry {
     Vector3 relative;  // the Moon's velocity less the station's, km/s
     Vector3 moonVelocity;
     Vector3 stationVelocity;
-    double length() const { return Length(line); }
-    double rateKmps() const { return Dot(line, relative) / Length(line); }
+    double length = 0.0;  // |line|, km
+    double rateKmps() const { return Dot(line, relative) / length; }
     // The rate of one end along the line, km/s, positive away from the station.
-    double moonAlong() const { return Dot(line, moonVelocity) / Length(line); }
-    double stationAlong() const { return Dot(line, stationVelocity) / Length(line); }
+    double moonAlong() const { return Dot(line, moonVelocity) / length; }
+    double stationAlong() const { return Dot(line, stationVelocity) / length; }
     // The turning of the line of sight, r x v / r^2, rad/s.
     Vector3 turning() const { return Times(Cross(line, relative), 1.0 / Dot(line, line)); }
 };
 
 LegGeometry Between(const State& station, const State& moon) {
-    return {Minus(moon.position, station.position), Minus(moon.velocity, station.velocity), moon.velocity,
-            station.velocity};
+    const Vector3 line = Minus(moon.position, station.position);
+    return {line, Minus(moon.velocity, station.velocity), moon.velocity, station.velocity, Length(line)};
 }
 
 // A leg's length changes by its geometric rate while the far end's moment moves with the
@@ -84,26 +98,43 @@ double SentNowKmps(const LegGeometry& leg) {
 
 double LightSeconds(double km) { return km / SpeedOfLightKmPerSecond; }
 
-}  // namespace
+// The two legs of the signal the hearer hears at the sky's moment.
+struct Legs {
+    LegGeometry down;  // the Moon at the bounce to the hearer now
+    LegGeometry up;    // the sender when it sent to the Moon at the bounce
+};
 
-HeardPath PathHeard(const GeocentricSky& sky, const Vector3& moonSpin, const PreparedSite& hearer,
-                    const PreparedSite& sender) {
+Legs LegsHeard(const GeocentricSky& sky, const PreparedSite& hearer, const PreparedSite& sender) {
     const State hearerNow{hearer.positionKm, StationVelocityKmps(sky, hearer)};
     const double bounce = -LightSeconds(Length(Minus(sky.moonKm, hearer.positionKm)));
     const State moon = MoonAfter(sky, bounce);
     const LegGeometry down = Between(hearerNow, moon);
-    const double sent = bounce - LightSeconds(Length(Minus(moon.position, StationAfter(sky, sender, bounce).position)));
-    const LegGeometry up = Between(StationAfter(sky, sender, sent), moon);
+    const double sent = bounce - LightSeconds(Length(Minus(moon.position, StationPlaceAfter(sender, bounce))));
+    return {down, Between(StationAfter(sky, sender, sent), moon)};
+}
 
+// The path c (t - t_e) as the reception moment t moves: the leg down as heard, then the
+// leg up as the bounce moves, which moves by 1 - (the leg down's rate) / c.
+double PathRateMps(const Legs& legs) {
+    const double downRate = HeardDownKmps(legs.down);
+    return (downRate + SentUpKmps(legs.up) * (1.0 - downRate / SpeedOfLightKmPerSecond)) * MetresPerKm;
+}
+
+}  // namespace
+
+HeardPath PathHeard(const GeocentricSky& sky, const Vector3& moonSpin, const PreparedSite& hearer,
+                    const PreparedSite& sender) {
+    const Legs legs = LegsHeard(sky, hearer, sender);
     HeardPath path;
-    // The path c (t - t_e) as the reception moment t moves: the leg down as heard, then the
-    // leg up as the bounce moves, which moves by 1 - (the leg down's rate) / c.
-    const double downRate = HeardDownKmps(down);
-    path.pathRateMps = (downRate + SentUpKmps(up) * (1.0 - downRate / SpeedOfLightKmPerSecond)) * MetresPerKm;
-    const Vector3 seen = Minus(Times(moonSpin, 2.0), Plus(down.turning(), up.turning()));
-    const Vector3 u = Times(down.line, 1.0 / down.length());
+    path.pathRateMps = PathRateMps(legs);
+    const Vector3 seen = Minus(Times(moonSpin, 2.0), Plus(legs.down.turning(), legs.up.turning()));
+    const Vector3 u = Times(legs.down.line, 1.0 / legs.down.length);
     path.spinAcrossRadPerS = Length(Cross(u, seen));
     return path;
+}
+
+double PathRateHeardMps(const GeocentricSky& sky, const PreparedSite& hearer, const PreparedSite& sender) {
+    return PathRateMps(LegsHeard(sky, hearer, sender));
 }
 
 double LegRateMps(const GeocentricSky& sky, const PreparedSite& station, Leg leg) {

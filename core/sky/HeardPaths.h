@@ -39,6 +39,8 @@ struct HeardPath {
 // GeocentricAt or a span: then every value is finite.
 HeardPath PathHeard(const GeocentricSky& sky, const Vector3& moonSpin, const PreparedSite& hearer,
                     const PreparedSite& sender);
+// Its path rate alone, for a caller that shows no spread (the precise table's Doppler).
+double PathRateHeardMps(const GeocentricSky& sky, const PreparedSite& hearer, const PreparedSite& sender);
 
 // The one leg between a station and the Moon at the sky's moment, m/s, positive while it
 // lengthens: toward the Moon, of the station's signal sent now (the Moon where it will stand

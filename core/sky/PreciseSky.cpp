@@ -67,9 +67,8 @@ Expected<std::vector<TableSkyRow>, TableSkyError> PreciseSky::TableSkyOver(const
         row.moon2ElevationDeg = two.elevationDeg;
         row.rangeKm = range;
         row.flux = (383100.0 / range) * (383100.0 / range);
-        // The own echo heard at the row's moment, as the EME figures and tracking take it
-        // (HeardPaths.h); the spin only spreads it, which the table does not show.
-        row.dopplerKhz = DopplerShift(frequencyKhz, PathHeard(*sky, Vector3{}, *site1, *site1).pathRateMps);
+        // The own echo heard at the row's moment, as the EME figures and tracking take it.
+        row.dopplerKhz = DopplerShift(frequencyKhz, PathRateHeardMps(*sky, *site1, *site1));
         row.moonUpAtBoth = one.moon.elevationDeg > 0.0 && two.elevationDeg > 0.0;
     }
     if (observerState_) {
