@@ -52,8 +52,8 @@ Expected<std::vector<TableSkyRow>, TableSkyError> PreciseSky::TableSkyOver(const
         const Moment utc = start + i * step;
         const auto sky = span->At(utc);
         if (!sky) return TableSkyError{TableSkyInput::Moments, sky.error()};
-        const SkyAtSite one = SeenFrom(*sky, *site1);
-        const MoonAtSite two = SeenFrom(*sky, *site2).moon;
+        const SkyAtSite one = SeenFrom(*sky, *site1, SeenParts::MoonAndSun);
+        const MoonAtSite two = SeenFrom(*sky, *site2, SeenParts::Moon).moon;
         const double range = one.moon.rangeKm;
 
         TableSkyRow& row = rows[static_cast<std::size_t>(i)];

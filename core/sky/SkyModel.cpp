@@ -128,7 +128,7 @@ Vector3 StationVelocityKmps(const GeocentricSky& sky, const PreparedSite& site) 
     return Cross(spin, site.positionKm);
 }
 
-SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site) {
+SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site, SeenParts parts) {
     SkyAtSite seen;
     const Vector3& p = site.positionKm;
     const Matrix3& toIntermediate = sky.terrestrialToIntermediate;
@@ -151,15 +151,18 @@ SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site) {
     const double apparentLength = Length(apparent);
     const Vector3 a{apparent[0] / apparentLength, apparent[1] / apparentLength, apparent[2] / apparentLength};
     Horizontal(a, site, moon.azimuthDeg, moon.elevationDeg);
-    // Declination and hour angle from the Celestial Intermediate Pole and the station's
-    // meridian.
-    const Vector3 ai = Turned(toIntermediate, a);
-    const Vector3 up = Turned(toIntermediate, site.up);
-    moon.declinationDeg = std::atan2(ai[2], std::hypot(ai[0], ai[1])) * DegreesPerRadian;
-    double hourAngle = std::remainder(std::atan2(up[1], up[0]) - std::atan2(ai[1], ai[0]), 2.0 * std::numbers::pi);
-    hourAngle *= DegreesPerRadian;
-    if (hourAngle <= -180.0) hourAngle += 360.0;
-    moon.hourAngleDeg = hourAngle;
+    if (parts == SeenParts::All) {
+        // Declination and hour angle from the Celestial Intermediate Pole and the station's
+        // meridian.
+        const Vector3 ai = Turned(toIntermediate, a);
+        const Vector3 up = Turned(toIntermediate, site.up);
+        moon.declinationDeg = std::atan2(ai[2], std::hypot(ai[0], ai[1])) * DegreesPerRadian;
+        double hourAngle = std::remainder(std::atan2(up[1], up[0]) - std::atan2(ai[1], ai[0]), 2.0 * std::numbers::pi);
+        hourAngle *= DegreesPerRadian;
+        if (hourAngle <= -180.0) hourAngle += 360.0;
+        moon.hourAngleDeg = hourAngle;
+    }
+    if (parts == SeenParts::Moon) return seen;
 
     // The Sun: its apparent geocentric place less the station's, then the station's aberration.
     const Vector3& s = sky.sunKm;

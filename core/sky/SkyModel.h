@@ -191,6 +191,11 @@ Vector3 StationVelocityKmps(const GeocentricSky& sky, const PreparedSite& site);
 // Intermediate Pole and the station's meridian. An object at the zenith or nadir has
 // azimuth 0. A station from PrepareSite and a sky from GeocentricAt or SkySpan give
 // finite results.
-SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site);
+//
+// A table row needs less, and asks only for it (each figure worked out as in full, to the
+// bit): the Moon's azimuth, elevation, range and range rate, with the Sun's place or not;
+// the declination and hour angle (and the Sun) are then left at 0.
+enum class SeenParts { All, MoonAndSun, Moon };
+SkyAtSite SeenFrom(const GeocentricSky& sky, const PreparedSite& site, SeenParts parts = SeenParts::All);
 
 }  // namespace velnori

@@ -205,6 +205,29 @@ TEST(SkyModel, UtOneMinusUtcTurnsTheEarth) {
     EXPECT_NEAR(ahead->moonDeclinationDeg, plain->moonDeclinationDeg, 1e-9);
 }
 
+// A table row asks only for what it shows, and gets each of those figures to the bit as in
+// full; what it did not ask for stays 0.
+TEST(SkyModel, ATableRowsPartsAreThoseOfTheWhole) {
+    const auto sky = GeocentricAt(*MomentOfDate(2031, 3, 14) + 0.7, {});
+    const auto site = PrepareSite({-33.9, 151.2, 30.0});
+    ASSERT_TRUE(sky && site);
+    const SkyAtSite all = SeenFrom(*sky, *site);
+    for (const SeenParts parts : {SeenParts::MoonAndSun, SeenParts::Moon}) {
+        const SkyAtSite some = SeenFrom(*sky, *site, parts);
+        EXPECT_EQ(some.moon.azimuthDeg, all.moon.azimuthDeg);
+        EXPECT_EQ(some.moon.elevationDeg, all.moon.elevationDeg);
+        EXPECT_EQ(some.moon.rangeKm, all.moon.rangeKm);
+        EXPECT_EQ(some.moon.rangeRateMps, all.moon.rangeRateMps);
+        EXPECT_EQ(some.moon.declinationDeg, 0.0);
+        EXPECT_EQ(some.moon.hourAngleDeg, 0.0);
+        const bool sun = parts == SeenParts::MoonAndSun;
+        EXPECT_EQ(some.sun.azimuthDeg, sun ? all.sun.azimuthDeg : 0.0);
+        EXPECT_EQ(some.sun.elevationDeg, sun ? all.sun.elevationDeg : 0.0);
+    }
+    EXPECT_NE(all.moon.declinationDeg, 0.0);
+    EXPECT_NE(all.sun.elevationDeg, 0.0);
+}
+
 // A station at the pole has the pole of the sky at its zenith: the Moon's elevation is
 // its topocentric declination. Longitudes a turn apart are the same station.
 TEST(SkyModel, StationsAtThePoleAndAcrossTheDateLine) {
