@@ -9,6 +9,7 @@
 #include "Adjusters.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -140,6 +141,9 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
         if (p.unreadable && dataFile) return fail(p.text);
     }
     for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
+    if (program.zoneHours) {
+        err << "velnori-table: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+    }
 
     // The boxes as the main window fills them at start-up, then what the options say.
     InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency);
