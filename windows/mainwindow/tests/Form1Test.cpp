@@ -651,6 +651,13 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     const QString azimuth = live->Label(4)->text().trimmed();
     EXPECT_EQ(azimuth.size() - azimuth.indexOf('.'), 3) << "two decimals: " << azimuth.toStdString();
     EXPECT_NEAR(azimuth.toDouble(), 162.2, 0.5);
+    // A table past DE405's years takes ERFA's series, and the caption says so.
+    Box("Text1")->setText("2070/06/02");
+    Click("Command3");
+    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky, ERFA Moon98/Epv00]")) << form->windowTitle().toStdString();
+    Box("Text1")->setText("2024/06/02");
+    Click("Command3");
+    EXPECT_EQ(ListRows(), expected);
 
     form->close();
     EXPECT_NE(folder.Read("velnori.ini").find("model=precise"), std::string::npos);
