@@ -95,8 +95,10 @@ double ElevationRateBoundDegPerDay(double latitudeDeg);
 inline constexpr double CoarseStepChangeDeg = 2.5;
 double CoarseStepDays(double latitude1Deg, double latitude2Deg);
 
-// The degradation of a window is worked at moments at most this far apart: the sky behind
-// the Moon moves by some 0.2 degree meanwhile, against the model's 5 degrees.
+// The degradation of a window is worked at moments at least this far apart (the coarse
+// samples, thinned: 20 to 40 minutes): the sky behind the Moon moves by half a degree at
+// most meanwhile, against the model's 5 degrees, and the mean comes within 0.001 dB of a
+// minute-by-minute one.
 inline constexpr double DegradationStepMinutes = 20.0;
 
 // The mutual windows of a pair over `days` days from `startUtc`, in the sky's observer-free
@@ -126,8 +128,8 @@ inline constexpr double DegradationStepMinutes = 20.0;
 // own SunNearLimitDeg at either. The degradation, with the request's frequency and the
 // sky's sky noise model (Background), each station's receiver temperature and beamwidth:
 // the pair's path loss above perigee and both stations' noise rises (the sky toward the
-// Moon from each, MoonDirectionFrom) at the window's start, end and moments between no
-// more than DegradationStepMinutes apart (the coarse samples within it, thinned), averaged
+// Moon from each, MoonDirectionFrom) at the window's start, end and moments between at
+// least DegradationStepMinutes apart (the coarse samples within it, thinned), averaged
 // over time by trapezoids and at its largest. The score is WindowScore's of the mean
 // degradation, or of the path loss at the middle where there is none.
 // When no window is found, the highest elevation each station's Moon reaches over the span

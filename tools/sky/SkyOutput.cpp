@@ -18,6 +18,9 @@ constexpr int Db = 3;
 constexpr int Hz = 2;
 constexpr int Seconds = 6;
 constexpr int Kelvin = 3;
+// The sky is given to the microkelvin: above about 2 GHz the model's sky falls to
+// thousandths of a kelvin, which 3 decimals would round away.
+constexpr int SkyKelvin = 6;
 constexpr int Ut1Seconds = 7;  // as the IERS's files give it
 
 std::string ModelName(SkyModelChoice model) { return std::string(SkyModelEntryOf(model).name); }
@@ -69,7 +72,7 @@ std::string StationJson(const ReportedStation& s) {
         .Add("echo_delay_s", m.echoDelaySeconds, Seconds)
         .Add("parallactic_angle_deg", m.parallacticAngleDeg, Degrees)
         .Add("sun_separation_deg", m.sunSeparationDeg, Degrees)
-        .AddOrNull("sky_temperature_k", s.noise.skyTemperatureK, Kelvin)
+        .AddOrNull("sky_temperature_k", s.noise.skyTemperatureK, SkyKelvin)
         .AddOrNull("noise_rise_db", s.noise.noiseRiseDb, Db)
         .Add("path_loss_above_perigee_db", s.noise.pathLossOverPerigeeDb, Db)
         .AddOrNull("degradation_db", s.noise.degradationDb, Db);
@@ -159,7 +162,7 @@ std::string SkyJsonLine(const SkyReport& report) {
         .Add("ephemeris", JsonString(report.ephemeris))
         .Add("ut1_minus_utc_s", report.ut1MinusUtcSeconds, Ut1Seconds)
         .Add("ut1_source", JsonString(report.ut1Source))
-        .AddOrNull("coldest_sky_k", ColdestSkyK(report), Kelvin)
+        .AddOrNull("coldest_sky_k", ColdestSkyK(report), SkyKelvin)
         .Add("stations", stations);
     if (report.pair) {
         const PairFigures& p = *report.pair;

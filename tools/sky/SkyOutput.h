@@ -29,7 +29,8 @@ namespace velnori {
 // Doppler both ways, both_see_moon: both Moon elevations above 0). The moment is rounded
 // to the second; degrees have 6 decimals, km, m/s, m and dB 3, Hz 1, seconds 6 (UT1 - UTC 7), the
 // frequency its shortest text. In the classic model "range_rate_m_s", "declination_deg" and
-// "hour_angle_deg" are left out. The sky temperature (K, 3 decimals), the noise rise and the
+// "hour_angle_deg" are left out. The sky temperature and the coldest sky (K, 6
+// decimals: the model's sky is thousandths of a kelvin at 10 GHz; the receiver 3), the noise rise and the
 // degradations (StationNoise; a station's moon path loss above perigee is its own echo's)
 // stand as null where they cannot be had: outside the sky model's 10 MHz to 10 GHz, or
 // without the model, as the text says; names are JSON strings (JsonString).

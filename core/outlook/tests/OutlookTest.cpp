@@ -485,6 +485,51 @@ TEST(Outlook, EachWindowsDegradation) {
     EXPECT_GT(hottest, quietest + 20.0);
 }
 
+// Each window's mean and worst degradation against the pair's degradation of the contact
+// (ContactSkyAt, the full model at each moment rather than the span's interpolation) at
+// every minute of the window, averaged by trapezoids: within 0.01 dB and 0.02 dB (0.001 dB
+// found), though the window takes the sky only every 20 to 40 minutes. Over the
+// galactic centre at the end of 2024 (the sky changes fastest there), and for two stations
+// near the pole (Svalbard and Alert), whose coarse samples stand 30 minutes apart.
+TEST(Outlook, TheWindowsDegradationFollowsTheContactsMinuteByMinute) {
+    PreciseSky sky{SkyOptions{}};
+    sky.SetBackground(SkyNoise());
+    const struct {
+        const char* name;
+        OutlookRequest request;
+    } cases[] = {
+        {"Home and Remote", Request(WithMinimum(Home, 5.0), WithMinimum(Remote, 5.0), Utc(2024, 12, 26), 5)},
+        {"Svalbard and Alert", Request(Svalbard, Alert, Utc(2024, 12, 8), 4)},
+    };
+    for (const auto& c : cases) {
+        OutlookRequest r = c.request;
+        r.frequencyMHz = 144.0;
+        const auto outlook = FindOutlook(r, sky, FixedZone(0.0));
+        ASSERT_TRUE(outlook) << c.name << ": " << outlook.error().message;
+        ASSERT_FALSE(outlook->windows.empty()) << c.name;
+        const Station pair[] = {r.station1, r.station2};
+        for (const MutualWindow& w : outlook->windows) {
+            ASSERT_TRUE(w.degradationDb && w.worstDegradationDb) << c.name;
+            const int minutes = static_cast<int>(std::floor(w.minutes));
+            double area = 0.0, worst = -1e9, previous = NAN;
+            Moment previousUtc = w.startUtc;
+            for (int k = 0; k <= minutes + 1; ++k) {
+                const Moment utc = k > minutes ? w.endUtc : w.startUtc + k / MinutesPerDay;
+                const auto contact = ContactSkyAt(pair, 144.0, sky, utc);
+                ASSERT_TRUE(contact && contact->degradationDb) << c.name;
+                const double d = *contact->degradationDb;
+                if (k > 0) area += (utc - previousUtc) * (d + previous) / 2.0;
+                worst = std::max(worst, d);
+                previous = d;
+                previousUtc = utc;
+            }
+            const double mean = area / (w.endUtc - w.startUtc);
+            EXPECT_NEAR(*w.degradationDb, mean, 0.01) << c.name << ", the window from " << w.startUtc;
+            EXPECT_NEAR(*w.worstDegradationDb, worst, 0.02) << c.name << ", the window from " << w.startUtc;
+        }
+    }
+}
+
 // Without a frequency, outside the model's 10 MHz to 10 GHz or without the model, the
 // windows have no degradation, the outlook says why, and the score takes the path loss.
 TEST(Outlook, NoDegradationSaysWhy) {
@@ -530,7 +575,9 @@ TEST(Outlook, TheSunNearByEachStationsBeam) {
             EXPECT_TRUE(w.sunNearMoon) << w.sunSeparationDeg << " degrees, within Remote's 30";
             flaggedByTheBeam += w.sunNearMoon && !plain->windows[i].sunNearMoon;
         }
-        if (w.sunSeparationDeg > 40.0) EXPECT_FALSE(w.sunNearMoon);
+        if (w.sunSeparationDeg > 40.0) {
+            EXPECT_FALSE(w.sunNearMoon);
+        }
     }
     EXPECT_GT(flaggedByTheBeam, 0);
 }

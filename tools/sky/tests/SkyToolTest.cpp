@@ -267,7 +267,7 @@ private:
 };
 
 ToolRun Sky(const std::vector<std::string>& args, const std::string& folder, FollowWait* wait = nullptr) {
-    SetClock clock(June2Local);
+    SetClock clock(June2Local, June2Utc - June2Local);
     CountingWait none(clock, 0);
     std::ostringstream out, err;
     const int status = RunSkyTool(args, folder, clock, wait ? *wait : none, out, err);
@@ -467,6 +467,17 @@ TEST(SkyTool, TheSkyBehindTheMoonAndWhyItIsMissing) {
         rises += rise;
     }
     EXPECT_NEAR(j["pair"]["degradation_db"].Number(), j["pair"]["path_loss_above_perigee_db"].Number() + rises, 3e-3);
+
+    // Near 10 GHz the model's sky is thousandths of a kelvin: the JSON keeps its figures,
+    // the coldest sky that of the full model (testdata/skynoise/reference.csv, from
+    // data/tools/convert_gsm2016.py: 0.000572696 K), the Moon's sky above it.
+    r = with({"--json", "--freq", "10000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = JsonLines(r.out).at(0);
+    EXPECT_NEAR(j["coldest_sky_k"].Number() / 0.000572696, 1.0, 0.01) << j["coldest_sky_k"].Number();
+    for (const Json& s : j["stations"].items) {
+        EXPECT_GT(s["moon"]["sky_temperature_k"].Number(), j["coldest_sky_k"].Number());
+    }
 
     r = with({"--json", "--freq", "24048"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -684,7 +695,7 @@ TEST(SkyTool, FollowUntilTold) {
     TempFolder f;
     WriteExample(f);
     {
-        SetClock clock(June2Local);
+        SetClock clock(June2Local, June2Utc - June2Local);
         CountingWait wait(clock, 3);
         std::ostringstream out, err;
         const int status = RunSkyTool({"--folder", f.path(), "--json", "--follow", "10"}, "", clock, wait, out, err);
@@ -701,7 +712,7 @@ TEST(SkyTool, FollowUntilTold) {
     }
     {
         // The clock jumps 35 s during the first wait, and the second wakes 0.25 s early.
-        SetClock clock(June2Local);
+        SetClock clock(June2Local, June2Utc - June2Local);
         CountingWait wait(clock, 2);
         wait.moveBy = {35.0, 4.75};
         std::ostringstream out, err;
