@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "InstalledCopy.h"
 #include "TempFolder.h"
+#include "WaitFor.h"
 
 namespace {
 
@@ -55,6 +61,38 @@ TEST(CommandLine, AnswersAndRefusals) {
         EXPECT_EQ(r.status, c.status) << r.out;
         EXPECT_NE(r.out.find(c.printed), std::string::npos) << r.out;
     }
+}
+
+// Whether the process has a handler for SIGTERM (the mask of caught signals in its status).
+bool CatchesSigterm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1u;
+    }
+    return false;
+}
+
+// An installed window given --folder keeps to that folder: it starts, takes the folder's
+// lock, saves there when ended by SIGTERM, and makes nothing in the user's home.
+TEST(CommandLine, AWindowGivenAFolderLeavesTheUsersFolderAlone) {
+    InstalledCopy install({VELNORI_EXE});
+    const std::string command = "exec " + install.Command("velnori") + " --folder '" + install.data.path() + "'";
+    const pid_t window = ::fork();
+    ASSERT_NE(window, -1);
+    if (window == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Started: the lock is taken and SIGTERM is caught (from then on it ends the window as
+    // Quit does, once the load sequence is through).
+    const bool started = WaitFor([&] { return install.data.Exists("velnori.lock") && CatchesSigterm(window); });
+    ::kill(window, SIGTERM);
+    int status = 0;
+    ::waitpid(window, &status, 0);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(install.data.Exists("env.txt"));
+    EXPECT_EQ(install.HomeHolds(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
+#include <utility>
 
 #include "FileAccess.h"
 
@@ -88,13 +89,27 @@ std::vector<std::string> FillUserFolder(const std::string& folder, const std::st
     return failures;
 }
 
-StartedFolder StartDataFolder(const std::optional<std::string>& given, const std::string& executableFolder) {
+DefaultFolder::DefaultFolder(std::string path) : folder_{std::move(path), DataFolderKind::Given} {}
+
+DefaultFolder::DefaultFolder(const char* path) : DefaultFolder(std::string(path)) {}
+
+DefaultFolder DefaultFolder::OfExecutable(const std::string& executableFolder) {
     NameProgram();
-    StartedFolder started;
-    started.folder = FindDataFolder(given, executableFolder);
-    if (started.folder.kind == DataFolderKind::User)
-        started.warnings = FillUserFolder(started.folder.path, InstalledSamplesFolder(executableFolder));
+    DefaultFolder folder(std::string{});
+    folder.folder_ = FindDataFolder(std::nullopt, executableFolder);
+    folder.samplesFolder_ = InstalledSamplesFolder(executableFolder);
+    return folder;
+}
+
+StartedFolder DefaultFolder::Use(const std::optional<std::string>& given) const {
+    if (given) return {{*given, DataFolderKind::Given}, {}};
+    StartedFolder started{folder_, {}};
+    if (folder_.kind == DataFolderKind::User) started.warnings = FillUserFolder(folder_.path, samplesFolder_);
     return started;
+}
+
+StartedFolder StartDataFolder(const std::optional<std::string>& given, const std::string& executableFolder) {
+    return DefaultFolder::OfExecutable(executableFolder).Use(given);
 }
 
 }  // namespace velnori

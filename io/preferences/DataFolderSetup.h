@@ -43,12 +43,37 @@ DataFolder FindDataFolder(const std::optional<std::string>& given, const std::st
 // missing is then named when the files are read.
 std::vector<std::string> FillUserFolder(const std::string& folder, const std::string& samplesFolder);
 
-// The start-up of the program and of every tool: NameProgram, FindDataFolder and, for the
-// user's folder, FillUserFolder from the installed samples.
+// A data folder in use, with the lines of what failed in making it ready (FillUserFolder's).
 struct StartedFolder {
     DataFolder folder;
-    std::vector<std::string> warnings;  // FillUserFolder's lines
+    std::vector<std::string> warnings;
 };
+
+// The data folder a tool falls back on when its command line gives no --folder: the one
+// FindDataFolder chooses for its executable, made ready (FillUserFolder from the installed
+// samples) only when the tool goes on to use it. A run given --folder, or one that ends at
+// --help, --version or an unknown option, so makes and copies nothing in the user's folder. A plain path is a folder
+// used as it is (the tools' tests hand one in).
+class DefaultFolder {
+public:
+    DefaultFolder(std::string path);  // NOLINT(google-explicit-constructor): a path is a folder
+    DefaultFolder(const char* path);  // NOLINT(google-explicit-constructor)
+
+    // NameProgram, then the rule for the executable in executableFolder; nothing is made yet.
+    static DefaultFolder OfExecutable(const std::string& executableFolder);
+
+    // The folder this run uses when none is given, as --help names it.
+    const std::string& Path() const { return folder_.path; }
+
+    // The folder to use: `given` as it is; else this one, a user's folder made ready first.
+    StartedFolder Use(const std::optional<std::string>& given) const;
+
+private:
+    DataFolder folder_;
+    std::string samplesFolder_;  // the installed samples, for a user's folder
+};
+
+// The start-up of the window: DefaultFolder::OfExecutable(executableFolder).Use(given).
 StartedFolder StartDataFolder(const std::optional<std::string>& given, const std::string& executableFolder);
 
 }  // namespace velnori

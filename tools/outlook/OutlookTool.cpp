@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
@@ -79,7 +80,7 @@ bool GivenByPlace(const std::string& given) { return given.rfind("geo:", 0) == 0
 
 }  // namespace
 
-int RunOutlookTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunOutlookTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                    std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& text) {
         err << "velnori-outlook: " << text << "\n";
@@ -87,8 +88,8 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     };
     const CommandLine commandLine = ReadCommandLine(
         "velnori-outlook", args, OutlookToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
     const bool csv = options.Has("--csv");
@@ -98,7 +99,10 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
     const auto given2 = options.Value("--station2");
     if (!given1 || !given2) return fail(std::string(given1 ? "--station2" : "--station1") + " is needed; see --help");
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-outlook: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
     for (const FileProblem& p : program.folder.problems) {
@@ -149,6 +153,9 @@ int RunOutlookTool(const std::vector<std::string>& args, const std::string& prog
         if (saved > 0.0 && std::isfinite(saved)) request.frequencyMHz = saved;
     }
     for (const FileProblem& p : program.folder.problems) err << "velnori-outlook: warning: " << p.text << "\n";
+    if (program.zoneHours) {
+        err << "velnori-outlook: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+    }
 
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
     // The sky velnori.ini names; the outlook takes its figures' sky.

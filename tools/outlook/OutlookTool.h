@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "DataFolderSetup.h"
 
 namespace velnori {
 
@@ -12,7 +13,7 @@ namespace velnori {
 // files of a folder, as a fixed-pitch table, CSV or JSON. Defaults: from today's UTC date,
 // 30 days, each station's minimum elevation from velnori.ini. Gives the exit status: 0, or
 // 2 after one line on `err` naming what was wrong. Writes no file.
-int RunOutlookTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunOutlookTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                    std::ostream& out, std::ostream& err);
 
 }  // namespace velnori

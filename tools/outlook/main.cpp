@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The data folder by the program's rule (--folder, read by the tool, overrides it).
-    const velnori::StartedFolder data = velnori::StartDataFolder(std::nullopt, velnori::ExecutableFolder(argv[0]));
-    for (const std::string& line : data.warnings) std::cerr << "velnori-outlook: warning: " << line << "\n";
+    // The data folder by the program's rule; --folder, read by the tool, overrides it, and the
+    // user's folder is made ready only when the tool uses it.
+    const velnori::DefaultFolder folder = velnori::DefaultFolder::OfExecutable(velnori::ExecutableFolder(argv[0]));
     velnori::SystemClock clock;
-    return velnori::RunOutlookTool(args, data.folder.path, clock, std::cout, std::cerr);
+    return velnori::RunOutlookTool(args, folder, clock, std::cout, std::cerr);
 }

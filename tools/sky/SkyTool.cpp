@@ -7,6 +7,7 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
@@ -80,7 +81,7 @@ bool IsDataFile(std::string_view file) {
 
 }  // namespace
 
-int RunSkyTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunSkyTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                FollowWait& wait, std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& text) {
         err << "velnori-sky: " << text << "\n";
@@ -89,8 +90,8 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
 
     const CommandLine commandLine = ReadCommandLine(
         "velnori-sky", args, SkyToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
     const std::string modelName =
@@ -118,7 +119,10 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
         return fail("--alone and --station2 do not go together: --alone leaves station 2 out");
     }
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-sky: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     const DataFiles& data = loaded.data;
@@ -184,6 +188,9 @@ int RunSkyTool(const std::vector<std::string>& args, const std::string& programF
     if (!givenUtc) {
         if (const FileProblem* p = Unreadable(loaded, TimeZoneFileName))
             err << "velnori-sky: warning: " << p->text << "\n";
+        if (program.zoneHours) {
+            err << "velnori-sky: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+        }
     }
     EphemerisState state;
     InitConstants(state);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "FollowWait.h"
 
 namespace velnori {
@@ -21,7 +22,7 @@ namespace velnori {
 // says to end, then gives 0. Gives the exit status: 0, or 2 after one
 // line on `err` naming what was wrong (warnings about the files go before it, each a
 // line). Writes no file.
-int RunSkyTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunSkyTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                FollowWait& wait, std::ostream& out, std::ostream& err);
 
 }  // namespace velnori

@@ -10,10 +10,10 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The data folder by the program's rule (--folder, read by the tool, overrides it).
-    const velnori::StartedFolder data = velnori::StartDataFolder(std::nullopt, velnori::ExecutableFolder(argv[0]));
-    for (const std::string& line : data.warnings) std::cerr << "velnori-sky: warning: " << line << "\n";
+    // The data folder by the program's rule; --folder, read by the tool, overrides it, and the
+    // user's folder is made ready only when the tool uses it.
+    const velnori::DefaultFolder folder = velnori::DefaultFolder::OfExecutable(velnori::ExecutableFolder(argv[0]));
     velnori::SystemClock clock;
     velnori::SignalWait wait;
-    return velnori::RunSkyTool(args, data.folder.path, clock, wait, std::cout, std::cerr);
+    return velnori::RunSkyTool(args, folder, clock, wait, std::cout, std::cerr);
 }

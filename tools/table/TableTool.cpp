@@ -9,6 +9,7 @@
 #include "Adjusters.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -103,7 +104,7 @@ std::string SelectedName(int index, const DataFiles& data) {
 
 }  // namespace
 
-int RunTableTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                  std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& text) {
         err << "velnori-table: " << text << "\n";
@@ -112,8 +113,8 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
 
     const CommandLine commandLine = ReadCommandLine(
         "velnori-table", args, TableToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
     const bool header = options.Has("--header");
@@ -128,7 +129,10 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         return fail("--eme and --model " + modelName + " do not go together: the EME table is the precise model's");
     }
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-table: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const LoadedFolder& loaded = program.folder;
     DataFiles data = loaded.data;
@@ -137,6 +141,9 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         if (p.unreadable && dataFile) return fail(p.text);
     }
     for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
+    if (program.zoneHours) {
+        err << "velnori-table: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+    }
 
     // The boxes as the main window fills them at start-up, then what the options say.
     InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency);
@@ -189,7 +196,12 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);
         } else {
-            if (header) out << CaptionText(name1, name2) << "  (EME figures, precise model)\n";
+            if (header) {
+                const std::string ephemeris =
+                    built->rows.empty() ? std::string()
+                                        : ", " + sky->EphemerisOver(built->rows.front().utc, built->rows.back().utc);
+                out << CaptionText(name1, name2) << "  (EME figures, precise model" << ephemeris << ")\n";
+            }
             out << EmeTableText(*built);
         }
         return 0;
@@ -202,7 +214,9 @@ int RunTableTool(const std::vector<std::string>& args, const std::string& progra
     if (csv) {
         out << TableCsv(table, name1, name2);
     } else if (header) {
-        out << TableWithHeaderText(table, CaptionText(name1, name2) + sky->HeaderMark());
+        const std::string mark =
+            table.rows.empty() ? sky->HeaderMark() : sky->HeaderMark(table.rows.front().utc, table.rows.back().utc);
+        out << TableWithHeaderText(table, CaptionText(name1, name2) + mark);
     } else {
         out << TableRowsText(table);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "DataFolderSetup.h"
 
 namespace velnori {
 
@@ -15,7 +16,7 @@ namespace velnori {
 // (BuildEmeTable, precise unless told, with the heights of stations given as geo: places
 // and the minimum elevations velnori.ini keeps). Gives the exit status: 0, or 2 after one line on
 // `err` naming what was wrong. Writes no file.
-int RunTableTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                  std::ostream& out, std::ostream& err);
 
 }  // namespace velnori

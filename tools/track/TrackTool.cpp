@@ -6,6 +6,7 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EphemerisState.h"
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
@@ -49,7 +50,7 @@ std::string Usage() {
 
 }  // namespace
 
-int RunTrackTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunTrackTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                  std::ostream& out, std::ostream& err, StopSignal& stop) {
     auto fail = [&](const std::string& text) {
         err << "velnori-track: " << text << "\n";
@@ -57,12 +58,15 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     };
     const CommandLine commandLine = ReadCommandLine(
         "velnori-track", args, TrackToolOptions(),
-        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder)); }, out,
-        err);
+        [&](const Options& o) { return Usage() + DataFolderHelp(o.Value("--folder").value_or(programFolder.Path())); },
+        out, err);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
 
-    const std::string folder = options.Value("--folder").value_or(programFolder);
+    // The user's folder is made ready only now, when it is used.
+    const StartedFolder started = programFolder.Use(options.Value("--folder"));
+    for (const std::string& line : started.warnings) err << "velnori-track: warning: " << line << "\n";
+    const std::string& folder = started.folder.path;
     const LoadedProgram program = LoadProgram(folder, clock);
     const DataFiles& data = program.folder.data;
     const auto run = ReadTrackRun(options, program.preferences.tracking, data, program.preferences.stations);
@@ -78,6 +82,10 @@ int RunTrackTool(const std::vector<std::string>& args, const std::string& progra
     for (const FileProblem& p : program.folder.problems) {
         if (p.file != SettingsFileName && p.file != FrequencyFileName)
             err << "velnori-track: warning: " << p.text << "\n";
+    }
+    // Hours the computer's clock contradicts point the rotator off by their difference.
+    if (program.zoneHours) {
+        err << "velnori-track: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
     }
 
     // The sky velnori.ini names; tracking takes its figures' sky. The state outlives the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "DataFolderSetup.h"
 #include "StopSignal.h"
 
 namespace velnori {
@@ -21,7 +22,7 @@ namespace velnori {
 // worker thread while it runs. Gives the exit status: 0; 1 when --once's update had a
 // device fault; 2 after one line on `err` for options that cannot be used, a station that
 // cannot be found, or a station list that cannot be read.
-int RunTrackTool(const std::vector<std::string>& args, const std::string& programFolder, const Clock& clock,
+int RunTrackTool(const std::vector<std::string>& args, const DefaultFolder& programFolder, const Clock& clock,
                  std::ostream& out, std::ostream& err, StopSignal& stop);
 
 }  // namespace velnori

@@ -14,9 +14,9 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The data folder by the program's rule (--folder, read by the tool, overrides it).
-    const velnori::StartedFolder data = velnori::StartDataFolder(std::nullopt, velnori::ExecutableFolder(argv[0]));
-    for (const std::string& line : data.warnings) std::cerr << "velnori-track: warning: " << line << "\n";
+    // The data folder by the program's rule; --folder, read by the tool, overrides it, and the
+    // user's folder is made ready only when the tool uses it.
+    const velnori::DefaultFolder folder = velnori::DefaultFolder::OfExecutable(velnori::ExecutableFolder(argv[0]));
 
     // SIGINT and SIGTERM are taken by one thread of their own, which asks the run to end;
     // every other thread, the session's included, is created with them blocked. The thread
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     });
 
     velnori::SystemClock clock;
-    const int status = velnori::RunTrackTool(args, data.folder.path, clock, std::cout, std::cerr, stop);
+    const int status = velnori::RunTrackTool(args, folder, clock, std::cout, std::cerr, stop);
     // The run ended by itself (--once, --for): the thread still waits for a signal, which
     // this one, sent to it alone, ends.
     pthread_kill(signals.native_handle(), SIGTERM);

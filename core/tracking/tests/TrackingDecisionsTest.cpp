@@ -120,6 +120,12 @@ TEST(DecidePointing, LimitsHorizonOffsetsAndTheInterval) {
     d = decide({359.0, 20.0}, OneTurn, none);
     EXPECT_NEAR(d.position.azimuthDeg, 0.5, 1e-9);
     EXPECT_NEAR(d.position.elevationDeg, 19.5, 1e-9);
+    // An offset never takes the antenna below the minimum or past the rotator's reach.
+    d = decide({200.0, 0.3}, OneTurn, none);
+    EXPECT_EQ(d.action, Action::Send);
+    EXPECT_EQ(d.position.elevationDeg, 0.0);
+    s.elevationOffsetDeg = 12.0;
+    EXPECT_EQ(decide({200.0, 75.0}, narrow, none).position.elevationDeg, 80.0);
     s.azimuthOffsetDeg = s.elevationOffsetDeg = 0.0;
 
     // The least interval holds a move that is due, until it has passed.
@@ -223,7 +229,9 @@ TEST(PlanPass, UsesTheOverlapSoThePassRunsWithoutUnwinding) {
             ASSERT_TRUE(frame) << c.name;
             EXPECT_GE(*frame, c.range.minDeg) << c.name;
             EXPECT_LE(*frame, c.range.maxDeg) << c.name;
-            if (last) EXPECT_LT(std::fabs(*frame - *last), 5.0) << c.name << " at " << minutes;
+            if (last) {
+                EXPECT_LT(std::fabs(*frame - *last), 5.0) << c.name << " at " << minutes;
+            }
             last = frame;
         }
     }

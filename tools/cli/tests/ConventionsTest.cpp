@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "Calendar.h"
 #include "Clock.h"
 #include "FollowWait.h"
+#include "InstalledCopy.h"
 #include "IsoTime.h"
 #include "NumberText.h"
 #include "OutlookTool.h"
@@ -130,7 +133,8 @@ public:
 class Conventions : public testing::Test {
 protected:
     TempFolder folder;
-    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0};
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0,
+                   -0.375};  // nine hours ahead, as time-zone.txt
 
     struct Tool {
         std::string name;
@@ -228,6 +232,45 @@ TEST_F(Conventions, TheExecutablesAnswerVersion) {
         EXPECT_EQ(::pclose(pipe), 0) << name;
         EXPECT_EQ(out, std::string(name) + " " + VELNORI_VERSION + "\n");
     }
+}
+
+// The user's folder is made and given the samples only by a run that goes on to use it:
+// an installed copy run with --folder, from a portable folder, or only to answer --help,
+// --version or to refuse an unknown option leaves the user's home as it was.
+TEST(InstalledTools, OnlyARunThatUsesTheUsersFolderMakesIt) {
+    InstalledCopy install({VELNORI_TABLE_EXE, VELNORI_SKY_EXE, VELNORI_OUTLOOK_EXE, VELNORI_TRACK_EXE});
+    const std::string data = "'" + install.data.path() + "'";
+    const std::string pair = " --station1 Home --station2 Remote";
+    struct Case {
+        std::string tool;
+        std::string args;
+        bool portable = false;  // a "portable" marker beside the executables
+    };
+    const Case cases[] = {
+        {"velnori-table", "--folder " + data},
+        {"velnori-table", "--folder=" + data},
+        {"velnori-sky", "--folder " + data + pair},
+        {"velnori-outlook", "--folder " + data + pair + " --days 1"},
+        {"velnori-track", "--folder " + data + " --station1 Home --once"},
+        {"velnori-table", "", true},
+        {"velnori-track", "--station1 Home --once", true},
+        {"velnori-sky", "--help"},
+        {"velnori-outlook", "--version"},
+        {"velnori-track", "--colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool + " " + c.args + (c.portable ? " (portable)" : ""));
+        if (c.portable) install.root.Write("bin/portable", "");
+        const int status = std::system((install.Command(c.tool) + " " + c.args + " >/dev/null 2>&1").c_str());
+        EXPECT_NE(status, -1);
+        EXPECT_EQ(install.HomeHolds(), std::vector<std::string>{});
+        std::filesystem::remove(install.bin + "/portable");
+        std::filesystem::remove_all(install.home);
+        std::filesystem::create_directory(install.home);
+    }
+    // The same copy without --folder: the user's folder is made and given the samples.
+    EXPECT_NE(std::system((install.Command("velnori-table") + " >/dev/null 2>&1").c_str()), -1);
+    EXPECT_EQ(install.root.Read("home/.local/share/velnori/myqth.txt"), "sample myqth.txt");
 }
 
 // "--" ends the options; no tool takes an operand, before "--" or after it.
@@ -405,6 +448,52 @@ TEST_F(Conventions, TheTablesCsvSpeaksTheSkysJson) {
             std::vector<std::string> expected = t.own;
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(own, expected) << t.args[0];
+        }
+    }
+}
+
+// time-zone.txt's hours that the computer's clock contradicts (-9 on a computer keeping
+// UTC) put the present moment and the UTC times off: each tool says so once on stderr,
+// naming what to write instead, and goes on; a moment given to velnori-sky takes nothing of
+// them. Hours the window kept against this computer (velnori.ini) and a named zone are quiet.
+TEST_F(Conventions, HoursTheComputerContradictsAreSaidOnce) {
+    clock = SetClock(clock.LocalNow(), 0.0);
+    const struct {
+        const char* tool;
+        std::vector<std::string> args;
+        bool warns;
+    } runs[] = {
+        {"velnori-table", {}, true},
+        {"velnori-sky", {}, true},
+        {"velnori-sky", {"--utc", "2024-06-01T22:00:00Z"}, false},
+        {"velnori-outlook", {"--station1", "Home", "--station2", "Remote", "--days", "1"}, true},
+        {"velnori-track", {"--station1", "Home", "--rotator", "none", "--rig", "none", "--once"}, true},
+    };
+    const std::string said =
+        ": warning: time-zone.txt holds -9 (UTC is local time less 9 hours), but this computer's clock keeps UTC: "
+        "the UTC column, the real-time window and tracking are 9 hours off. Write ";
+    const auto saidIn = [&](const std::string& tool, const std::string& err) {
+        int lines = 0;
+        for (const std::string& line : Lines(err)) {
+            if (line.rfind(tool + said, 0) != 0) continue;
+            ++lines;
+            EXPECT_NE(line.find("system"), std::string::npos) << line;
+            EXPECT_NE(line.find(" into time-zone.txt"), std::string::npos) << line;
+        }
+        return lines;
+    };
+    for (const char* zone : {"-9", "kept", "system"}) {
+        if (std::string(zone) == "kept") {
+            folder.Write("velnori.ini", "[time_zone]\nkept_file_hours=-9\nkept_computer_hours=0\n");
+        } else {
+            folder.Write("time-zone.txt", std::string(zone) + "\r\n");
+        }
+        const bool contradicted = std::string(zone) == "-9";
+        for (const auto& run : runs) {
+            const ToolRun r = Run(run.tool, run.args);
+            EXPECT_EQ(r.status, 0) << run.tool << ": " << r.err;
+            EXPECT_EQ(saidIn(run.tool, r.err), contradicted && run.warns ? 1 : 0)
+                << zone << ", " << run.tool << ": " << r.err;
         }
     }
 }

@@ -75,7 +75,7 @@ struct ToolRun {
 class TrackTool : public testing::Test {
 protected:
     TempFolder folder;
-    SetClock clock{Local};
+    SetClock clock{Local, Utc - Local};
 
     void SetUp() override { WriteExampleFiles(folder, ""); }
 
@@ -244,20 +244,32 @@ double Number(const std::string& line, const std::string& name) {
 // program clock, 7200 times as fast, on rotators of 0 to 450 and of -180 to 180 degrees.
 // Every azimuth sent lies in the range, none is more than 40 degrees from the one before
 // (no unwinding in the middle), the pass on 0 to 450 starts above 360, and the rotator is
-// parked at the end.
+// parked at the end. --az-range narrows the range Hamlib reports: 0 to 450 within the
+// dummy's -180 to 540.
 TEST_F(TrackTool, AReplayedPassAcrossNorthUsesTheRotatorsRange) {
     struct Case {
         std::string conf;
+        std::vector<std::string> range;  // --az-range, if given
         double least, most;
         double firstAbove;  // the first azimuth sent lies above this
     };
-    const Case cases[] = {{"min_az=0,max_az=450", 0.0, 450.0, 360.0}, {"min_az=-180,max_az=180", -180.0, 180.0, 0.0}};
+    const Case cases[] = {{"min_az=0,max_az=450", {}, 0.0, 450.0, 360.0},
+                          {"min_az=-180,max_az=180", {}, -180.0, 180.0, 0.0},
+                          {"min_az=-180,max_az=540", {"--az-range", "0,450"}, 0.0, 450.0, 360.0}};
     for (const Case& c : cases) {
         HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", c.conf});
         ASSERT_TRUE(rotctld.running());
-        const ToolRun r = Run({"--station1", "geo:-35.3,149.1", "--rotator", rotctld.address(), "--rig", "none",
-                               "--from", "2027-02-14T02:40:00Z", "--speed", "7200", "--interval", "600", "--for",
-                               "38400", "--park", "180,0", "--json"});
+        std::vector<std::string> args = {"--station1", "geo:-35.3,149.1",
+                                         "--rotator",  rotctld.address(),
+                                         "--rig",      "none",
+                                         "--from",     "2027-02-14T02:40:00Z",
+                                         "--speed",    "7200",
+                                         "--interval", "600",
+                                         "--for",      "38400",
+                                         "--park",     "180,0",
+                                         "--json"};
+        args.insert(args.end(), c.range.begin(), c.range.end());
+        const ToolRun r = Run(args);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "") << c.conf;
         const std::vector<std::string> lines = Lines(r.out);
@@ -269,7 +281,9 @@ TEST_F(TrackTool, AReplayedPassAcrossNorthUsesTheRotatorsRange) {
             if (std::isnan(az)) continue;
             EXPECT_GE(az, c.least) << lines[i];
             EXPECT_LE(az, c.most) << lines[i];
-            if (!sent.empty()) EXPECT_LE(std::fabs(az - sent.back()), 40.0) << lines[i];
+            if (!sent.empty()) {
+                EXPECT_LE(std::fabs(az - sent.back()), 40.0) << lines[i];
+            }
             sent.push_back(az);
         }
         ASSERT_GE(sent.size(), 50u) << c.conf << ": the pass of nearly ten hours";
@@ -540,12 +554,18 @@ TEST_F(TrackTool, TheExecutableGoesOnAndEndsOnASignalWhileAnAnswerNeverEnds) {
     EXPECT_NE(out.find("not reachable"), std::string::npos) << out;
 }
 
-// The executable, on the system clock, ended by a signal while it tracks.
-TEST_F(TrackTool, TheExecutableEndsOnASignalWithStatus0) {
+// The executable, on the system clock, ended by a signal while it tracks: the rotator is
+// parked first, the park's line the last.
+TEST_F(TrackTool, TheExecutableEndsOnASignalWithStatus0AndParks) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
     HamlibDaemon rigctld(VELNORI_RIGCTLD, {"-m", "1"});
     ASSERT_TRUE(rotctld.running() && rigctld.running());
-    for (const int signal : {SIGTERM, SIGINT}) {
+    struct Case {
+        int signal;
+        double parkAz, parkEl;  // each run parks elsewhere, so its own park is what the rotator shows
+    };
+    for (const Case& c : {Case{SIGTERM, 10.0, 5.0}, Case{SIGINT, 20.0, 8.0}}) {
+        const std::string park = std::to_string(c.parkAz) + "," + std::to_string(c.parkEl);
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         std::vector<std::string> all = {VELNORI_TRACK_EXE,
@@ -563,6 +583,8 @@ TEST_F(TrackTool, TheExecutableEndsOnASignalWithStatus0) {
                                         "1296",
                                         "--interval",
                                         "0.2",
+                                        "--park",
+                                        park,
                                         "--json"};
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
@@ -587,13 +609,23 @@ TEST_F(TrackTool, TheExecutableEndsOnASignalWithStatus0) {
             }
             return Count(out, "\n") >= 2;
         })) << out;
-        ::kill(pid, signal);
+        ::kill(pid, c.signal);
         int status = -1;
         ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }));
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(n));
         ::close(pipeEnds[0]);
         EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(Field(out, "rotator"), "\"ok\"") << out;
+        const std::vector<std::string> lines = Lines(out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(Field(lines.back(), "event"), "\"park\"") << lines.back();
+        EXPECT_EQ(Number(lines.back(), "rotator_azimuth_deg"), c.parkAz) << lines.back();
+        EXPECT_EQ(Number(lines.back(), "rotator_elevation_deg"), c.parkEl) << lines.back();
+        ReadBackRotator rot(rotctld.address());
+        EXPECT_TRUE(rot.Reaches({c.parkAz, c.parkEl})) << "parked by the run that was ended";
     }
     EXPECT_GE(Count(Log(), "\n"), 4);
 }

@@ -134,7 +134,9 @@ TEST_F(TrackingWindowTest, ADeviceThatDoesNotAnswerIsShownWithItsError) {
     ASSERT_TRUE(Eventually([&] { return Text("RotatorState") == "not connected"; }));
     EXPECT_EQ(Text("RotatorError"), "2027-02-14T04:36:00Z: rotator at " + nobody + " not reachable: IO error");
     EXPECT_EQ(Text("RotatorSent"), "-");
+    EXPECT_TRUE(Find<QLabel>("RotatorState")->styleSheet().contains("color")) << "a fault in colour";
     EXPECT_EQ(Text("RadioState"), "not used");
+    EXPECT_FALSE(Find<QLabel>("RadioState")->styleSheet().contains("color"));
     window->StopTracking();
     ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
 }
@@ -427,6 +429,33 @@ TEST_F(TrackingWindowTest, RehearsalStationsAndClosing) {
     window->close();
     ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
     EXPECT_EQ(notifier.questions.size(), 5);
+}
+
+// The horizon and park velnori.ini keeps: behind the trees the window says the rotator
+// waits and sends nothing; Stop parks it, as Hamlib's dummy rotator shows.
+TEST_F(TrackingWindowTest, BehindTheHorizonItWaitsAndStopParks) {
+    HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1"});
+    ASSERT_TRUE(rotctld.running());
+    program.preferences.tracking.rotator.device = rotctld.address();
+    program.preferences.tracking.rotator.horizon = {{0.0, 0.0}, {60.0, 15.0}, {180.0, 0.0}};
+    program.preferences.tracking.rotator.park = Pointing{10.0, 5.0};
+    program.preferences.tracking.radio.doppler = DopplerMode::None;
+    program.data.StationTable[0] = {"North", "-35.18", "149.06"};  // the Moon at az 57, el 3.4 at 03:20
+    Open();
+    EXPECT_EQ(Find<QLineEdit>("Horizon")->text(), "0:0,60:15,180:0");
+    Find<QLineEdit>("RehearseFrom")->setText("2027-02-14T03:20Z");
+    Find<QDoubleSpinBox>("RehearseSpeed")->setValue(1.0);
+    Find<QPushButton>("Rehearse")->click();
+    ASSERT_EQ(window->Phase(), TrackingPhase::Running) << notifier.messages.join("\n").toStdString();
+    ASSERT_TRUE(Eventually([&] { return window->Display().updates() >= 1; }));
+    EXPECT_EQ(Text("MoonDown"), "waiting: the Moon is below the horizon profile, 14.3 degrees at azimuth 57.0");
+    EXPECT_EQ(Text("RotatorSent"), "-");
+
+    Find<QPushButton>("Stop")->click();
+    ASSERT_TRUE(Eventually([&] { return window->Phase() == TrackingPhase::Stopped; }));
+    ReadBackRotator rot(rotctld.address());
+    EXPECT_TRUE(rot.Reaches({10.0, 5.0}));
+    EXPECT_NE(folder.Read("velnori-track.log").find(" park "), std::string::npos);
 }
 
 // Quit while tracking asks; the caption says tracking runs.
