@@ -66,6 +66,15 @@ std::optional<HoursMismatch> ProgramZoneAgainstComputer(const DataFiles& data, c
     return HoursAgainstComputer(data.TimeZoneOffset, computer);
 }
 
+std::string ToolHoursWarning(const HoursMismatch& mismatch, const std::string& computerZone) {
+    const std::string zones = computerZone.empty()
+                                  ? std::string("system (this computer's zone) or a zone such as Europe/London")
+                                  : computerZone + " (this computer's zone) or system";
+    return mismatch.text + " Write " + zones +
+           " into time-zone.txt, or pick one in the window's Settings \u2192 Time zone...; its Keep " +
+           HoursText(mismatch.fileHours) + " says this no more.";
+}
+
 bool IsKept(const HoursMismatch& mismatch, const KeptHours& kept) {
     return kept.kept && std::fabs(kept.fileHours - mismatch.fileHours) < 1e-6 &&
            std::fabs(kept.computerHours - mismatch.computerHours) < 1e-6;

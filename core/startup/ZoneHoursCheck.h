@@ -39,6 +39,12 @@ struct KeptHours {
 bool IsKept(const HoursMismatch& mismatch, const KeptHours& kept);
 KeptHours KeptOf(const HoursMismatch& mismatch);
 
+// What a tool says of such hours on stderr: the mismatch, and what to write into
+// "time-zone.txt" instead: the computer's zone of the zone database (`computerZone`, when
+// the computer names one the database knows) or "system"; or the window's Keep, which
+// velnori.ini remembers.
+std::string ToolHoursWarning(const HoursMismatch& mismatch, const std::string& computerZone);
+
 // Hours as the file writes them, in their shortest form ("-9", "5.5", "0").
 std::string HoursText(double hours);
 

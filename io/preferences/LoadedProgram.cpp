@@ -32,6 +32,8 @@ LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock) {
     std::vector<FileProblem>& problems = program.folder.problems;
     problems.insert(problems.end(), preferences.problems.begin(), preferences.problems.end());
     program.background = InstalledSkyBackground();
+    const auto mismatch = ProgramZoneAgainstComputer(data, systemClock);
+    if (mismatch && !IsKept(*mismatch, program.preferences.keptZoneHours)) program.zoneHours = mismatch;
     return program;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "Clock.h"
 #include "LoadedFolder.h"
 #include "Preferences.h"
 #include "SkyNoiseModel.h"
+#include "ZoneHoursCheck.h"
 
 namespace velnori {
 
@@ -15,6 +17,9 @@ struct LoadedProgram {
     LoadedFolder folder;  // its problems list those of "velnori.ini" last
     Preferences preferences;
     SkyBackground background;  // InstalledSkyBackground; a sky made for the program is given it
+    // Hours of "time-zone.txt" that the computer's clock contradicts (ProgramZoneAgainstComputer),
+    // unless velnori.ini keeps them against it: the tools warn of them.
+    std::optional<HoursMismatch> zoneHours;
 };
 
 // The start-up of the program and of every tool: LoadProgramFolder; the zone that
@@ -25,7 +30,8 @@ struct LoadedProgram {
 // whose absence is no problem of the folder: the figures that need it say why they are
 // missing. The boxes of the start show the program's present local time (ProgramClock: the
 // named zone's, else the computer's). The preferences' sky options get the folder's sky
-// sources (DE405 and the Earth orientation file).
+// sources (DE405 and the Earth orientation file). The hours of "time-zone.txt" are
+// compared with the computer's own offset (zoneHours).
 LoadedProgram LoadProgram(std::string_view folder, const Clock& systemClock);
 
 }  // namespace velnori

@@ -64,8 +64,15 @@ std::shared_ptr<const ZoneRule> ZoneNamed(std::string_view name) {
 
 std::string ComputerZoneName() {
     const QByteArray id = QTimeZone::systemTimeZoneId();
-    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) return {};
-    return id.toStdString();
+    if (id.isEmpty()) return {};
+    if (QTimeZone::isTimeZoneIdAvailable(id)) return id.toStdString();
+    // A computer set to UTC names it Etc/UTC (Debian's /etc/localtime), which the
+    // database's list leaves out: its name there is UTC.
+    if (id.startsWith("Etc/")) {
+        const QByteArray listed = id.mid(4);
+        if (QTimeZone::isTimeZoneIdAvailable(listed)) return listed.toStdString();
+    }
+    return {};
 }
 
 std::vector<std::string> ZoneNames() {

@@ -18,8 +18,8 @@ namespace velnori {
 // occurrence.
 std::shared_ptr<const ZoneRule> ZoneNamed(std::string_view name);
 
-// The name of the zone this computer is set to ("Europe/Berlin"), as the database knows
-// it; empty when the computer names none the database knows.
+// The name of the zone this computer is set to ("Europe/Berlin"), as the database lists
+// it ("UTC" for Etc/UTC); empty when the computer names none the database knows.
 std::string ComputerZoneName();
 
 // The names the database knows, sorted, for a picker.

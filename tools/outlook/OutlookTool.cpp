@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
@@ -152,6 +153,9 @@ int RunOutlookTool(const std::vector<std::string>& args, const DefaultFolder& pr
         if (saved > 0.0 && std::isfinite(saved)) request.frequencyMHz = saved;
     }
     for (const FileProblem& p : program.folder.problems) err << "velnori-outlook: warning: " << p.text << "\n";
+    if (program.zoneHours) {
+        err << "velnori-outlook: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+    }
 
     const std::shared_ptr<const ZoneRule> zone = ProgramZone(data);
     // The sky velnori.ini names; the outlook takes its figures' sky.

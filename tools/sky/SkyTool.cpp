@@ -7,6 +7,7 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EphemerisState.h"
 #include "IsoTime.h"
 #include "LoadedProgram.h"
@@ -187,6 +188,9 @@ int RunSkyTool(const std::vector<std::string>& args, const DefaultFolder& progra
     if (!givenUtc) {
         if (const FileProblem* p = Unreadable(loaded, TimeZoneFileName))
             err << "velnori-sky: warning: " << p->text << "\n";
+        if (program.zoneHours) {
+            err << "velnori-sky: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+        }
     }
     EphemerisState state;
     InitConstants(state);

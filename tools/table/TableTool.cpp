@@ -9,6 +9,7 @@
 #include "Adjusters.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EmeTable.h"
 #include "LoadedProgram.h"
 #include "Options.h"
@@ -140,6 +141,9 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
         if (p.unreadable && dataFile) return fail(p.text);
     }
     for (const FileProblem& p : loaded.problems) err << "velnori-table: warning: " << p.text << "\n";
+    if (program.zoneHours) {
+        err << "velnori-table: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
+    }
 
     // The boxes as the main window fills them at start-up, then what the options say.
     InputBoxes boxes = StartupInputBoxes(loaded.boxes, loaded.frequencies, program.preferences.typedFrequency);
@@ -192,7 +196,12 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);
         } else {
-            if (header) out << CaptionText(name1, name2) << "  (EME figures, precise model)\n";
+            if (header) {
+                const std::string ephemeris =
+                    built->rows.empty() ? std::string()
+                                        : ", " + sky->EphemerisOver(built->rows.front().utc, built->rows.back().utc);
+                out << CaptionText(name1, name2) << "  (EME figures, precise model" << ephemeris << ")\n";
+            }
             out << EmeTableText(*built);
         }
         return 0;
@@ -205,7 +214,9 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
     if (csv) {
         out << TableCsv(table, name1, name2);
     } else if (header) {
-        out << TableWithHeaderText(table, CaptionText(name1, name2) + sky->HeaderMark());
+        const std::string mark =
+            table.rows.empty() ? sky->HeaderMark() : sky->HeaderMark(table.rows.front().utc, table.rows.back().utc);
+        out << TableWithHeaderText(table, CaptionText(name1, name2) + mark);
     } else {
         out << TableRowsText(table);
     }

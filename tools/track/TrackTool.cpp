@@ -6,6 +6,7 @@
 
 #include "DataFiles.h"
 #include "DataFolder.h"
+#include "DatabaseZone.h"
 #include "EphemerisState.h"
 #include "HamlibRadio.h"
 #include "HamlibRotator.h"
@@ -81,6 +82,10 @@ int RunTrackTool(const std::vector<std::string>& args, const DefaultFolder& prog
     for (const FileProblem& p : program.folder.problems) {
         if (p.file != SettingsFileName && p.file != FrequencyFileName)
             err << "velnori-track: warning: " << p.text << "\n";
+    }
+    // Hours the computer's clock contradicts point the rotator off by their difference.
+    if (program.zoneHours) {
+        err << "velnori-track: warning: " << ToolHoursWarning(*program.zoneHours, ComputerZoneName()) << "\n";
     }
 
     // The sky velnori.ini names; tracking takes its figures' sky. The state outlives the

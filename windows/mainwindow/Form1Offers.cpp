@@ -27,7 +27,7 @@ void Form1::OfferZoneChoice() {
             " A zone of the zone database, or system (the computer's own), takes UTC from the computer's clock, "
             "daylight saving included; Settings \u2192 Time zone... picks another.";
         const std::string computers = ComputerZoneName();
-        if (!computers.empty() && computers != "UTC") {
+        if (!computers.empty()) {
             choices.push_back(
                 {"UseComputerZone", Q("Use " + computers), [this, computers] { UseZoneEntry(computers); }});
         }

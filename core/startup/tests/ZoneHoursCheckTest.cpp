@@ -56,6 +56,21 @@ TEST(ProgramZoneAgainstComputer, ANamedZoneTakesTheComputersUtcAndIsNeverOff) {
     EXPECT_FALSE(ProgramZoneAgainstComputer(data, computer));
 }
 
+// A tool names what to write into time-zone.txt instead: the computer's zone when the zone
+// database knows it, else system and an example.
+TEST(ToolHoursWarning, NamesTheZonesToWriteInstead) {
+    const auto mismatch = HoursAgainstComputer(-1.0 / 24.0, SetClock(*MomentOfDate(2024, 6, 2), 0.0));
+    ASSERT_TRUE(mismatch);
+    EXPECT_EQ(ToolHoursWarning(*mismatch, "UTC"),
+              mismatch->text +
+                  " Write UTC (this computer's zone) or system into time-zone.txt, or pick one in the window's "
+                  "Settings \u2192 Time zone...; its Keep -1 says this no more.");
+    EXPECT_NE(ToolHoursWarning(*mismatch, "")
+                  .find(" Write system (this computer's zone) or a zone such as "
+                        "Europe/London into time-zone.txt"),
+              std::string::npos);
+}
+
 // Kept hours are said no more while both sides stand; a change of either says it again.
 TEST(KeptHours, HoldOnlyWhileBothSidesStand) {
     const Moment local = *MomentOfDate(2024, 6, 2);

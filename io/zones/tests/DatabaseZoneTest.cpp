@@ -111,6 +111,7 @@ TEST(DatabaseZone, TheSystemZoneOfAComputerThatNamesNoneIsUtc) {
 // for a name the database lacks.
 TEST(DatabaseZone, TheComputersZoneByName) {
     EXPECT_EQ(UnderTz("Europe/Berlin", ComputerZoneName), "Europe/Berlin");
+    EXPECT_EQ(UnderTz("Etc/UTC", ComputerZoneName), "UTC") << "a computer set to UTC, as Debian names it";
     EXPECT_EQ(UnderTz("Nowhere/Bogus", ComputerZoneName), "");
 }
 

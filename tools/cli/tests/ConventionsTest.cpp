@@ -133,7 +133,8 @@ public:
 class Conventions : public testing::Test {
 protected:
     TempFolder folder;
-    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0};
+    SetClock clock{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0,
+                   -0.375};  // nine hours ahead, as time-zone.txt
 
     struct Tool {
         std::string name;
@@ -447,6 +448,52 @@ TEST_F(Conventions, TheTablesCsvSpeaksTheSkysJson) {
             std::vector<std::string> expected = t.own;
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(own, expected) << t.args[0];
+        }
+    }
+}
+
+// time-zone.txt's hours that the computer's clock contradicts (-9 on a computer keeping
+// UTC) put the present moment and the UTC times off: each tool says so once on stderr,
+// naming what to write instead, and goes on; a moment given to velnori-sky takes nothing of
+// them. Hours the window kept against this computer (velnori.ini) and a named zone are quiet.
+TEST_F(Conventions, HoursTheComputerContradictsAreSaidOnce) {
+    clock = SetClock(clock.LocalNow(), 0.0);
+    const struct {
+        const char* tool;
+        std::vector<std::string> args;
+        bool warns;
+    } runs[] = {
+        {"velnori-table", {}, true},
+        {"velnori-sky", {}, true},
+        {"velnori-sky", {"--utc", "2024-06-01T22:00:00Z"}, false},
+        {"velnori-outlook", {"--station1", "Home", "--station2", "Remote", "--days", "1"}, true},
+        {"velnori-track", {"--station1", "Home", "--rotator", "none", "--rig", "none", "--once"}, true},
+    };
+    const std::string said =
+        ": warning: time-zone.txt holds -9 (UTC is local time less 9 hours), but this computer's clock keeps UTC: "
+        "the UTC column, the real-time window and tracking are 9 hours off. Write ";
+    const auto saidIn = [&](const std::string& tool, const std::string& err) {
+        int lines = 0;
+        for (const std::string& line : Lines(err)) {
+            if (line.rfind(tool + said, 0) != 0) continue;
+            ++lines;
+            EXPECT_NE(line.find("system"), std::string::npos) << line;
+            EXPECT_NE(line.find(" into time-zone.txt"), std::string::npos) << line;
+        }
+        return lines;
+    };
+    for (const char* zone : {"-9", "kept", "system"}) {
+        if (std::string(zone) == "kept") {
+            folder.Write("velnori.ini", "[time_zone]\nkept_file_hours=-9\nkept_computer_hours=0\n");
+        } else {
+            folder.Write("time-zone.txt", std::string(zone) + "\r\n");
+        }
+        const bool contradicted = std::string(zone) == "-9";
+        for (const auto& run : runs) {
+            const ToolRun r = Run(run.tool, run.args);
+            EXPECT_EQ(r.status, 0) << run.tool << ": " << r.err;
+            EXPECT_EQ(saidIn(run.tool, r.err), contradicted && run.warns ? 1 : 0)
+                << zone << ", " << run.tool << ": " << r.err;
         }
     }
 }

@@ -33,7 +33,7 @@ struct ToolRun {
 };
 
 // 07:00 local on 2024-06-02, nine hours ahead of UTC: 22:00 UTC on 2024-06-01.
-const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0};
+const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0, -0.375};  // nine hours ahead, as time-zone.txt
 
 ToolRun Tool(std::vector<std::string> args, const std::string& folder) {
     args.insert(args.begin(), {"--folder", folder});
@@ -294,7 +294,9 @@ TEST(OutlookTool, TheExecutablePrintsWhatTheFunctionPrints) {
     TempFolder f;
     WriteExample(f);
     const std::string args = " --from 2024-06-01 --days 7 --station1 Home --station2 Remote --csv";
-    const std::string command = std::string(VELNORI_OUTLOOK_EXE) + " --folder '" + f.path() + "'" + args + " 2>&1";
+    // The computer's clock nine hours ahead of UTC, as time-zone.txt says.
+    const std::string command =
+        "TZ=Asia/Tokyo " + std::string(VELNORI_OUTLOOK_EXE) + " --folder '" + f.path() + "'" + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

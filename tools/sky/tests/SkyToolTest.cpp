@@ -267,7 +267,7 @@ private:
 };
 
 ToolRun Sky(const std::vector<std::string>& args, const std::string& folder, FollowWait* wait = nullptr) {
-    SetClock clock(June2Local);
+    SetClock clock(June2Local, June2Utc - June2Local);
     CountingWait none(clock, 0);
     std::ostringstream out, err;
     const int status = RunSkyTool(args, folder, clock, wait ? *wait : none, out, err);
@@ -695,7 +695,7 @@ TEST(SkyTool, FollowUntilTold) {
     TempFolder f;
     WriteExample(f);
     {
-        SetClock clock(June2Local);
+        SetClock clock(June2Local, June2Utc - June2Local);
         CountingWait wait(clock, 3);
         std::ostringstream out, err;
         const int status = RunSkyTool({"--folder", f.path(), "--json", "--follow", "10"}, "", clock, wait, out, err);
@@ -712,7 +712,7 @@ TEST(SkyTool, FollowUntilTold) {
     }
     {
         // The clock jumps 35 s during the first wait, and the second wakes 0.25 s early.
-        SetClock clock(June2Local);
+        SetClock clock(June2Local, June2Utc - June2Local);
         CountingWait wait(clock, 2);
         wait.moveBy = {35.0, 4.75};
         std::ostringstream out, err;

@@ -31,7 +31,7 @@ struct ToolRun {
     std::string err;
 };
 
-const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0};  // 07:00:25 local
+const SetClock June2{*MomentOfDate(2024, 6, 2) + 7.0 / 24.0 + 25.0 / 86400.0, -0.375};  // 07:00:25 local, UTC+9
 
 ToolRun Tool(const std::vector<std::string>& args, const std::string& folder) {
     std::ostringstream out, err;
@@ -100,6 +100,14 @@ TEST(TableTool, DefaultsAreTheBoxesAtStartUp) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, Expected("2024/06/02", "07:00"));
+
+    // A frequency typed into the window's box: env.txt keeps -1, velnori.ini the text.
+    f.Write("env.txt", "[FREQ]\r\n-1\r\n[STN1]\r\n0\r\n[STN2]\r\n1\r\n[STEP]\r\n10\r\n");
+    f.Write("velnori.ini", "[main]\ntyped_frequency=10368.1\n");
+    const ToolRun typed = Tool({"--folder", f.path()}, "/nowhere");
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.out, Tool({"--folder", f.path(), "--freq", "10368.1"}, "/nowhere").out);
+    EXPECT_NE(typed.out, r.out) << "the echo's Doppler is 8 times 1296's";
 }
 
 TEST(TableTool, OptionsAreTheBoxes) {
@@ -151,6 +159,17 @@ TEST(TableTool, ThePreciseModel) {
                                          "Velnori Ver.2 For Win95  Home / Remote  (precise model, JPL DE405)"));
     r = with({"--model", "precise", "--csv"});
     EXPECT_EQ(r.out, TableCsv(PreciseExpected(), "Home", "Remote"));
+    // A table past DE405's years names the series its rows take, in both tables' titles.
+    const std::vector<std::string> later = {"--folder", f.path(), "--date",  "2070/06/02",
+                                            "--time",   "07:00",  "--header"};
+    for (const auto& [option, mark] : {std::pair{"--model=precise", "  (precise model, ERFA Moon98/Epv00)"},
+                                       std::pair{"--eme", "  (EME figures, precise model, ERFA Moon98/Epv00)"}}) {
+        std::vector<std::string> args = later;
+        args.push_back(option);
+        r = Tool(args, "");
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Velnori Ver.2 For Win95  Home / Remote" + std::string(mark))
+            << option;
+    }
 
     Preferences preferences;
     preferences.sky.ut1MinusUtcSeconds = 0.75;
@@ -182,8 +201,8 @@ TEST(TableTool, TheEmeTable) {
     EXPECT_EQ(EmeExpected().rows[0].sky1TemperatureK.has_value(), true) << InstalledSkyBackground().missing;
     EXPECT_EQ(with({"--model", "precise"}).out, r.out);
     r = with({"--header"});
-    EXPECT_EQ(r.out,
-              "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model)\n" + EmeTableText(EmeExpected()));
+    EXPECT_EQ(r.out, "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model, JPL DE405)\n" +
+                         EmeTableText(EmeExpected()));
     r = with({"--csv", "--station2", "Sydney, NSW"});
     EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));
@@ -278,9 +297,10 @@ TEST(TableTool, HelpAndNoFileWritten) {
     EXPECT_FALSE(f.Exists("env.txt"));
 }
 
-// What a shell command prints, stdout and stderr together, and whether it ended with 0.
+// What a shell command prints, stdout and stderr together, and whether it ended with 0; the
+// computer's clock nine hours ahead of UTC, as the example's time-zone.txt says.
 std::pair<bool, std::string> Shell(const std::string& command) {
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen(("export TZ=Asia/Tokyo; " + command + " 2>&1").c_str(), "r");
     if (!pipe) return {false, "no pipe"};
     std::string out;
     char buf[4096];

@@ -75,7 +75,7 @@ struct ToolRun {
 class TrackTool : public testing::Test {
 protected:
     TempFolder folder;
-    SetClock clock{Local};
+    SetClock clock{Local, Utc - Local};
 
     void SetUp() override { WriteExampleFiles(folder, ""); }
 

@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -570,7 +571,8 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
 }
 
 // The guide is the whole user's guide, and its links lead to its headings: every "#..."
-// link names a heading's anchor, and clicking one scrolls its heading to the top.
+// link names a heading's anchor, clicking one scrolls its heading to the top, and Back
+// returns.
 TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     Start();
     Action("Guide")->trigger();
@@ -612,6 +614,14 @@ TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     const QRect heading = text->cursorRect(QTextCursor(headings["tracking"]));
     EXPECT_GE(heading.top(), 0);
     EXPECT_LT(heading.top(), 40) << "the Tracking heading at the top of the view";
+
+    // Back returns to where the link was.
+    auto* back = text->window()->findChild<QPushButton*>("GuideBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(back->isEnabled());
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {
@@ -650,6 +660,13 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     const QString azimuth = live->Label(4)->text().trimmed();
     EXPECT_EQ(azimuth.size() - azimuth.indexOf('.'), 3) << "two decimals: " << azimuth.toStdString();
     EXPECT_NEAR(azimuth.toDouble(), 162.2, 0.5);
+    // A table past DE405's years takes ERFA's series, and the caption says so.
+    Box("Text1")->setText("2070/06/02");
+    Click("Command3");
+    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky, ERFA Moon98/Epv00]")) << form->windowTitle().toStdString();
+    Box("Text1")->setText("2024/06/02");
+    Click("Command3");
+    EXPECT_EQ(ListRows(), expected);
 
     form->close();
     EXPECT_NE(folder.Read("velnori.ini").find("model=precise"), std::string::npos);
@@ -696,7 +713,16 @@ TEST_F(MainWindow, HoursTheComputerContradictsAreSaidOnceWithTheZonesOffered) {
     WriteExampleFiles(folder, DefaultEnv);
     folder.Write("time-zone.txt", "-1\r\n");
     clock = SetClock(Local(2024, 6, 2, 7, 0, 0), 0.0);  // the computer keeps UTC
+    // ... and names its zone as Debian does, which the zone database lists as UTC.
+    const char* tz = std::getenv("TZ");
+    const std::string tzBefore = tz ? tz : "";
+    ::setenv("TZ", "Etc/UTC", 1);
     Start(DefaultEnv, false);
+    if (tz) {
+        ::setenv("TZ", tzBefore.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
     OfferBar* offer = form->ZoneOffer();
     ASSERT_TRUE(offer->isVisible());
     EXPECT_TRUE(notifier.messages.isEmpty()) << "an offer, not a message box";
@@ -705,6 +731,8 @@ TEST_F(MainWindow, HoursTheComputerContradictsAreSaidOnceWithTheZonesOffered) {
                                  "computer's clock keeps UTC: the UTC column, the real-time window and "
                                  "tracking are 1 hour off."))
         << offer->Text().toStdString();
+    ASSERT_NE(offer->findChild<QPushButton*>("UseComputerZone"), nullptr);
+    EXPECT_EQ(offer->findChild<QPushButton*>("UseComputerZone")->text(), "Use UTC");
     EXPECT_NE(offer->findChild<QPushButton*>("UseSystemZone"), nullptr);
     EXPECT_EQ(offer->findChild<QPushButton*>("KeepHours")->text(), "Keep -1");
     EXPECT_EQ(ListRows()[0].substr(1, 25), "0602 Sun 07:00 0602 06:00") << "an hour off until it is taken";
