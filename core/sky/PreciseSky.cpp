@@ -1,6 +1,7 @@
 #include "PreciseSky.h"
 
 #include "Doppler.h"
+#include "HeardPaths.h"
 #include "NumberPattern.h"
 
 namespace velnori {
@@ -66,7 +67,9 @@ Expected<std::vector<TableSkyRow>, TableSkyError> PreciseSky::TableSkyOver(const
         row.moon2ElevationDeg = two.elevationDeg;
         row.rangeKm = range;
         row.flux = (383100.0 / range) * (383100.0 / range);
-        row.dopplerKhz = DopplerShift(frequencyKhz, EchoPathRate(one.moon.rangeRateMps));
+        // The own echo heard at the row's moment, as the EME figures and tracking take it
+        // (HeardPaths.h); the spin only spreads it, which the table does not show.
+        row.dopplerKhz = DopplerShift(frequencyKhz, PathHeard(*sky, Vector3{}, *site1, *site1).pathRateMps);
         row.moonUpAtBoth = one.moon.elevationDeg > 0.0 && two.elevationDeg > 0.0;
     }
     if (observerState_) {

@@ -27,10 +27,10 @@ public:
     // rows' span (SpanOver), each station seen from it at its place. The Sun and the Moon
     // at station 1, the Moon at station 2 in degrees; an azimuth that the table's "##0.0"
     // would show as 360.0 is given as 0.0, north. Station 1's range (km) and the flux
-    // (383100 km / range) squared; its own echo's Doppler in kHz at the row's moment,
-    // -2 f rangeRate / c with f the run's MHz (positive while the Moon approaches;
-    // DopplerShift of Doppler.h). A row is
-    // marked where both Moon elevations are above 0 degrees, also when one shows as 0.0.
+    // (383100 km / range) squared; its own echo's Doppler in kHz as heard at the row's
+    // moment, -f (dL/dt) / c over the echo's path (PathHeard; to first order -2 f
+    // rangeRate(t - range/c) / c) with f the run's MHz, positive while the Moon approaches.
+    // A row is marked where both Moon elevations are above 0 degrees, also when one shows as 0.0.
     // Refused, in this order: options CheckSkyOptions refuses; a station PrepareSite
     // refuses; rows outside the years the model takes (1000 to 2999).
     Expected<std::vector<TableSkyRow>, TableSkyError> TableSkyOver(const TableSkyRun& run) override;

@@ -122,6 +122,15 @@ public:
     std::string CaptionMark() const;
     std::string LiveTitle() const;
     std::string HeaderMark() const;
+    // The ephemeris the moments from firstUtc to lastUtc (either order) take: DE405 where it
+    // was given and covers both, ERFA's series where it covers neither (or was not given),
+    // and both names, "JPL DE405 and ERFA Moon98/Epv00", for moments across its end.
+    std::string EphemerisOver(Moment firstUtc, Moment lastUtc) const;
+    // The caption's and the header's marks of a table of those moments, naming the
+    // ephemeris its rows take: a table of 2070 in the precise model is "  (precise model,
+    // ERFA Moon98/Epv00)" though the start-up opened DE405.
+    std::string CaptionMark(Moment firstUtc, Moment lastUtc) const;
+    std::string HeaderMark(Moment firstUtc, Moment lastUtc) const;
 
     // The radio sky behind the Moon that the EME figures take their sky temperature from
     // (the sky noise model, loaded once where the program or tool starts and shared by

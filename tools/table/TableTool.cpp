@@ -196,7 +196,12 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
         if (csv) {
             out << EmeTableCsv(*built, name1, name2);
         } else {
-            if (header) out << CaptionText(name1, name2) << "  (EME figures, precise model)\n";
+            if (header) {
+                const std::string ephemeris =
+                    built->rows.empty() ? std::string()
+                                        : ", " + sky->EphemerisOver(built->rows.front().utc, built->rows.back().utc);
+                out << CaptionText(name1, name2) << "  (EME figures, precise model" << ephemeris << ")\n";
+            }
             out << EmeTableText(*built);
         }
         return 0;
@@ -209,7 +214,9 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
     if (csv) {
         out << TableCsv(table, name1, name2);
     } else if (header) {
-        out << TableWithHeaderText(table, CaptionText(name1, name2) + sky->HeaderMark());
+        const std::string mark =
+            table.rows.empty() ? sky->HeaderMark() : sky->HeaderMark(table.rows.front().utc, table.rows.back().utc);
+        out << TableWithHeaderText(table, CaptionText(name1, name2) + mark);
     } else {
         out << TableRowsText(table);
     }

@@ -187,7 +187,9 @@ int Form1::SelectedIndex(const QComboBox* box) {
 
 void Form1::UpdateCaption() {
     std::string caption = CaptionText(S(stationBox1_->currentText()), S(stationBox2_->currentText()));
-    caption += program_.sky->CaptionMark();
+    // The table's own ephemeris once there is one (a table of 2070 takes ERFA's series).
+    caption += table_.rows.empty() ? program_.sky->CaptionMark()
+                                   : program_.sky->CaptionMark(table_.rows.front().utc, table_.rows.back().utc);
     if (program_.readOnly) caption += "  [read-only]";
     if (trackingWindow_ && trackingWindow_->Tracking()) caption += "  [" + trackingWindow_->TrackingCaption() + "]";
     setWindowTitle(Q(caption));

@@ -27,11 +27,10 @@ namespace {
 static_assert(ERFA_CMPS == SpeedOfLightMetresPerSecond);
 
 // The Doppler is worked out in one place (Doppler.h) for three callers that each bring
-// their own units and rounding: the precise table's column (kHz, two decimals, from the
-// range rate at the row's moment), the EME figures of a contact (Hz, as heard) and the
-// radio's frequencies while tracking (whole hertz, as heard). At each row of a day's table
-// of the example pair, on every band from 2 m to 6 mm, the table tells the shift of the
-// contact's range rate, and tracking that of the contact's paths as heard: tracking
+// their own units and rounding: the precise table's column (kHz, two decimals), the EME
+// figures of a contact (Hz) and the radio's frequencies while tracking (whole hertz), each
+// as heard. At each row of a day's table of the example pair, on every band from 2 m to
+// 6 mm, the table and tracking tell the shift of the contact's paths as heard: tracking
 // evaluates each moment in full where the contact interpolates a span, 1 mm/s apart at
 // most.
 TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
@@ -67,13 +66,12 @@ TEST(DopplerAgreement, TableFiguresAndTrackingTellTheSameShift) {
         const double rounding = 0.5 + 2.0 * f * 0.001 / SpeedOfLightMetresPerSecond + 1e-6;
         for (std::size_t i = 0; i < utcs.size(); ++i) {
             const ContactSky& figures = (*contact)[i];
-            const double r1 = figures.stations[0].sky.moon.rangeRateMps;
             const double echoHz = figures.stations[0].figures.echoDopplerHz;
             const std::string at = std::string(band.box) + " MHz, row " + std::to_string(i);
 
-            // The table shows the shift of the range rate at the row's moment in kHz to two decimals.
-            EXPECT_NEAR(table->rows[i].values.dopplerKhz, EchoDopplerHz(band.mhz * 1e6, r1) / 1000.0, 0.005 + 1e-9)
-                << at;
+            // The table shows the own echo as heard in kHz to two decimals, not the shift of
+            // the range rate at the row's moment (up to 2.9 Hz apart at 10 GHz).
+            EXPECT_NEAR(table->rows[i].values.dopplerKhz, echoHz / 1000.0, 0.005 + 1e-9) << at;
 
             // Tracking puts the radio on the shifted frequencies, to the nearest hertz.
             const MoonForTracking moon = (*source)(utcs[i]);

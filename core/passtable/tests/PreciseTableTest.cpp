@@ -65,12 +65,20 @@ TEST(PreciseTable, RowsAndTextsOfTheClassicTable) {
 
 // Every value is the model's at the row's moment rounded to the digits shown: within half
 // a unit of the last digit of the full evaluation (truncation would miss by up to a whole
-// unit), the Doppler -2 f rangeRate / c, the mark where both elevations are above 0.
+// unit), the Doppler the own echo's as heard, the mark where both elevations are above 0.
+// The Doppler as heard is checked by its first order, independent of the program's light
+// paths: -2 f rangeRate(t_b) / c with station and Moon both at the bounce t_b = t - r/c,
+// within 0.01 mm/s of the whole path. At 1296 MHz the range rate of the row's own moment
+// would be up to 0.4 Hz off, so the test takes 47088 MHz too (up to 13 Hz off there).
 TEST(PreciseTable, ValuesAreTheModelsRoundedToTheDigitsShown) {
     const PassTable table = Precise(ExampleBoxes());
     ASSERT_EQ(table.rows.size(), 144u);
     double largestAngleMiss = 0.0;
     int marked = 0;
+    const auto heardKhz = [](double mhz, Moment utc, double rangeKm) {
+        const double bounce = utc - rangeKm / 299792.458 / 86400.0;
+        return -2.0 * mhz * Direct(bounce).one.moon.rangeRateMps / 299792.458;
+    };
     for (const PassRow& row : table.rows) {
         const DirectRow d = Direct(row.utc);
         const struct {
@@ -86,7 +94,7 @@ TEST(PreciseTable, ValuesAreTheModelsRoundedToTheDigitsShown) {
             {Column::Moon2Elevation, d.two.moon.elevationDeg, 0.05},
             {Column::Range, d.one.moon.rangeKm, 0.5},
             {Column::Flux, std::pow(383100.0 / d.one.moon.rangeKm, 2), 0.005},
-            {Column::Doppler, -2.0 * 1296.0 * d.one.moon.rangeRateMps / 299792.458, 0.005},
+            {Column::Doppler, heardKhz(1296.0, row.utc, d.one.moon.rangeKm), 0.005},
         };
         for (const auto& c : columns) {
             const double miss = std::fabs(Value(row, c.column) - c.value);
@@ -101,6 +109,14 @@ TEST(PreciseTable, ValuesAreTheModelsRoundedToTheDigitsShown) {
     EXPECT_GT(largestAngleMiss, 0.04);  // the rows reach across the rounding, as truncating would not
     EXPECT_GT(marked, 0);
     EXPECT_LT(marked, 144);
+
+    InputBoxes high = ExampleBoxes();
+    high.frequency = "47088";
+    for (const PassRow& row : Precise(high).rows) {
+        const double expected = heardKhz(47088.0, row.utc, Direct(row.utc).one.moon.rangeKm);
+        // and the second order of the Doppler, 2 f (rangeRate / c)^2: up to 0.3 Hz here
+        EXPECT_LE(std::fabs(Value(row, Column::Doppler) - expected), 0.005 + 0.0003) << row.text;
+    }
 }
 
 // The precise table stays within the classic model's own errors of the classic table; the

@@ -72,6 +72,30 @@ TEST(Sky, TheTitlesNameTheEphemeris) {
     EXPECT_EQ(classic->CaptionMark(), "");
     EXPECT_EQ(classic->LiveTitle(), "Real Time Moon");
     EXPECT_EQ(classic->HeaderMark(), "");
+
+    // A table's marks name what its rows take: DE405 ends 2060-01-30 00:00 TDB (about
+    // 23:58:51 UTC the day before); a table from 2070 takes the series though DE405 was given.
+    const Moment end = *MomentOfDate(2060, 1, 30);
+    const struct {
+        Moment first, last;
+        const char* name;
+    } tables[] = {
+        {June2, June2 + 1.0, "JPL DE405"},
+        {*MomentOfDate(2070, 6, 1), *MomentOfDate(2070, 6, 2), "ERFA Moon98/Epv00"},
+        {end - 1.0, end - 0.5 / 24.0, "JPL DE405"},
+        {end - 1.0, end, "JPL DE405 and ERFA Moon98/Epv00"},
+        {end + 0.5, end - 0.5, "JPL DE405 and ERFA Moon98/Epv00"},
+        {*MomentOfDate(1959, 12, 1), *MomentOfDate(1959, 12, 2), "ERFA Moon98/Epv00"},
+        {*MomentOfDate(3000, 1, 1), *MomentOfDate(3000, 1, 2), "ERFA Moon98/Epv00"},
+    };
+    for (const auto& table : tables) {
+        EXPECT_EQ(withDe405->EphemerisOver(table.first, table.last), table.name) << table.first;
+        EXPECT_EQ(withDe405->HeaderMark(table.first, table.last), std::string("  (precise model, ") + table.name + ")");
+        EXPECT_EQ(series->EphemerisOver(table.first, table.last), "ERFA Moon98/Epv00");
+        EXPECT_EQ(classic->HeaderMark(table.first, table.last), "");
+    }
+    EXPECT_EQ(withDe405->CaptionMark(*MomentOfDate(2070, 6, 1), *MomentOfDate(2070, 6, 2)),
+              "  [precise sky, ERFA Moon98/Epv00]");
 }
 
 // Both models give the figures' observer-free sky of the precise model with their own

@@ -159,6 +159,17 @@ TEST(TableTool, ThePreciseModel) {
                                          "Velnori Ver.2 For Win95  Home / Remote  (precise model, JPL DE405)"));
     r = with({"--model", "precise", "--csv"});
     EXPECT_EQ(r.out, TableCsv(PreciseExpected(), "Home", "Remote"));
+    // A table past DE405's years names the series its rows take, in both tables' titles.
+    const std::vector<std::string> later = {"--folder", f.path(), "--date",  "2070/06/02",
+                                            "--time",   "07:00",  "--header"};
+    for (const auto& [option, mark] : {std::pair{"--model=precise", "  (precise model, ERFA Moon98/Epv00)"},
+                                       std::pair{"--eme", "  (EME figures, precise model, ERFA Moon98/Epv00)"}}) {
+        std::vector<std::string> args = later;
+        args.push_back(option);
+        r = Tool(args, "");
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Velnori Ver.2 For Win95  Home / Remote" + std::string(mark))
+            << option;
+    }
 
     Preferences preferences;
     preferences.sky.ut1MinusUtcSeconds = 0.75;
@@ -190,8 +201,8 @@ TEST(TableTool, TheEmeTable) {
     EXPECT_EQ(EmeExpected().rows[0].sky1TemperatureK.has_value(), true) << InstalledSkyBackground().missing;
     EXPECT_EQ(with({"--model", "precise"}).out, r.out);
     r = with({"--header"});
-    EXPECT_EQ(r.out,
-              "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model)\n" + EmeTableText(EmeExpected()));
+    EXPECT_EQ(r.out, "Velnori Ver.2 For Win95  Home / Remote  (EME figures, precise model, JPL DE405)\n" +
+                         EmeTableText(EmeExpected()));
     r = with({"--csv", "--station2", "Sydney, NSW"});
     EXPECT_NE(r.out.find("+09:00,Home,\"Sydney, NSW\","), std::string::npos) << "the stations by name";
     EXPECT_EQ(with({"--csv"}).out, EmeTableCsv(EmeExpected(), "Home", "Remote"));

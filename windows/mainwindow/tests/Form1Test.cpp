@@ -571,7 +571,8 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
 }
 
 // The guide is the whole user's guide, and its links lead to its headings: every "#..."
-// link names a heading's anchor, and clicking one scrolls its heading to the top.
+// link names a heading's anchor, clicking one scrolls its heading to the top, and Back
+// returns.
 TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     Start();
     Action("Guide")->trigger();
@@ -613,6 +614,14 @@ TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     const QRect heading = text->cursorRect(QTextCursor(headings["tracking"]));
     EXPECT_GE(heading.top(), 0);
     EXPECT_LT(heading.top(), 40) << "the Tracking heading at the top of the view";
+
+    // Back returns to where the link was.
+    auto* back = text->window()->findChild<QPushButton*>("GuideBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(back->isEnabled());
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {
@@ -651,6 +660,13 @@ TEST_F(MainWindow, TheSkyModelIsChosenUsedAndRemembered) {
     const QString azimuth = live->Label(4)->text().trimmed();
     EXPECT_EQ(azimuth.size() - azimuth.indexOf('.'), 3) << "two decimals: " << azimuth.toStdString();
     EXPECT_NEAR(azimuth.toDouble(), 162.2, 0.5);
+    // A table past DE405's years takes ERFA's series, and the caption says so.
+    Box("Text1")->setText("2070/06/02");
+    Click("Command3");
+    EXPECT_TRUE(form->windowTitle().endsWith("[precise sky, ERFA Moon98/Epv00]")) << form->windowTitle().toStdString();
+    Box("Text1")->setText("2024/06/02");
+    Click("Command3");
+    EXPECT_EQ(ListRows(), expected);
 
     form->close();
     EXPECT_NE(folder.Read("velnori.ini").find("model=precise"), std::string::npos);
