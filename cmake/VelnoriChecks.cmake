@@ -5,7 +5,9 @@
 # - every fuzz target for a short, bounded time;
 # - the whole program under Xvfb and openbox, closed by a real close request;
 # - the formatting of every C++ file against .clang-format;
-# - the tree configured without windows (VELNORI_GUI=OFF), with the layers' checks in it.
+# - the tree configured without windows (VELNORI_GUI=OFF), with the layers' checks in it;
+# - a tree configured as Debian configures it (build type None, its flags without an -O),
+#   whose every file must still be built optimised and with -ffp-contract=off.
 set(VELNORI_SANITIZED_TREE "${CMAKE_SOURCE_DIR}/build-asan" CACHE PATH "The tree built with VELNORI_SANITIZE")
 set(VELNORI_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the checks")
 
@@ -38,3 +40,10 @@ add_test(NAME gui_off_configure
          COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/gui-off -G ${CMAKE_GENERATOR}
                  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_BUILD_TYPE=Release -DVELNORI_GUI=OFF)
 set_tests_properties(gui_off_configure PROPERTIES TIMEOUT 120)
+
+add_test(NAME optimised_without_build_type
+         COMMAND bash -c "env -u DEB_BUILD_OPTIONS ${CMAKE_COMMAND} -S '${CMAKE_SOURCE_DIR}' -B '${CMAKE_BINARY_DIR}/no-build-type' \
+                 -G '${CMAKE_GENERATOR}' -DCMAKE_CXX_COMPILER='${CMAKE_CXX_COMPILER}' -DCMAKE_BUILD_TYPE=None \
+                 '-DCMAKE_CXX_FLAGS=-g -fstack-protector-strong -Wformat' -DVELNORI_GUI=OFF >/dev/null && \
+                 env -u DEB_BUILD_OPTIONS '${CMAKE_SOURCE_DIR}/scripts/check-compile-flags.sh' '${CMAKE_BINARY_DIR}/no-build-type'")
+set_tests_properties(optimised_without_build_type PROPERTIES TIMEOUT 120)

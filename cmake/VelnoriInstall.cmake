@@ -2,7 +2,7 @@
 # (prefix /usr) and for a user's own (prefix ~/.local).
 #   bin/                               the program and its tools
 #   share/velnori/samples/             the sample data files a user's folder starts from
-#   share/velnori/                     the program's own data: the sky noise model and its notice
+#   share/velnori/                     the program's own data: the sky noise model and the notices
 #   share/doc/velnori/                 the guide and the notices (the sky noise model's, JPL DE405's)
 #   share/man/man1/                    a man page for each executable, made from its --help
 #   share/applications/velnori.desktop the menu entry

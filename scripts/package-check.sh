@@ -118,6 +118,9 @@ grep -qx "Exec=velnori" "$desktop" || fail "the desktop entry does not start vel
 grep -qx "Categories=HamRadio;Science;Astronomy;Network;" "$desktop" || fail "the desktop entry's categories"
 [ -f "$root/usr/share/metainfo/org.velnori.velnori.metainfo.xml" ] || fail "no AppStream file"
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/velnori.png" ] || fail "no icon"
+for own in gsm2016-sky.bin gsm2016-sky.LICENSE JPL-DE405.NOTICE samples/myqth.txt; do
+  [ -f "$root/usr/share/velnori/$own" ] || fail "no /usr/share/velnori/$own"
+done
 
 step "every tool as a normal user"
 out=$(as_user velnori-table --help) || fail "velnori-table --help"

@@ -301,10 +301,14 @@ double SkyNoiseBand::TemperatureK(const SkyDirection& direction) const {
 
 double SkyNoiseBand::BeamTemperatureK(const SkyDirection& d, double beamwidthDeg) const {
     if (!(beamwidthDeg > 0.0)) return TemperatureK(d);
-    constexpr int Rings = 12;
     const double sigma = beamwidthDeg / DegPerRad / (2.0 * std::sqrt(2.0 * std::numbers::ln2));
     const double reach = std::min(3.0 * sigma, std::numbers::pi);
-    const double spacing = reach / Rings;
+    // The model's sky has no detail finer than some 5 degrees: points 3 degrees apart take
+    // it in (within 0.6 % of points ten times as dense), and fewer than 3 rings would
+    // leave the beam's own shape too coarse.
+    constexpr double LargestSpacing = 3.0 / DegPerRad;
+    const int rings = std::clamp(static_cast<int>(std::ceil(reach / LargestSpacing)), 3, 12);
+    const double spacing = reach / rings;
     // Two unit vectors across the axis: e1 away from the axis least aligned with it.
     const std::size_t least = std::fabs(d[0]) <= std::fabs(d[1]) && std::fabs(d[0]) <= std::fabs(d[2]) ? 0
                               : std::fabs(d[1]) <= std::fabs(d[2])                                     ? 1
@@ -318,7 +322,7 @@ double SkyNoiseBand::BeamTemperatureK(const SkyDirection& d, double beamwidthDeg
 
     double sum = 0.0;
     double weights = 0.0;
-    for (int ring = 0; ring < Rings; ++ring) {
+    for (int ring = 0; ring < rings; ++ring) {
         const double theta = (ring + 0.5) * spacing;
         const int points = std::max(6, static_cast<int>(std::ceil(2.0 * std::numbers::pi * std::sin(theta) / spacing)));
         // The Gaussian's weight of the ring's area, shared among its points.

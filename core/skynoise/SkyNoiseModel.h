@@ -107,9 +107,10 @@ public:
     // The sky temperature seen through a Gaussian beam of the given full width at half
     // maximum (degrees) pointed at the direction, K: the temperature averaged over the sky
     // with the weight exp(-theta^2 / (2 sigma^2)), theta the angle from the beam's axis and
-    // sigma = width / (2 sqrt(2 ln 2)), out to 3 sigma (99 % of the weight). Worked on 12
-    // rings of points around the axis, each ring's points spaced as the rings are (about
-    // 450 points, some 30 us). A width of 0 (or below, or not a number) is no beam:
+    // sigma = width / (2 sqrt(2 ln 2)), out to 3 sigma (99 % of the weight). Worked on rings
+    // of points around the axis, each ring's points spaced as the rings are, at most 3
+    // degrees apart (3 to 12 rings: 32 points for a beam of 5 degrees or less, 83 for 10,
+    // 450 from 26; some 9 us for 10 degrees). A width of 0 (or below, or not a number) is no beam:
     // TemperatureK.
     double BeamTemperatureK(const SkyDirection& direction, double beamwidthDeg) const;
 

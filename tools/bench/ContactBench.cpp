@@ -68,6 +68,35 @@ void BM_EmeTableSkyNoiseRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_EmeTableSkyNoiseRatio)->Name("EmeTableSkyNoiseRatio")->Iterations(400);
 
+// What a beam costs the EME table: both stations with a beamwidth of 10 degrees (the sky
+// averaged over each beam) against none, in alternating rounds, the fastest of each
+// counting; counter ratio = with beams / without.
+void BM_EmeTableBeamRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const DataFiles data = ExampleStations();
+    const TableRequest plain = *ReadTableRequest(ExampleBoxes(), data);
+    TableRequest beamed = plain;
+    beamed.station1.extras.beamwidthDeg = 10.0;
+    beamed.station2.extras.beamwidthDeg = 10.0;
+    double bestWith = 1e30;
+    double bestWithout = 1e30;
+    std::size_t sink = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        sink += EmeTableText(*BuildEmeTable(beamed, Precise)).size();
+        const auto t1 = Clock::now();
+        sink += EmeTableText(*BuildEmeTable(plain, Precise)).size();
+        const auto t2 = Clock::now();
+        bestWith = std::min(bestWith, std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bestWithout = std::min(bestWithout, std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["beams_us"] = bestWith;
+    state.counters["none_us"] = bestWithout;
+    state.counters["ratio"] = bestWith / bestWithout;
+}
+BENCHMARK(BM_EmeTableBeamRatio)->Name("EmeTableBeamRatio")->Iterations(200);
+
 // Both stations and the pair's figures at one moment, evaluated in full: what velnori-sky
 // and a live window pay for each moment.
 void BM_ContactSkyAt(benchmark::State& state) {

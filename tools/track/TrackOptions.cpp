@@ -178,7 +178,9 @@ const OptionTable& TrackToolOptions() {
             {"--target", "T", TargetHelp()},
             {"--cold-sky", "RA,DEC", "the cold-sky point: right ascension in hours and\ndeclination in degrees, J2000"},
             {"--from", "TIME", "a dry run: the program clock starts at this RFC 3339\ntime (2027-01-05T06:00:00Z) ..."},
-            {"--speed", "X", "... and runs X times as fast (1 to 100000); --interval\nand --for count its seconds"},
+            {"--speed", "X",
+             "... and runs X times as fast (1 to 100000); --interval,\n--for and --min-move-interval count its "
+             "seconds"},
             {"--rig-profile", "P", ProfileHelp()},
             {"--min-step-hz", "HZ", "retune only once off by this many hertz (default 1)"},
             {"--change-while-tx", "", "retune also while the radio transmits (default: never)"},

@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "AppIcon.h"
 #include "DataFolderSetup.h"
@@ -70,20 +74,34 @@ void Form1::ShowGuide() {
     text->setObjectName("GuideText");
     text->setMarkdown(QString::fromUtf8(GuideMarkdown));
     AnchorHeadings(*text->document());
-    // A link within the guide scrolls to its heading; any other opens in the desktop's
-    // browser.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QPushButton* back = buttons->addButton("Back", QDialogButtonBox::ActionRole);
+    back->setObjectName("GuideBack");
+    back->setShortcut(QKeySequence::Back);
+    back->setToolTip("Back to where you were before the last link (Alt+Left).");
+    back->setEnabled(false);
+    // A link within the guide scrolls to its heading, and Back to where the link was; any
+    // other link opens in the desktop's browser.
+    auto places = std::make_shared<std::vector<int>>();
     text->setOpenLinks(false);
-    connect(text, &QTextBrowser::anchorClicked, text, [text](const QUrl& url) {
+    connect(text, &QTextBrowser::anchorClicked, text, [text, back, places](const QUrl& url) {
         if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+            places->push_back(text->verticalScrollBar()->value());
+            back->setEnabled(true);
             text->scrollToAnchor(url.fragment());
         } else {
             QDesktopServices::openUrl(url);
         }
     });
+    connect(back, &QPushButton::clicked, text, [text, back, places] {
+        if (places->empty()) return;
+        text->verticalScrollBar()->setValue(places->back());
+        places->pop_back();
+        back->setEnabled(!places->empty());
+    });
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     layout->addWidget(buttons);
     dialog->resize(640, 520);
     dialog->show();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FailingWrites.h"
+#include "FileAccess.h"
 #include "StationFile.h"
 #include "TempFolder.h"
 
@@ -61,6 +62,15 @@ TEST(ParseStationFile, KeepsEveryRecordPastThe2000th) {
     ASSERT_EQ(r.file.records.size(), 2500u);
     EXPECT_EQ(r.file.records[2499].name, "S2499");
     EXPECT_EQ(r.problems, std::vector<std::string>{"the file holds 2500 records; only the first 2000 are listed."});
+}
+
+// Room is made for the records the file holds, never for its line ends: a file as large as
+// may be read and made of empty lines lists nothing and keeps no room for two million.
+TEST(ParseStationFile, RoomForRecordsNotForLineEnds) {
+    const std::string text = "NAME,LAT,LON\r\n" + std::string(MaxDataFileBytes - 16, '\n');
+    const StationFileReading r = ParseStationFile(text);
+    EXPECT_TRUE(r.file.records.empty());
+    EXPECT_LE(r.file.records.capacity(), static_cast<std::size_t>(StationTableSize));
 }
 
 // A station list in its canonical form, read and written back, gives its own bytes again.

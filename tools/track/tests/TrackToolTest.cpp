@@ -416,7 +416,7 @@ TEST_F(TrackTool, TheColdestSkyIsChosenAtTheStartAndTheRotatorPointsThere) {
 }
 
 // velnori.ini's Doppler mode plays no part without a radio; with one, a message about it
-// says where it came from.
+// says where it came from, as every refusal of a setting velnori.ini gave does.
 TEST_F(TrackTool, AnInheritedDopplerModeNeedsARadio) {
     folder.Write("velnori.ini", "[tracking]\nrotator_model=0\ndoppler=dx\nfrequency_hz=1296000000\n");
     ToolRun r = Run({"--station1", North, "--rig", "none", "--once", "--json"});
@@ -427,6 +427,31 @@ TEST_F(TrackTool, AnInheritedDopplerModeNeedsARadio) {
     EXPECT_EQ(r.err.rfind("velnori-track: --doppler dx (from velnori.ini's [tracking] doppler=dx) needs --station2", 0),
               0u)
         << r.err;
+
+    // Every refusal of a setting the command line did not give names velnori.ini's key; one
+    // given on the command line is named as given.
+    const struct {
+        const char* ini;
+        std::vector<std::string> args;
+        const char* refusal;
+    } cases[] = {
+        {"park_when_set=true\n", {}, "--park-when-set (from velnori.ini's [tracking] park_when_set) needs --park"},
+        {"", {"--park-when-set"}, "--park-when-set needs --park"},
+        {"target=coldest-sky\n", {}, "--target coldest-sky (from velnori.ini's [tracking] target) needs the frequency"},
+        {"", {"--target", "coldest-sky"}, "--target coldest-sky needs the frequency"},
+        {"doppler=echo\n",
+         {"--rig", "127.0.0.1:1"},
+         "--doppler echo (from velnori.ini's [tracking] doppler=echo) needs "
+         "the frequency"},
+    };
+    for (const auto& c : cases) {
+        folder.Write("velnori.ini", std::string("[tracking]\nrotator_model=0\n") + c.ini);
+        std::vector<std::string> args{"--station1", North, "--once"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        r = Run(args);
+        EXPECT_EQ(r.status, 2) << c.refusal;
+        EXPECT_EQ(r.err.rfind(std::string("velnori-track: ") + c.refusal, 0), 0u) << r.err;
+    }
 }
 
 TEST_F(TrackTool, BadArgumentsAreOneLineAndStatus2) {

@@ -571,7 +571,8 @@ TEST_F(MainWindow, TheHelpMenuHasAGuideAndAnAboutBox) {
 }
 
 // The guide is the whole user's guide, and its links lead to its headings: every "#..."
-// link names a heading's anchor, and clicking one scrolls its heading to the top.
+// link names a heading's anchor, clicking one scrolls its heading to the top, and Back
+// returns.
 TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     Start();
     Action("Guide")->trigger();
@@ -613,6 +614,14 @@ TEST_F(MainWindow, TheGuidesLinksLeadToItsHeadings) {
     const QRect heading = text->cursorRect(QTextCursor(headings["tracking"]));
     EXPECT_GE(heading.top(), 0);
     EXPECT_LT(heading.top(), 40) << "the Tracking heading at the top of the view";
+
+    // Back returns to where the link was.
+    auto* back = text->window()->findChild<QPushButton*>("GuideBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(back->isEnabled());
 }
 
 TEST_F(MainWindow, CalShowsAFocusFrame) {

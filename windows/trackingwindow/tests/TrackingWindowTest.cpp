@@ -303,6 +303,9 @@ TEST_F(TrackingWindowTest, OpenLogShowsTheLogInAWindowOfItsOwn) {
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->Text().toStdString(), line + "\n");
     EXPECT_EQ(notifier.messages.size(), 1);
+    // Followed while shown, as tracking appends to it.
+    folder.Write("velnori-track.log", line + "\n" + line + " later\n");
+    EXPECT_TRUE(Eventually([&] { return log->Text().endsWith(" later\n"); })) << log->Text().toStdString();
 
     // A log longer than the window keeps: its end, from a whole line, said so.
     std::string many;
@@ -458,7 +461,8 @@ TEST_F(TrackingWindowTest, BehindTheHorizonItWaitsAndStopParks) {
     EXPECT_NE(folder.Read("velnori-track.log").find(" park "), std::string::npos);
 }
 
-// Quit while tracking asks; the caption says tracking runs.
+// Quit while tracking asks; the caption says tracking runs, also once the Tracking window
+// is closed and tracking goes on unseen.
 TEST(TrackingCommand, QuitWhileTrackingAsksAndTheCaptionSaysSo) {
     TempFolder folder;
     WriteExampleFiles(folder, EnvText(0, 0, -1, 0, 3, 0, 1, 10, 0));
@@ -477,16 +481,22 @@ TEST(TrackingCommand, QuitWhileTrackingAsksAndTheCaptionSaysSo) {
     ASSERT_TRUE(form.TrackingWindowShown()->StartTracking()) << notifier.messages.join("\n").toStdString();
     EXPECT_NE(form.windowTitle().indexOf("[tracking Moon at Home / Remote]"), -1) << form.windowTitle().toStdString();
     notifier.answer = false;
+    form.TrackingWindowShown()->close();
+    ASSERT_EQ(notifier.questions.size(), 1);
+    EXPECT_TRUE(notifier.questions[0].startsWith("Tracking runs. Stop it as the window closes?"));
+    EXPECT_FALSE(form.TrackingWindowShown()->isVisible());
+    EXPECT_TRUE(form.TrackingWindowShown()->Tracking());
+    EXPECT_NE(form.windowTitle().indexOf("[tracking Moon at Home / Remote]"), -1) << form.windowTitle().toStdString();
     form.Quit();
     EXPECT_FALSE(ended);
-    EXPECT_EQ(notifier.questions.size(), 1);
-    EXPECT_TRUE(notifier.questions[0].startsWith("Tracking runs (tracking Moon at Home / Remote). Quit"));
+    EXPECT_EQ(notifier.questions.size(), 2);
+    EXPECT_TRUE(notifier.questions[1].startsWith("Tracking runs (tracking Moon at Home / Remote). Quit"));
     form.TrackingWindowShown()->StopTracking();
     ASSERT_TRUE(Eventually([&] { return !form.TrackingWindowShown()->Tracking(); }));
     EXPECT_EQ(form.windowTitle().indexOf("[tracking"), -1);
     form.Quit();
     EXPECT_TRUE(ended);
-    EXPECT_EQ(notifier.questions.size(), 1) << "nothing to ask once stopped";
+    EXPECT_EQ(notifier.questions.size(), 2) << "nothing to ask once stopped";
 }
 
 }  // namespace
