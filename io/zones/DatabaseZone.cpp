@@ -56,7 +56,9 @@ std::shared_ptr<const ZoneRule> ZoneNamed(std::string_view name) {
                                               "system (UTC: the computer names no time zone the database knows)");
     }
     const QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
-    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) return nullptr;
+    // The database's Etc zones (Etc/UTC, as a computer set to UTC names its zone) stand
+    // outside the list of zones by place, and are zones all the same.
+    if (id.isEmpty() || (!QTimeZone::isTimeZoneIdAvailable(id) && !id.startsWith("Etc/"))) return nullptr;
     const QTimeZone zone(id);
     if (!zone.isValid()) return nullptr;
     return std::make_shared<DatabaseZone>(zone, std::string(name));

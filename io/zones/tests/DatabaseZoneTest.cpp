@@ -116,8 +116,15 @@ TEST(DatabaseZone, TheComputersZoneByName) {
 }
 
 TEST(DatabaseZone, UnknownNamesAndFixedHours) {
-    for (const char* bad : {"", "Europe/Lodnon", "Mars/Olympus", "europe/london ", "-9"}) {
+    for (const char* bad : {"", "Europe/Lodnon", "Mars/Olympus", "europe/london ", "-9", "Etc/Bogus"}) {
         EXPECT_EQ(ZoneNamed(bad), nullptr) << bad;
+    }
+    // The Etc zones, outside the list by place: Etc/GMT-9 is nine hours ahead, as tz writes it.
+    for (const auto& [name, hours] : {std::pair{"Etc/UTC", 0.0}, std::pair{"Etc/GMT-9", -9.0}}) {
+        const auto zone = ZoneNamed(name);
+        ASSERT_NE(zone, nullptr) << name;
+        EXPECT_EQ(zone->Name(), name);
+        EXPECT_EQ(zone->OffsetAtUtc(At(2027, 1, 1, 0, 0)), hours / 24.0) << name;
     }
     EXPECT_EQ(FixedZone(-0.375).Name(), "UTC+9");
     EXPECT_EQ(FixedZone(5.5 / 24.0).Name(), "UTC-5.5");
