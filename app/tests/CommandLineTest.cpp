@@ -73,9 +73,15 @@ bool CatchesSigterm(pid_t pid) {
 }
 
 // An installed window given --folder keeps to that folder: it starts, takes the folder's
-// lock, saves there when ended by SIGTERM, and makes nothing in the user's home.
+// lock, saves there when ended by SIGTERM, and makes nothing in the user's home; nor does
+// its --help, which names the user's folder.
 TEST(CommandLine, AWindowGivenAFolderLeavesTheUsersFolderAlone) {
     InstalledCopy install({VELNORI_EXE});
+    const ShellRun help = Shell(install.Command("velnori") + " --help");
+    EXPECT_NE(help.out.find("\nData folder: " + install.home + "/.local/share/velnori\n"), std::string::npos)
+        << help.out;
+    EXPECT_EQ(install.HomeHolds(), std::vector<std::string>{});
+
     const std::string command = "exec " + install.Command("velnori") + " --folder '" + install.data.path() + "'";
     const pid_t window = ::fork();
     ASSERT_NE(window, -1);
