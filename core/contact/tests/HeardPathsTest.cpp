@@ -167,7 +167,9 @@ TEST(PathHeard, AgreesWithTheLightPathOnTheModelsPlaces) {
             worstShorthand = std::max(worstShorthand, std::fabs(shorthand - light));
             // For an own echo the shorthand is -2 f rdot(t_b) / c, the first order: it leaves
             // out 2 f (rdot / c)^2, below 0.07 Hz here.
-            if (&p.hearer == &p.sender) EXPECT_NEAR(shorthand, light, 0.07) << where << ": an own echo";
+            if (&p.hearer == &p.sender) {
+                EXPECT_NEAR(shorthand, light, 0.07) << where << ": an own echo";
+            }
         }
         for (const Leg leg : {Leg::Up, Leg::Down}) {
             const double rate = (LegKm(at, s.one, leg, 10.0) - LegKm(at, s.one, leg, -10.0)) / 20.0 * MetresPerKm;
