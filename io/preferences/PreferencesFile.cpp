@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -191,25 +192,30 @@ void ReadExactPlace(Reader& read, StationExtras& extras) {
     extras.heightM = read.OptionalNumber("height_m", LowestStationHeightM, HighestStationHeightM);
 }
 
-// Enters the array of stations and gives how many to read: the count its "size" names, but
-// no more than the file holds. Each station is a group of its own, numbered from 1, so a
-// count past the highest number there (size=2147483647 in a file of three) is named and
-// the stations the file has are read.
-int StationCount(QSettings& settings, std::string_view folder, std::vector<FileProblem>& problems) {
+// Enters the array of stations and gives the indices to read: those of the stations the file
+// holds, numbered from 1 up to the count its "size" names. Each station is a group of its
+// own, so the loop runs over what is there, not up to the count (size=2147483647 once held
+// the start-up for minutes), and a count past the highest number there is named.
+std::vector<int> StationIndices(QSettings& settings, std::string_view folder, std::vector<FileProblem>& problems) {
     const int named = settings.beginReadArray("stations");
+    std::vector<int> indices;
     int highest = 0;
     for (const QString& group : settings.childGroups()) {
         bool ok = false;
         const int number = group.toInt(&ok);
-        if (ok && number > highest) highest = number;
+        if (!ok || number < 1) continue;
+        if (number > highest) highest = number;
+        if (number <= named) indices.push_back(number - 1);
     }
-    if (named <= highest) return named;
-    problems.push_back(MakeFileProblem(
-        PreferencesFileName, folder,
-        "stations/size holds " + std::to_string(named) + ", but the file holds " +
-            (highest == 0 ? std::string("no station") : "stations up to number " + std::to_string(highest)) +
-            "; those are read."));
-    return highest;
+    std::sort(indices.begin(), indices.end());
+    if (named > highest) {
+        problems.push_back(MakeFileProblem(
+            PreferencesFileName, folder,
+            "stations/size holds " + std::to_string(named) + ", but the file holds " +
+                (highest == 0 ? std::string("no station") : "stations up to number " + std::to_string(highest)) +
+                "; those are read."));
+    }
+    return indices;
 }
 
 TrackingSettings ReadTracking(Reader& read) {
@@ -410,8 +416,7 @@ PreferencesLoad LoadPreferences(std::string_view folder) {
     p.outlookWindow = read.Geometry("outlook_window");
     p.trackingWindow = read.Geometry("tracking_window");
     p.tracking = ReadTracking(read);
-    const int stations = StationCount(settings, folder, load.problems);
-    for (int i = 0; i < stations; ++i) {
+    for (const int i : StationIndices(settings, folder, load.problems)) {
         read.EnterItem("stations", i);
         const std::string name = read.Words("name");
         StationExtras extras;

@@ -372,6 +372,18 @@ TEST(Preferences, AStationCountPastWhatTheFileHoldsIsNamed) {
             EXPECT_EQ(l.problems[0].text, "\"velnori.ini\" in " + f.path() + ": " + c.says);
         }
     }
+    // A count backed by one far-numbered station reads the stations there, not every number
+    // up to it.
+    for (const std::string far : {"2147483000", "2147483647"}) {
+        TempFolder f;
+        f.Write("velnori.ini", "[stations]\n1\\name=Home\n" + far + "\\name=Far\nsize=" + far + "\n");
+        const auto started = std::chrono::steady_clock::now();
+        const PreferencesLoad l = LoadPreferences(f.path());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << far;
+        EXPECT_EQ(l.preferences.stations.size(), 2u) << far;
+        EXPECT_EQ(l.preferences.stations.count("Far"), 1u) << far;
+        EXPECT_TRUE(l.problems.empty()) << l.problems[0].text;
+    }
     TempFolder none;
     none.Write("velnori.ini", "[stations]\nsize=7\n");
     const PreferencesLoad l = LoadPreferences(none.path());
