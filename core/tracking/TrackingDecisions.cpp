@@ -171,6 +171,17 @@ std::optional<double> FrameAzimuth(double azimuthDeg, const AzimuthRange& range,
     return nearest([&](double a) { return std::fabs(a - near); });
 }
 
+std::optional<std::string> NoElevationAtTheMinimum(const RotatorSettings& s, const RotatorLimits& limits) {
+    if (std::max(limits.minElevationDeg, s.minimumElevationDeg) <= limits.maxElevationDeg + Tolerance) {
+        return std::nullopt;
+    }
+    return (limits.minElevationDeg == limits.maxElevationDeg
+                ? "it has no elevation but " + OneDecimal(limits.minElevationDeg) + " degrees"
+                : "it reaches elevations of " + OneDecimal(limits.minElevationDeg) + " to " +
+                      OneDecimal(limits.maxElevationDeg) + " degrees only") +
+           ", below the minimum elevation " + OneDecimal(s.minimumElevationDeg) + " degrees; nothing was sent";
+}
+
 PointingDecision DecidePointing(const Pointing& target, TargetKind kind, Moment utc, const RotatorSettings& s,
                                 const RotatorLimits& limits, const PassPlan* plan, const PointingMemory& memory,
                                 const std::optional<Pointing>& readBack) {
@@ -191,13 +202,9 @@ PointingDecision DecidePointing(const Pointing& target, TargetKind kind, Moment 
     }
 
     const double lowElevation = std::max(limits.minElevationDeg, s.minimumElevationDeg);
-    if (lowElevation > limits.maxElevationDeg + Tolerance) {
+    if (auto below = NoElevationAtTheMinimum(s, limits)) {
         d.action = Action::Refuse;
-        d.message = (limits.minElevationDeg == limits.maxElevationDeg
-                         ? "it has no elevation but " + OneDecimal(limits.minElevationDeg) + " degrees"
-                         : "it reaches elevations of " + OneDecimal(limits.minElevationDeg) + " to " +
-                               OneDecimal(limits.maxElevationDeg) + " degrees only") +
-                    ", below the minimum elevation " + OneDecimal(s.minimumElevationDeg) + " degrees; nothing was sent";
+        d.message = std::move(*below);
         return d;
     }
     d.position.elevationDeg = std::clamp(pointed.elevationDeg, lowElevation, limits.maxElevationDeg);
@@ -238,15 +245,17 @@ PointingDecision DecidePointing(const Pointing& target, TargetKind kind, Moment 
     return d;
 }
 
-Pointing ParkPosition(const Pointing& park, const RotatorSettings& s, const RotatorLimits& limits) {
+Expected<Pointing, std::string> ParkPosition(const Pointing& park, const RotatorSettings& s,
+                                             const RotatorLimits& limits) {
+    if (auto below = NoElevationAtTheMinimum(s, limits)) return std::move(*below);
     Pointing p = park;
     const AzimuthRange& range = limits.azimuth;
     if (park.azimuthDeg < range.minDeg - Tolerance || park.azimuthDeg > range.maxDeg + Tolerance) {
         const auto turn = FrameAzimuth(park.azimuthDeg, range, nullptr, park.azimuthDeg);
         p.azimuthDeg = turn ? *turn : std::clamp(park.azimuthDeg, range.minDeg, range.maxDeg);
     }
-    const double low = std::min(std::max(limits.minElevationDeg, s.minimumElevationDeg), limits.maxElevationDeg);
-    p.elevationDeg = std::clamp(park.elevationDeg, low, limits.maxElevationDeg);
+    p.elevationDeg =
+        std::clamp(park.elevationDeg, std::max(limits.minElevationDeg, s.minimumElevationDeg), limits.maxElevationDeg);
     return p;
 }
 

@@ -99,11 +99,16 @@ PointingDecision DecidePointing(const Pointing& target, TargetKind kind, Moment 
                                 const RotatorLimits& limits, const PassPlan* plan, const PointingMemory& memory,
                                 const std::optional<Pointing>& readBack);
 
+// Why no elevation the rotator reaches lies at the minimum elevation or above (a rotator
+// whose only elevation, min_el = max_el, is below it), or none when one does.
+std::optional<std::string> NoElevationAtTheMinimum(const RotatorSettings& settings, const RotatorLimits& limits);
+
 // The park position in the rotator's frame: the azimuth as given when the range holds it,
 // else its turn within the range nearest the given, else the nearest end of the range; the
-// elevation held within the limits and not below the minimum elevation (the rotator's
-// nearest where both cannot hold).
-Pointing ParkPosition(const Pointing& park, const RotatorSettings& settings, const RotatorLimits& limits);
+// elevation held within the limits and not below the minimum elevation. When no elevation
+// of the rotator reaches the minimum, nothing is parked and the reason is given.
+Expected<Pointing, std::string> ParkPosition(const Pointing& park, const RotatorSettings& settings,
+                                             const RotatorLimits& limits);
 
 // The radio's frequencies for one update, rounded to the hertz.
 struct DopplerFrequencies {

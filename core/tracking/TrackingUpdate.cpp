@@ -147,8 +147,10 @@ RotatorStatus TrackingUpdater::UpdateRotator(Moment utc, const Pointing& target,
         case Action::Wait:
             st.waiting = true;
             if (set && settings_.rotator.park && settings_.rotator.parkWhenSet && !memory_.parkedAtSet) {
-                const Pointing park = ParkPosition(*settings_.rotator.park, settings_.rotator, *limits);
-                if (SendPosition(st, park, utc)) {
+                const auto park = ParkPosition(*settings_.rotator.park, settings_.rotator, *limits);
+                if (!park) {
+                    st.error = rotator_->Name() + " not parked: " + park.error();
+                } else if (SendPosition(st, *park, utc)) {
                     parked = true;
                     memory_.parkedAtSet = true;
                     st.message += "; parked";
@@ -176,9 +178,13 @@ TrackingReport TrackingUpdater::Park(Moment utc) {
         st.error = rotator_->Name() + ": " + limits.error();
         return report;
     }
-    const Pointing park = ParkPosition(*settings_.rotator.park, settings_.rotator, *limits);
-    st.wanted = park;
-    if (SendPosition(st, park, utc)) st.message = "parked";
+    const auto park = ParkPosition(*settings_.rotator.park, settings_.rotator, *limits);
+    if (!park) {
+        st.error = rotator_->Name() + " not parked: " + park.error();
+        return report;
+    }
+    st.wanted = *park;
+    if (SendPosition(st, *park, utc)) st.message = "parked";
     return report;
 }
 

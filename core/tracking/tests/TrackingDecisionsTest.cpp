@@ -273,9 +273,17 @@ TEST(ParkPosition, WithinTheRotatorsReach) {
     RotatorSettings s;
     s.minimumElevationDeg = 2.0;
     const RotatorLimits overlap{{0.0, 450.0}, 0.0, 90.0};
-    EXPECT_EQ(ParkPosition({400.0, 10.0}, s, overlap), (Pointing{400.0, 10.0})) << "as given";
-    EXPECT_EQ(ParkPosition({-90.0, 0.0}, s, overlap), (Pointing{270.0, 2.0})) << "its turn; not below the minimum";
-    EXPECT_EQ(ParkPosition({180.0, 95.0}, s, RotatorLimits{{-180.0, 180.0}, 0.0, 90.0}), (Pointing{180.0, 90.0}));
+    EXPECT_EQ(*ParkPosition({400.0, 10.0}, s, overlap), (Pointing{400.0, 10.0})) << "as given";
+    EXPECT_EQ(*ParkPosition({-90.0, 0.0}, s, overlap), (Pointing{270.0, 2.0})) << "its turn; not below the minimum";
+    EXPECT_EQ(*ParkPosition({180.0, 95.0}, s, RotatorLimits{{-180.0, 180.0}, 0.0, 90.0}), (Pointing{180.0, 90.0}));
+    // A rotator whose one elevation lies below the minimum is not parked at all, as it is
+    // not driven; one whose one elevation is the minimum or above parks there.
+    const auto below = ParkPosition({180.0, 0.0}, s, RotatorLimits{{0.0, 360.0}, -90.0, -90.0});
+    ASSERT_FALSE(below);
+    EXPECT_EQ(below.error(),
+              "it has no elevation but -90.0 degrees, below the minimum elevation 2.0 degrees; "
+              "nothing was sent");
+    EXPECT_EQ(*ParkPosition({180.0, 0.0}, s, RotatorLimits{{0.0, 360.0}, 5.0, 5.0}), (Pointing{180.0, 5.0}));
 }
 
 struct DopplerCase {

@@ -176,7 +176,9 @@ TEST(HamlibTracking, NoElevationBelowTheMinimumIsSent) {
     HamlibDaemon rotctld(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=-90,max_el=-90"});
     ASSERT_TRUE(rotctld.running());
     HamlibRotator rotator(ROT_MODEL_NETROTCTL, rotctld.address(), 1000, 1);
-    TrackingUpdater updater(EchoOn3cm(), &rotator, nullptr);
+    TrackingSettings parking = EchoOn3cm();
+    parking.rotator.park = Pointing{180.0, 0.0};
+    TrackingUpdater updater(parking, &rotator, nullptr);
     const TrackingReport r = updater.Update(Utc, LowMoon);
     EXPECT_FALSE(r.rotator.sent);
     EXPECT_TRUE(r.rotator.connected);
@@ -188,6 +190,16 @@ TEST(HamlibTracking, NoElevationBelowTheMinimumIsSent) {
     ASSERT_TRUE(at);
     EXPECT_EQ(at->elevationDeg, 0.0) << "the dummy rotator was never sent an elevation";
     EXPECT_EQ(at->azimuthDeg, 0.0);
+    // Nor is it parked there at the end.
+    const TrackingReport park = updater.Park(Utc + 60.0 / 86400.0);
+    EXPECT_FALSE(park.rotator.sent);
+    EXPECT_EQ(park.rotator.error, "rotator at " + rotctld.address() +
+                                      " not parked: it has no elevation but -90.0 degrees, below the minimum "
+                                      "elevation 0.0 degrees; nothing was sent");
+    const auto afterPark = rot.Position();
+    ASSERT_TRUE(afterPark);
+    EXPECT_EQ(afterPark->elevationDeg, 0.0);
+    EXPECT_EQ(afterPark->azimuthDeg, 0.0);
 
     // One whose one elevation is the minimum or above gets it.
     HamlibDaemon level(VELNORI_ROTCTLD, {"-m", "1", "-C", "min_el=0,max_el=0"});
