@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "CasacoreTable.h"
+#include "EmeConstants.h"
 
 namespace velnori {
 namespace {
@@ -28,9 +29,10 @@ constexpr double RecordDays = 32.0;
 constexpr double SecondsPerDay = 86400.0;
 constexpr double MjdOfDayZero = 15018.0;  // MJD of 1899-12-30 00:00
 
-// DE405's constants, as JPL gives them.
-constexpr double De405Au = 149597870.691;  // km
-constexpr double De405Light = 299792.458;  // km/s
+// DE405's constants, as JPL gives them: the astronomical unit in km, and the program's own
+// speed of light in km/s.
+constexpr double De405Au = 149597870.691;
+constexpr double De405LightKmPerS = SpeedOfLightMetresPerSecond / 1000.0;
 
 // The worked position: the Moon about the Earth and the Sun about the Earth at
 // JD 2451545.0 TDB (2000-01-01 12:00), km, ICRF axes, as an independent reading of DE405's
@@ -97,7 +99,7 @@ Expected<std::shared_ptr<const JplEphemeris>, std::string> JplEphemeris::Open(co
     }
     const double ratio = number("EMRAT");
     if (!(std::fabs(ratio - 81.30056) < 1e-6) || !(std::fabs(number("AU") - De405Au) < 1e-3) ||
-        number("CLIGHT") != De405Light) {
+        number("CLIGHT") != De405LightKmPerS) {
         return Refusal(folder, "its constants EMRAT, AU and CLIGHT are not DE405's");
     }
 

@@ -10,15 +10,15 @@
 #include <numbers>
 #include <optional>
 
+#include "EmeConstants.h"
 #include "FileAccess.h"
 
 namespace velnori {
 namespace {
 
 constexpr std::string_view FormatLine = "velnori-sky-noise 1";
-constexpr double BoltzmannJPerK = 1.38065e-23;      // the model's own value, not CODATA's
-constexpr double LightMetresPerSecond = 2.99792e8;  // likewise
-constexpr double JanskyScale = 1e-20;               // W m^-2 Hz^-1 sr^-1 per MJy/sr
+constexpr double BoltzmannJPerK = 1.38065e-23;  // the model's own value, not CODATA's
+constexpr double JanskyScale = 1e-20;           // W m^-2 Hz^-1 sr^-1 per MJy/sr
 constexpr double HzPerMHz = 1e6;
 constexpr double MHzPerGHz = 1e3;
 constexpr double DegPerRad = 180.0 / std::numbers::pi;
@@ -243,7 +243,9 @@ Expected<SkyNoiseBand, std::string> SkyNoiseModel::At(double frequencyMHz) const
     const auto [i, t] = IntervalOf(log10Ghz_, std::log10(frequencyMHz / MHzPerGHz));
     const double log10Norm = (1.0 - t) * log10Normalisation_[i] + t * log10Normalisation_[i + 1];
     const double hz = frequencyMHz * HzPerMHz;
-    const double wavelength = hz / LightMetresPerSecond;  // the model's f / c, 1/m
+    // The model's f / c, 1/m. Its authors round c to 2.99792e8 m/s; the program's one speed of
+    // light moves its temperatures by 3 parts in a million.
+    const double wavelength = hz / SpeedOfLightMetresPerSecond;
     const double kelvinPerUnit =
         std::pow(10.0, log10Norm) * JanskyScale / (2.0 * BoltzmannJPerK * wavelength * wavelength);
     std::array<double, Components> coefficients{};

@@ -22,8 +22,9 @@ namespace velnori {
 // tabulated at a few frequencies. At a frequency f between two tabulated ones the weights
 // are interpolated linearly in log10 f, the normalisation's log10 likewise; the intensity
 // is the normalisation times the weighted sum of the maps (MJy/sr), and the temperature
-// I 1e-20 / (2 k_B (f / c)^2) with k_B = 1.38065e-23 J/K and c = 2.99792e8 m/s, the model's
-// own constants. The maps are held on an equatorial grid (ICRS, the J2000 axes) and
+// I 1e-20 / (2 k_B (f / c)^2) with the model's k_B = 1.38065e-23 J/K and the program's one
+// speed of light (the model's authors round it to 2.99792e8 m/s, 3 ppm in the temperature).
+// The maps are held on an equatorial grid (ICRS, the J2000 axes) and
 // interpolated bilinearly between its nodes; against the full model that stays within 4 %
 // from 22 MHz to 3 GHz and 7 % up to 10 GHz near the ecliptic (data/README.md). Below
 // about 23 MHz the model falls below 0 K in parts of the galactic plane; the program takes
