@@ -118,7 +118,8 @@ bool TracksRadio(const TrackingSettings& settings);
 // The longest one call of a device may take, in ms: the device's own wait for each try
 // (timeoutMs, then retries further tries) and one wait more for an answer of several lines.
 // A call that takes longer is cut off by the device, and a session that is stopped waits
-// for its devices no longer than this and a second (twice this when it parks the rotator).
+// for its devices no longer than this and a second (three times this when it parks the rotator:
+// the park is a call more, and an open again of a rotator that was lost).
 int DeviceCallDeadlineMs(int timeoutMs, int retries);
 
 // Checks the settings a session is started with. Gives nothing when they can be used, or
