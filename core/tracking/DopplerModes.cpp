@@ -1,7 +1,6 @@
 #include "DopplerModes.h"
 
 #include <array>
-#include <cctype>
 
 #include "Doppler.h"
 #include "ListNames.h"
@@ -42,25 +41,16 @@ static_assert(InTheOrderOfTheEnum(Modes, &DopplerModeInfo::mode),
 
 std::span<const DopplerModeInfo> DopplerModes() { return Modes; }
 
-const DopplerModeInfo& DopplerModeOf(DopplerMode mode) {
-    const auto i = static_cast<std::size_t>(mode);
-    return i < Modes.size() ? Modes[i] : Modes[0];
-}
+const DopplerModeInfo& DopplerModeOf(DopplerMode mode) { return EntryOf(Modes, mode); }
 
-DopplerMode DopplerModeAt(int place) {
-    if (place < 0 || static_cast<std::size_t>(place) >= Modes.size()) return DopplerMode::None;
-    return Modes[static_cast<std::size_t>(place)].mode;
-}
+DopplerMode DopplerModeAt(int place) { return ValueAt(Modes, place, &DopplerModeInfo::mode); }
 
 bool TunesRadio(DopplerMode mode) { return DopplerModeOf(mode).tuning != nullptr; }
 
 std::string_view DopplerModeName(DopplerMode mode) { return DopplerModeOf(mode).name; }
 
 std::optional<DopplerMode> ReadDopplerMode(std::string_view name) {
-    for (const DopplerModeInfo& m : Modes) {
-        if (m.name == name) return m.mode;
-    }
-    return std::nullopt;
+    return ValueNamed(Modes, name, &DopplerModeInfo::mode);
 }
 
 std::string DopplerModeNames(std::string_view separator, std::string_view last, bool onlyNeedingStation2) {
@@ -68,10 +58,6 @@ std::string DopplerModeNames(std::string_view separator, std::string_view last, 
                      [&](const DopplerModeInfo& m) { return !onlyNeedingStation2 || m.needsStation2; });
 }
 
-std::string DopplerModeSentence(const DopplerModeInfo& info) {
-    std::string sentence(info.description);
-    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-    return sentence + ".";
-}
+std::string DopplerModeSentence(const DopplerModeInfo& info) { return SentenceOf(info.description); }
 
 }  // namespace velnori

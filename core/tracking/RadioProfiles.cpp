@@ -20,23 +20,14 @@ static_assert(InTheOrderOfTheEnum(Profiles, &RadioProfileInfo::profile),
 
 std::span<const RadioProfileInfo> RadioProfiles() { return Profiles; }
 
-const RadioProfileInfo& RadioProfileOf(RadioProfile profile) {
-    const auto i = static_cast<std::size_t>(profile);
-    return i < Profiles.size() ? Profiles[i] : Profiles[0];
-}
+const RadioProfileInfo& RadioProfileOf(RadioProfile profile) { return EntryOf(Profiles, profile); }
 
-RadioProfile RadioProfileAt(int place) {
-    if (place < 0 || static_cast<std::size_t>(place) >= Profiles.size()) return RadioProfile::Split;
-    return Profiles[static_cast<std::size_t>(place)].profile;
-}
+RadioProfile RadioProfileAt(int place) { return ValueAt(Profiles, place, &RadioProfileInfo::profile); }
 
 std::string_view RadioProfileName(RadioProfile profile) { return RadioProfileOf(profile).name; }
 
 std::optional<RadioProfile> ReadRadioProfile(std::string_view name) {
-    for (const RadioProfileInfo& p : Profiles) {
-        if (p.name == name) return p.profile;
-    }
-    return std::nullopt;
+    return ValueNamed(Profiles, name, &RadioProfileInfo::profile);
 }
 
 std::string RadioProfileNames(std::string_view separator, std::string_view last) {

@@ -1,7 +1,6 @@
 #include "TargetKinds.h"
 
 #include <array>
-#include <cctype>
 
 #include "ListNames.h"
 
@@ -24,24 +23,13 @@ static_assert(InTheOrderOfTheEnum(Targets, &TargetInfo::kind),
 
 std::span<const TargetInfo> TargetKinds() { return Targets; }
 
-const TargetInfo& TargetOf(TargetKind kind) {
-    const auto i = static_cast<std::size_t>(kind);
-    return i < Targets.size() ? Targets[i] : Targets[0];
-}
+const TargetInfo& TargetOf(TargetKind kind) { return EntryOf(Targets, kind); }
 
-TargetKind TargetKindAt(int place) {
-    if (place < 0 || static_cast<std::size_t>(place) >= Targets.size()) return TargetKind::Moon;
-    return Targets[static_cast<std::size_t>(place)].kind;
-}
+TargetKind TargetKindAt(int place) { return ValueAt(Targets, place, &TargetInfo::kind); }
 
 std::string_view TargetName(TargetKind kind) { return TargetOf(kind).name; }
 
-std::optional<TargetKind> ReadTargetKind(std::string_view name) {
-    for (const TargetInfo& t : Targets) {
-        if (t.name == name) return t.kind;
-    }
-    return std::nullopt;
-}
+std::optional<TargetKind> ReadTargetKind(std::string_view name) { return ValueNamed(Targets, name, &TargetInfo::kind); }
 
 std::string TargetPhrase(TargetKind kind) { return std::string(TargetOf(kind).phrase); }
 
@@ -61,11 +49,7 @@ std::string TargetsTheRadioFollows() {
     return text;
 }
 
-std::string TargetSentence(const TargetInfo& info) {
-    std::string sentence(info.description);
-    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-    return sentence + ".";
-}
+std::string TargetSentence(const TargetInfo& info) { return SentenceOf(info.description); }
 
 bool FixedInTheSky(TargetKind kind) { return TargetOf(kind).needs != TargetNeeds::Nothing; }
 
