@@ -1,15 +1,10 @@
 #include "DateText.h"
 
 #include "Calendar.h"
+#include "PlainText.h"
 
 namespace velnori {
 namespace {
-
-std::string_view Trimmed(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-}
 
 // Reads minDigits to maxDigits decimal digits from the front of t.
 std::optional<int> TakeDigits(std::string_view& t, std::size_t minDigits, std::size_t maxDigits) {
@@ -33,7 +28,7 @@ bool TakeChar(std::string_view& t, char c) {
 }  // namespace
 
 std::optional<Moment> ReadDateText(std::string_view text) {
-    std::string_view t = Trimmed(text);
+    std::string_view t = TrimmedBlanks(text);
     const auto year = TakeDigits(t, 4, 4);
     if (!year || *year < 1 || t.empty()) return std::nullopt;
     const char separator = t.front();
@@ -47,7 +42,7 @@ std::optional<Moment> ReadDateText(std::string_view text) {
 }
 
 std::optional<double> ReadTimeText(std::string_view text) {
-    std::string_view t = Trimmed(text);
+    std::string_view t = TrimmedBlanks(text);
     const auto hour = TakeDigits(t, 1, 2);
     if (!hour || !TakeChar(t, ':')) return std::nullopt;
     const auto minute = TakeDigits(t, 2, 2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "PlainText.h"
+
 namespace velnori {
 namespace {
 
@@ -12,12 +14,6 @@ std::string FoldedText(std::string_view text) {
     std::string folded(text);
     std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
     return folded;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The one index of `found`, or `several` when there are more.
@@ -35,7 +31,7 @@ NameMatch Outcome(std::vector<int> found) {
 
 NameMatch MatchName(std::size_t count, const std::function<std::string_view(std::size_t)>& nameAt,
                     std::string_view typed) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     if (text.empty()) return {};
     for (std::size_t i = 0; i < count; ++i) {
         if (nameAt(i) == typed) return {static_cast<int>(i), {}};

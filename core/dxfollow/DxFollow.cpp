@@ -2,6 +2,7 @@
 
 #include "CallsignList.h"
 #include "Locator.h"
+#include "PlainText.h"
 #include "StationPosition.h"
 #include "TextQuote.h"
 
@@ -10,15 +11,6 @@ namespace {
 
 // The most senders kept apart: more are forgotten, all at once.
 constexpr std::size_t MostSenders = 16;
-
-bool EqualButForCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto folded = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-        if (folded(a[i]) != folded(b[i])) return false;
-    }
-    return true;
-}
 
 // The station of the list the callsign names: exactly, else the one equal but for the
 // letter case; -1 for none.

@@ -3,19 +3,11 @@
 #include <optional>
 
 #include "Locator.h"
+#include "PlainText.h"
 #include "StationPosition.h"
 #include "TextQuote.h"
 
 namespace velnori {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 std::optional<std::string> CallsignOf(std::string_view text) {
     if (text.size() < 3 || text.size() > 15) return std::nullopt;
@@ -71,7 +63,7 @@ void ForEachLine(std::string_view text, Take take) {
 // What a line that is neither empty nor a comment gives: the station, or why it is none.
 Expected<CallsignEntry, std::string> ReadStationLine(std::string_view line, int number) {
     const std::size_t comma = line.find(',');
-    const std::string_view callText = Trimmed(line.substr(0, comma));
+    const std::string_view callText = TrimmedBlanks(line.substr(0, comma));
     const std::string at = "line " + std::to_string(number) + ": ";
     const auto call = CallsignOf(callText);
     if (!call) {
@@ -81,7 +73,7 @@ Expected<CallsignEntry, std::string> ReadStationLine(std::string_view line, int 
                " (a line holds CALL,GRID, such as K1JT,FN20qi).";
     }
     std::string_view rest = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
-    const std::string_view gridText = Trimmed(rest.substr(0, rest.find(',')));
+    const std::string_view gridText = TrimmedBlanks(rest.substr(0, rest.find(',')));
     if (gridText.empty()) return at + *call + " has no grid locator, so it has no position.";
     const auto place = ReadLocator(gridText);
     if (!place) {
@@ -91,14 +83,14 @@ Expected<CallsignEntry, std::string> ReadStationLine(std::string_view line, int 
     return CallsignEntry{*call, place->locator, number};
 }
 
-bool IsComment(std::string_view line) { return Trimmed(line).substr(0, 2) == "//"; }
+bool IsComment(std::string_view line) { return TrimmedBlanks(line).substr(0, 2) == "//"; }
 
 }  // namespace
 
 CallsignListReading ParseCallsignList(std::string_view text) {
     CallsignListReading r;
     ForEachLine(text, [&](std::string_view line, int number) {
-        if (Trimmed(line).empty()) return true;
+        if (TrimmedBlanks(line).empty()) return true;
         if (IsComment(line)) {
             ++r.comments;
             return true;
@@ -117,7 +109,7 @@ CallsignListReading ParseCallsignList(std::string_view text) {
 bool LooksLikeCallsignList(std::string_view text) {
     bool looks = false;
     ForEachLine(text, [&](std::string_view line, int number) {
-        if (Trimmed(line).empty() || IsComment(line)) return true;
+        if (TrimmedBlanks(line).empty() || IsComment(line)) return true;
         looks = static_cast<bool>(ReadStationLine(line, number));
         return false;
     });

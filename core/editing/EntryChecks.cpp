@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "NumberText.h"
+#include "PlainText.h"
 #include "TextQuote.h"
 #include "TimeZoneFile.h"
 
 namespace velnori {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The text is one number and nothing else.
 bool WholeNumber(std::string_view text, NumberReading& number) {
@@ -25,7 +20,7 @@ bool WholeNumber(std::string_view text, NumberReading& number) {
 }  // namespace
 
 Expected<std::string, EntryRefusal> FrequencyEntry(std::string_view typed) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     NumberReading number;
     if (!WholeNumber(text, number) || !(number.value > 0.0)) {
         const std::string opening = text.empty() ? "The frequency is empty" : "The frequency " + QuotedStart(text);
@@ -37,7 +32,7 @@ Expected<std::string, EntryRefusal> FrequencyEntry(std::string_view typed) {
 }
 
 Expected<std::string, EntryRefusal> HoursEntry(std::string_view typed) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     NumberReading number;
     const std::string form =
         "type the hours to add to local time to give UTC, a number from -24 to 24 other than 0: -9 where clocks are "

@@ -6,6 +6,7 @@
 #include "FieldReader.h"
 #include "NumberPattern.h"
 #include "NumberText.h"
+#include "PlainText.h"
 #include "StationLookup.h"
 #include "StationPosition.h"
 #include "TextDecoding.h"
@@ -13,12 +14,6 @@
 
 namespace velnori {
 namespace {
-
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 bool IsDefault(const StationExtras& extras) {
     return extras.locator.empty() && extras.minimumElevationDeg == 0.0 && extras.zone.empty() &&
@@ -58,8 +53,9 @@ Expected<FormPosition, StationFormError> PositionOf(const StationForm& form) {
 // The position boxes of the two forms are the same boxes as the original's in that form.
 bool SamePosition(const StationForm& a, const StationForm& b) {
     if (a.form != b.form) return false;
-    if (a.form == PositionForm::Locator) return Trimmed(a.locator) == Trimmed(b.locator);
-    return Trimmed(a.latitude) == Trimmed(b.latitude) && Trimmed(a.longitude) == Trimmed(b.longitude);
+    if (a.form == PositionForm::Locator) return TrimmedBlanks(a.locator) == TrimmedBlanks(b.locator);
+    return TrimmedBlanks(a.latitude) == TrimmedBlanks(b.latitude) &&
+           TrimmedBlanks(a.longitude) == TrimmedBlanks(b.longitude);
 }
 
 void SetPosition(StationForm& form, const FormPosition& p) {
@@ -143,7 +139,7 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
                                                          TextEncoding encoding, const ZoneFinder& zones) {
     StationEntry entry;
     if (original) entry.savedIndex = original->savedIndex;
-    entry.record.name = Trimmed(form.name);
+    entry.record.name = TrimmedBlanks(form.name);
     const std::string& name = entry.record.name;
     if (name.empty()) return StationFormError{StationField::Name, "Give the station a name."};
     if (!WrittenField(name)) {
@@ -182,7 +178,7 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
     }
     entry.extras.minimumElevationDeg = elevation;
 
-    const std::string height = Trimmed(form.height);
+    const std::string height(TrimmedBlanks(form.height));
     if (!height.empty()) {
         const NumberReading number = ReadNumberText(height);
         if (!number.isNumber || number.outOfRange || number.length != height.size() ||
@@ -196,7 +192,7 @@ Expected<StationEntry, StationFormError> ReadStationForm(const StationForm& form
         entry.extras.heightM = std::round(number.value * 10.0) / 10.0;
     }
 
-    entry.extras.zone = Trimmed(form.zone);
+    entry.extras.zone = TrimmedBlanks(form.zone);
     if (!entry.extras.zone.empty() && (entry.extras.zone == "system" || !zones(entry.extras.zone))) {
         return StationFormError{StationField::Zone,
                                 "The time zone " + QuotedStart(entry.extras.zone) +
@@ -294,12 +290,6 @@ ImportOutcome StationListEdit::Import(const std::vector<StationRecord>& records,
 }
 
 namespace {
-
-bool EqualButForCase(std::string_view a, std::string_view b) {
-    auto folded = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return folded(x) == folded(y); });
-}
 
 // Whether a listed station already stands in the square of a locator: its exact position
 // when velnori.ini keeps one, else the list's.

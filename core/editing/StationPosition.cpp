@@ -7,18 +7,13 @@
 #include "Locator.h"
 #include "NumberPattern.h"
 #include "NumberText.h"
+#include "PlainText.h"
 #include "TextQuote.h"
 
 namespace velnori {
 namespace {
 
 constexpr ArcMinutes MinutesPerDegree = 60;
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -75,7 +70,7 @@ std::string DegreesMinutesText(ArcMinutes minutes) {
 }
 
 Expected<ArcMinutes, std::string> ReadDegreesMinutes(std::string_view typed, Axis axis) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     const std::string refusal = Opening(axis, text);
     std::size_t i = 0;
     const bool south = !text.empty() && text[0] == '-';
@@ -117,7 +112,7 @@ Expected<ArcMinutes, std::string> ReadDegreesMinutes(std::string_view typed, Axi
 }
 
 Expected<double, std::string> ReadExactDegrees(std::string_view typed, Axis axis) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     const std::string refusal = Opening(axis, text);
     const NumberReading number = ReadNumberText(text);
     if (!number.isNumber || number.outOfRange || number.length != text.size()) {
@@ -133,7 +128,7 @@ Expected<double, std::string> ReadExactDegrees(std::string_view typed, Axis axis
 }
 
 Expected<ArcMinutes, std::string> ReadDecimalDegrees(std::string_view typed, Axis axis) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     const std::string refusal = Opening(axis, text);
     const NumberReading number = ReadNumberText(text);
     if (!number.isNumber || number.outOfRange || number.length != text.size()) {
@@ -148,7 +143,7 @@ Expected<ArcMinutes, std::string> ReadDecimalDegrees(std::string_view typed, Axi
 }
 
 Expected<LocatorPlace, std::string> ReadLocator(std::string_view typed) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimmedBlanks(typed);
     const auto centre = LocatorCentre(text);
     if (!centre) return centre.error();
     LocatorPlace place;
