@@ -11,4 +11,8 @@ namespace velnori {
 // below what a map of the sky resolves.
 Vector3 MoonDirectionFrom(const GeocentricSky& sky, const PreparedSite& site);
 
+// The Sun against the stars likewise, from the Earth's centre: its parallax, 9 arcseconds,
+// is far below what the sky behind it or a clearance from it needs.
+Vector3 SunDirectionFrom(const GeocentricSky& sky);
+
 }  // namespace velnori

@@ -116,7 +116,8 @@ SkyDirection DirectionOf(double rightAscensionDeg, double declinationDeg) {
 
 double RightAscensionDeg(const SkyDirection& d) {
     const double ra = std::atan2(d[1], d[0]) * DegPerRad;
-    return ra < 0.0 ? ra + 360.0 : ra;
+    if (ra >= 0.0) return ra;
+    return ra + 360.0 < 360.0 ? ra + 360.0 : 0.0;  // a hair below 0 is 0, not 360
 }
 
 double DeclinationDeg(const SkyDirection& d) {

@@ -30,16 +30,6 @@ Vector3 Unit(const Vector3& v) {
     return {v[0] / n, v[1] / n, v[2] / n};
 }
 
-// The Sun from the station against the stars: its geocentric apparent place turned back
-// into the celestial axes (its parallax, 9 arcseconds, is far below the clearance).
-Vector3 SunDirection(const GeocentricSky& sky) {
-    Vector3 celestial{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) celestial[i] += sky.celestialToTerrestrial[j][i] * sky.sunKm[j];
-    }
-    return Unit(celestial);
-}
-
 // The best point so far: above the lowest elevation, and of the whole ring.
 struct Search {
     const SkyNoiseBand& band;
@@ -63,21 +53,16 @@ struct Search {
         const double moonCos = Dot(p, moon);
         if (moonCos > nearestCos || moonCos < furthestCos || Dot(p, sun) > nearestCos) return;
         const double kelvin = band.TemperatureK(raDeg, decDeg);
-        if (!(kelvin < anywhere.kelvin) && !(kelvin < above.kelvin)) return;
+        // The best above is never colder than the best anywhere: a point no colder than
+        // it changes neither.
+        if (!(kelvin < above.kelvin)) return;
         const Best here{kelvin, raDeg, decDeg, moonCos};
         if (kelvin < anywhere.kelvin) anywhere = here;
-        if (kelvin < above.kelvin) {
-            const Pointing at = HorizonPlaceOf(sky, site, p);
-            if (at.elevationDeg >= LowestElevationAt(rotator, at.azimuthDeg)) above = here;
-        }
+        const Pointing at = HorizonPlaceOf(sky, site, p);
+        if (at.elevationDeg >= LowestElevationAt(rotator, at.azimuthDeg)) above = here;
     }
 
-    void Try(const Vector3& p) {
-        double ra = std::atan2(p[1], p[0]) / RadiansPerDegree;
-        if (ra < 0.0) ra += 360.0;
-        if (ra >= 360.0) ra = 0.0;
-        Try(p, ra, std::asin(std::clamp(p[2], -1.0, 1.0)) / RadiansPerDegree);
-    }
+    void Try(const Vector3& p) { Try(p, RightAscensionDeg(p), DeclinationDeg(p)); }
 };
 
 // Two unit vectors across a direction.
@@ -126,7 +111,7 @@ Expected<ColdSkyChoice, std::string> ChooseColdestSky(const Sky& sky, const Site
                   *site,
                   rotator,
                   MoonDirectionFrom(*geocentric, *site),
-                  SunDirection(*geocentric),
+                  SunDirectionFrom(*geocentric),
                   std::cos(clearance * RadiansPerDegree),
                   std::cos(outer * RadiansPerDegree),
                   {},
@@ -136,16 +121,13 @@ Expected<ColdSkyChoice, std::string> ChooseColdestSky(const Sky& sky, const Site
     const double step = model->StepDeg();
     const auto raCount = static_cast<int>(std::lround(360.0 / step));
     const auto decCount = static_cast<int>(std::lround(180.0 / step)) + 1;
-    const double moonDecDeg = std::asin(std::clamp(search.moon[2], -1.0, 1.0)) / RadiansPerDegree;
+    const double moonDecDeg = DeclinationDeg(search.moon);
     for (int j = 0; j < decCount; ++j) {
         const double dec = -90.0 + j * step;
         if (std::fabs(dec - moonDecDeg) > outer) continue;
         for (int i = 0; i < raCount; ++i) {
             const double ra = i * step;
-            const double cosDec = std::cos(dec * RadiansPerDegree);
-            search.Try({cosDec * std::cos(ra * RadiansPerDegree), cosDec * std::sin(ra * RadiansPerDegree),
-                        std::sin(dec * RadiansPerDegree)},
-                       ra, dec);
+            search.Try(DirectionOf(ra, dec), ra, dec);
         }
     }
     // Across the ring and along its edges (just inside them, so rounding refuses none),

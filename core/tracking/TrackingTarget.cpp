@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "FrequencyText.h"
+#include "SkyNoiseModel.h"
 
 namespace velnori {
 
@@ -34,9 +35,7 @@ Expected<TargetSource, std::string> SkyTargetSource(std::shared_ptr<const Sky> s
     if (auto problem = CheckSkyOptions(sky->Options())) return problem->message;
     const auto site = PrepareSite(station1);
     if (!site) return "station 1: " + site.error().message;
-    const double ra = target.rightAscensionHours * 15.0 / DegreesPerRadian;
-    const double dec = target.declinationDeg / DegreesPerRadian;
-    const Vector3 point{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+    const Vector3 point = DirectionOf(target.rightAscensionHours * 15.0, target.declinationDeg);
     return TargetSource([one = *site, kind = target.kind, point, sky = std::move(sky)](Moment utc) {
         const auto geocentric = sky->GeocentricAt(utc);
         if (!geocentric) {
