@@ -201,7 +201,9 @@ PointingDecision DecidePointing(const Pointing& target, TargetKind kind, Moment 
         return d;
     }
 
-    const double lowElevation = std::max(limits.minElevationDeg, s.minimumElevationDeg);
+    // Within the tolerance the minimum may stand a hair above the rotator's highest.
+    const double lowElevation =
+        std::min(std::max(limits.minElevationDeg, s.minimumElevationDeg), limits.maxElevationDeg);
     if (auto below = NoElevationAtTheMinimum(s, limits)) {
         d.action = Action::Refuse;
         d.message = std::move(*below);
@@ -254,8 +256,8 @@ Expected<Pointing, std::string> ParkPosition(const Pointing& park, const Rotator
         const auto turn = FrameAzimuth(park.azimuthDeg, range, nullptr, park.azimuthDeg);
         p.azimuthDeg = turn ? *turn : std::clamp(park.azimuthDeg, range.minDeg, range.maxDeg);
     }
-    p.elevationDeg =
-        std::clamp(park.elevationDeg, std::max(limits.minElevationDeg, s.minimumElevationDeg), limits.maxElevationDeg);
+    const double low = std::min(std::max(limits.minElevationDeg, s.minimumElevationDeg), limits.maxElevationDeg);
+    p.elevationDeg = std::clamp(park.elevationDeg, low, limits.maxElevationDeg);
     return p;
 }
 
