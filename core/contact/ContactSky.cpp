@@ -92,15 +92,10 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
         prepared.corners[i] = CornersOf(stations[i], site->site);
     }
     if (auto error = CheckSkyOptions(options)) return ContactError{ContactInput::Ut1MinusUtc, error->message};
-    if (const SkyNoiseModel* model = sky.Background().model.get()) {
-        auto band = model->At(frequencyMHz);
-        if (band) {
-            prepared.noise = *band;
-        } else {
-            prepared.noiseMissing = band.error();
-        }
+    if (auto band = BandAt(sky.Background(), frequencyMHz)) {
+        prepared.noise = *band;
     } else {
-        prepared.noiseMissing = sky.Background().missing;
+        prepared.noiseMissing = band.error();
     }
     return prepared;
 }

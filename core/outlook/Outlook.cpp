@@ -287,18 +287,13 @@ Expected<Outlook, OutlookError> FindOutlook(const OutlookRequest& request, const
     std::string noNoise;
     if (!request.frequencyMHz) {
         noNoise = "no frequency was given";
-    } else if (const SkyNoiseModel* model = figures.Background().model.get()) {
-        auto band = model->At(*request.frequencyMHz);
-        if (band) {
-            const StationExtras& one = request.station1.extras;
-            const StationExtras& two = request.station2.extras;
-            noise = OutlookNoise{*band, one.receiverTemperatureK, two.receiverTemperatureK, one.beamwidthDeg,
-                                 two.beamwidthDeg};
-        } else {
-            noNoise = band.error();
-        }
+    } else if (auto band = BandAt(figures.Background(), *request.frequencyMHz)) {
+        const StationExtras& one = request.station1.extras;
+        const StationExtras& two = request.station2.extras;
+        noise =
+            OutlookNoise{*band, one.receiverTemperatureK, two.receiverTemperatureK, one.beamwidthDeg, two.beamwidthDeg};
     } else {
-        noNoise = figures.Background().missing;
+        noNoise = band.error();
     }
     sky.KeepNoise(noise.has_value());
 

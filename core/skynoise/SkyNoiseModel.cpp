@@ -351,6 +351,11 @@ Expected<SkyNoiseModel, std::string> LoadSkyNoiseModel(const std::string& path) 
     return SkyNoiseModel::Read(file.bytes, path);
 }
 
+Expected<SkyNoiseBand, std::string> BandAt(const SkyBackground& background, double frequencyMHz) {
+    if (!background.model) return background.missing;
+    return background.model->At(frequencyMHz);
+}
+
 SkyBackground SkyBackgroundOf(const std::string& path) {
     auto model = LoadSkyNoiseModel(path);
     if (!model) return {nullptr, model.error()};

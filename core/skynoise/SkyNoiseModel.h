@@ -139,6 +139,10 @@ struct SkyBackground {
     std::string missing = "no sky noise model was loaded";  // why there is no model; empty when there is one
 };
 
+// The sky of the background's model at a frequency, or why there is none: the model's
+// refusal of the frequency, or why there is no model.
+Expected<SkyNoiseBand, std::string> BandAt(const SkyBackground& background, double frequencyMHz);
+
 // The background of the file at `path`: the model, or none and LoadSkyNoiseModel's sentence.
 SkyBackground SkyBackgroundOf(const std::string& path);
 
