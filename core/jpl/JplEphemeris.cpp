@@ -29,10 +29,8 @@ constexpr double RecordDays = 32.0;
 constexpr double SecondsPerDay = 86400.0;
 constexpr double MjdOfDayZero = 15018.0;  // MJD of 1899-12-30 00:00
 
-// DE405's constants, as JPL gives them: the astronomical unit in km, and the program's own
-// speed of light in km/s.
+// DE405's astronomical unit, km, as JPL gives it; its speed of light is the program's.
 constexpr double De405Au = 149597870.691;
-constexpr double De405LightKmPerS = SpeedOfLightMetresPerSecond / 1000.0;
 
 // The worked position: the Moon about the Earth and the Sun about the Earth at
 // JD 2451545.0 TDB (2000-01-01 12:00), km, ICRF axes, as an independent reading of DE405's
@@ -99,7 +97,7 @@ Expected<std::shared_ptr<const JplEphemeris>, std::string> JplEphemeris::Open(co
     }
     const double ratio = number("EMRAT");
     if (!(std::fabs(ratio - 81.30056) < 1e-6) || !(std::fabs(number("AU") - De405Au) < 1e-3) ||
-        number("CLIGHT") != De405LightKmPerS) {
+        number("CLIGHT") != SpeedOfLightKmPerSecond) {
         return Refusal(folder, "its constants EMRAT, AU and CLIGHT are not DE405's");
     }
 
