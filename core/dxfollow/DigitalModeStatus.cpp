@@ -1,5 +1,9 @@
 #include "DigitalModeStatus.h"
 
+#include <algorithm>
+
+#include "TextDecoding.h"
+
 namespace velnori {
 namespace {
 
@@ -51,42 +55,13 @@ public:
     }
 
 private:
-    // Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing
-    // past U+10FFFF, and no control character but tab.
+    // Well-formed UTF-8 (IsValidUtf8) with no control character but tab.
     static bool ValidUtf8(std::string_view t) {
-        for (std::size_t i = 0; i < t.size();) {
-            const auto c = static_cast<unsigned char>(t[i]);
-            if (c < 0x80) {
-                if (c < 0x20 && c != '\t') return false;
-                if (c == 0x7f) return false;
-                ++i;
-                continue;
-            }
-            std::size_t n = 0;
-            std::uint32_t cp = 0;
-            if ((c & 0xe0) == 0xc0) {
-                n = 1;
-                cp = c & 0x1fU;
-            } else if ((c & 0xf0) == 0xe0) {
-                n = 2;
-                cp = c & 0x0fU;
-            } else if ((c & 0xf8) == 0xf0) {
-                n = 3;
-                cp = c & 0x07U;
-            } else {
-                return false;
-            }
-            if (t.size() - i <= n) return false;
-            for (std::size_t k = 1; k <= n; ++k) {
-                const auto d = static_cast<unsigned char>(t[i + k]);
-                if ((d & 0xc0) != 0x80) return false;
-                cp = (cp << 6) | (d & 0x3fU);
-            }
-            const std::uint32_t least = n == 1 ? 0x80 : n == 2 ? 0x800 : 0x10000;
-            if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-            i += n + 1;
-        }
-        return true;
+        const bool control = std::any_of(t.begin(), t.end(), [](char ch) {
+            const auto c = static_cast<unsigned char>(ch);
+            return (c < 0x20 && c != '\t') || c == 0x7f;
+        });
+        return !control && IsValidUtf8(t);
     }
 
     std::string_view bytes_;
