@@ -156,6 +156,17 @@ Expected<std::vector<ChartPiece>, std::string> CurvePieces(const ChartData& char
     return WrappedPieces(points->x, points->y, curve.wrapLow, curve.wrapHigh);
 }
 
+namespace {
+
+// A tick's label to the decimals, a zero never written "-0" or "-0.0".
+std::string TickLabel(double value, int decimals) {
+    std::string label = FormatFixed(value, decimals);
+    if (label.find_first_not_of("-0.") == std::string::npos && label[0] == '-') label.erase(0, 1);
+    return label;
+}
+
+}  // namespace
+
 ChartTicks NiceTicks(double low, double high, int most) {
     most = std::max(most, 3);
     if (!std::isfinite(low) || !std::isfinite(high)) low = high = 0.0;
@@ -195,9 +206,7 @@ ChartTicks NiceTicks(double low, double high, int most) {
     for (long long k = first; k <= last; ++k) {
         const double value = static_cast<double>(k) * t.step;
         t.values.push_back(value);
-        std::string label = FormatFixed(value, decimals);
-        if (label.find_first_not_of("-0.") == std::string::npos) label = label.substr(label[0] == '-' ? 1 : 0);
-        t.labels.push_back(label);
+        t.labels.push_back(TickLabel(value, decimals));
     }
     return t;
 }
@@ -223,10 +232,8 @@ ChartTicks EvenTicks(double low, double high, int count) {
     };
     while (decimals < 3 && !exact(decimals)) ++decimals;
     for (double v : values) {
-        std::string label = FormatFixed(v, decimals);
-        if (label.find_first_not_of("-0.") == std::string::npos) label = label.substr(label[0] == '-' ? 1 : 0);
         t.values.push_back(v);
-        t.labels.push_back(label);
+        t.labels.push_back(TickLabel(v, decimals));
     }
     return t;
 }

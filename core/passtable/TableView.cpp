@@ -63,7 +63,7 @@ double ClientWidthForRows(double rowWidth) {
 bool PresentRowFollow::MayFollow(Moment utc) const {
     if (!lastUserScroll_) return true;
     // In seconds, to the millisecond: moments a minute apart differ by a minute.
-    const double since = (utc - *lastUserScroll_) * 86400.0;
+    const double since = (utc - *lastUserScroll_) * SecondsPerDay;
     return since < 0.0 || since >= FollowQuietSeconds - 1e-3;
 }
 

@@ -216,11 +216,9 @@ void Form1::ShowTable() {
     rows.reserve(static_cast<int>(table_.rows.size()));
     for (const PassRow& row : table_.rows) rows << Q(row.text);
     tableList_->setUpdatesEnabled(false);
-    ownScroll_ = true;  // a list filled anew is at its top, which the user did not ask for
     tableList_->clear();
     tableList_->addItems(rows);
-    ownScroll_ = false;
-    follow_.Forget();
+    follow_.Forget();   // a list filled anew is at its top, which the user did not ask for
     highlighted_ = -1;  // the clock's next tick finds the present row
     rowMinutes_ = RowMinutes(table_);
     // Each row's tooltip says whether both stations see the Moon above their own limits,

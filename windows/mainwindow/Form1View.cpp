@@ -99,12 +99,7 @@ void Form1::WidenToShowRows() {
     const QStyle* style = tableList_->style();
     const int rowPixels = widest + 2 * tableList_->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
                           2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
-    const int grow = s.X(ClientWidthForRows(s.TwipsX(rowPixels))) - client_->width();
-    if (grow <= 0) return;
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() - FrameExtra(this).width() : width() + grow;
-    const int wanted = std::min(width() + grow, std::max(room, width()));
-    if (wanted > width()) resize(wanted, height());
+    WidenWindowBy(this, s.X(ClientWidthForRows(s.TwipsX(rowPixels))) - client_->width());
 }
 
 void Form1::TakeSavedSize() {

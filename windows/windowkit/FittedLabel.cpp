@@ -28,7 +28,11 @@ QFont FittedLabel::ShownFont() const {
     return shown;
 }
 
-QString FittedLabel::ShownText() const { return QFontMetrics(ShownFont()).elidedText(text(), Qt::ElideRight, Room()); }
+QString FittedLabel::ShownTextIn(const QFont& shown) const {
+    return QFontMetrics(shown).elidedText(text(), Qt::ElideRight, Room());
+}
+
+QString FittedLabel::ShownText() const { return ShownTextIn(ShownFont()); }
 
 QSize FittedLabel::sizeHint() const {
     const QMargins m = contentsMargins();
@@ -55,10 +59,11 @@ bool FittedLabel::event(QEvent* event) {
 void FittedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setFont(ShownFont());
+    const QFont shown = ShownFont();
+    painter.setFont(shown);
     painter.setPen(palette().color(foregroundRole()));
     const int m = margin();
-    painter.drawText(contentsRect().adjusted(m, m, -m, -m), static_cast<int>(alignment()), ShownText());
+    painter.drawText(contentsRect().adjusted(m, m, -m, -m), static_cast<int>(alignment()), ShownTextIn(shown));
 }
 
 }  // namespace velnori

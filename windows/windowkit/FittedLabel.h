@@ -31,6 +31,7 @@ protected:
 
 private:
     int Room() const;
+    QString ShownTextIn(const QFont& shown) const;  // the text as drawn in the shown font
 
     Fit fit_;
 };

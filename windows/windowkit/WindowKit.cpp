@@ -171,6 +171,14 @@ void FitColumnsToWidth(QTableView* table, const std::vector<int>& giving) {
     header->setStretchLastSection(stretch);
 }
 
+void WidenWindowBy(QWidget* window, int grow) {
+    if (grow <= 0) return;
+    const QScreen* screen = ScreenOf(window);
+    const int room = screen ? screen->availableGeometry().width() - FrameExtra(window).width() : window->width() + grow;
+    const int wanted = std::min(window->width() + grow, std::max(room, window->width()));
+    if (wanted > window->width()) window->resize(wanted, window->height());
+}
+
 void WidenToShowColumns(QWidget* window, QTableView* table) {
     QHeaderView* header = table->horizontalHeader();
     const bool stretch = header->stretchLastSection();
@@ -183,12 +191,7 @@ void WidenToShowColumns(QWidget* window, QTableView* table) {
     const int scrollBar = table->verticalScrollBar()->isVisible()
                               ? 0
                               : table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
-    const int grow = total + scrollBar - table->viewport()->width();
-    if (grow <= 0) return;
-    const QScreen* screen = ScreenOf(window);
-    const int room = screen ? screen->availableGeometry().width() - FrameExtra(window).width() : window->width() + grow;
-    const int wanted = std::min(window->width() + grow, std::max(room, window->width()));
-    if (wanted > window->width()) window->resize(wanted, window->height());
+    WidenWindowBy(window, total + scrollBar - table->viewport()->width());
 }
 
 namespace {

@@ -98,6 +98,8 @@ void RestoreListView(QListWidget* list, const ListViewState& state);
 // in "…". KeepColumnsFitted does it again whenever the table changes its width.
 void FitColumnsToWidth(QTableView* table, const std::vector<int>& giving);
 void KeepColumnsFitted(QTableView* table, std::vector<int> giving);
+// Widens a window by `grow` pixels, or as far as its screen allows; never narrows it.
+void WidenWindowBy(QWidget* window, int grow);
 // Widens a window, as far as its screen allows, until its table shows every column at its
 // contents' width.
 void WidenToShowColumns(QWidget* window, QTableView* table);
