@@ -238,6 +238,19 @@ ChartTicks EvenTicks(double low, double high, int count) {
     return t;
 }
 
+ChartTicks CurveTicks(const ChartCurve& curve, const std::vector<ChartPiece>& pieces) {
+    if (curve.wrapHigh > curve.wrapLow) return EvenTicks(curve.wrapLow, curve.wrapHigh, 7);
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const ChartPiece& piece : pieces) {
+        for (double y : piece.y) {
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    }
+    return low <= high ? NiceTicks(low, high, 7) : NiceTicks(0.0, 1.0, 7);
+}
+
 std::string ChartFileStem(const ChartData& chart) {
     if (chart.local.empty()) return "velnori-chart";
     return "velnori-chart-" + FormatMoment(chart.origin, "yyyymmdd");

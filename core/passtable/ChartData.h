@@ -116,6 +116,11 @@ ChartTicks NiceTicks(double low, double high, int most);
 // (-90, -60, ... 90 for the polarisation offset). Ends not in order or not finite give 0 to 1.
 ChartTicks EvenTicks(double low, double high, int count);
 
+// The ticks of a further curve's own axis, over what its pieces draw: a curve that folds
+// back spans its fold on the elevations' seven ticks (EvenTicks), another takes round
+// values over its lowest to its highest value (NiceTicks), one without values 0 to 1.
+ChartTicks CurveTicks(const ChartCurve& curve, const std::vector<ChartPiece>& pieces);
+
 // The name a chart's file or print job is given, without a folder separator:
 // "velnori-chart-20240602" after the local day the chart starts on, "velnori-chart" when it
 // is empty.

@@ -78,6 +78,13 @@ QPushButton* Button(const char* name, const QString& text, const QString& tip) {
     return button;
 }
 
+// A piece of a curve as the chart's points.
+QList<QPointF> PointsOf(const ChartPiece& piece) {
+    QList<QPointF> points;
+    for (std::size_t i = 0; i < piece.x.size(); ++i) points << QPointF(piece.x[i], piece.y[i]);
+    return points;
+}
+
 }  // namespace
 
 PassChartWindow::PassChartWindow(Notifier& notifier) : notifier_(notifier) {
@@ -344,9 +351,7 @@ void PassChartWindow::DrawAzimuths() {
         std::vector<QLineSeries*> pieces;
         for (const ChartPiece& piece : AzimuthPieces(data_.x, *c.azimuth)) {
             auto* s = ChartLine(c.like->name(), c.like->pen().color(), c.like->pen().widthF(), c.like->pen().style());
-            QList<QPointF> points;
-            for (std::size_t i = 0; i < piece.x.size(); ++i) points << QPointF(piece.x[i], piece.y[i]);
-            s->replace(points);
+            s->replace(PointsOf(piece));
             Attach(azimuthChart_, s, azimuthYAxis_);
             pieces.push_back(s);
         }
@@ -400,20 +405,9 @@ QString PassChartWindow::SetFurtherCurves(const std::vector<ChartCurve>& curves)
         }
         if (pieces->empty()) pieces->emplace_back();  // no values: named in the legend all the same
         const QColor colour = FurtherColours[further_.size() % std::size(FurtherColours)];
-        // Its own axis on the right, on round values over what it draws, without grid lines
-        // of its own across the elevations.
-        double low = INFINITY;
-        double high = -INFINITY;
-        for (const ChartPiece& piece : *pieces) {
-            for (double y : piece.y) {
-                low = std::min(low, y);
-                high = std::max(high, y);
-            }
-        }
-        // A curve that folds back spans its fold, on the elevations' seven ticks.
-        const ChartTicks ticks = curve.wrapHigh > curve.wrapLow ? EvenTicks(curve.wrapLow, curve.wrapHigh, 7)
-                                 : low <= high                  ? NiceTicks(low, high, 7)
-                                                                : NiceTicks(0.0, 1.0, 7);
+        // Its own axis on the right, over what it draws, without grid lines of its own
+        // across the elevations.
+        const ChartTicks ticks = CurveTicks(curve, *pieces);
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setRange(ticks.min, ticks.max);
@@ -428,9 +422,7 @@ QString PassChartWindow::SetFurtherCurves(const std::vector<ChartCurve>& curves)
         // Cut where it folds back (the polarisation offset at +-90 degrees): no line across.
         for (const ChartPiece& piece : *pieces) {
             QLineSeries* s = ChartLine(Q(curve.name), colour, 1.6);
-            QList<QPointF> list;
-            for (std::size_t i = 0; i < piece.x.size(); ++i) list << QPointF(piece.x[i], piece.y[i]);
-            s->replace(list);
+            s->replace(PointsOf(piece));
             Attach(chart_, s, axis);
             (&piece == &pieces->front() ? further_ : furtherPieces_).push_back(s);
         }

@@ -374,6 +374,22 @@ TEST(ChartData, EvenTicksFromEndToEnd) {
     EXPECT_EQ(t.values.back(), 90.0);
 }
 
+// A further curve's own axis: the fold of one that folds back, round values over what
+// another draws across all its pieces, 0 to 1 for one without values.
+TEST(ChartData, ACurvesAxisSpansItsFoldOrWhatItDraws) {
+    ChartCurve folding;
+    folding.wrapLow = -90.0;
+    folding.wrapHigh = 90.0;
+    EXPECT_EQ(CurveTicks(folding, {ChartPiece{{0.0}, {12.0}}}).labels,
+              (std::vector<std::string>{"-90", "-60", "-30", "0", "30", "60", "90"}));
+    const ChartTicks drawn = CurveTicks(ChartCurve{}, {ChartPiece{{0.0, 1.0}, {3.2, 4.0}}, ChartPiece{{2.0}, {1.1}}});
+    EXPECT_LE(drawn.min, 1.1);
+    EXPECT_GE(drawn.max, 4.0);
+    EXPECT_EQ(drawn.labels, NiceTicks(1.1, 4.0, 7).labels);
+    const ChartTicks none = CurveTicks(ChartCurve{}, {ChartPiece{}});
+    EXPECT_EQ(none.labels, NiceTicks(0.0, 1.0, 7).labels);
+}
+
 TEST(ChartData, TheFileStemHasNoFolderSeparator) {
     EXPECT_EQ(ChartFileStem(BuildChartData(ExampleTable("2024/06/02", "07:00", " 10"))), "velnori-chart-20240602");
     EXPECT_EQ(ChartFileStem(ChartData{}), "velnori-chart");
