@@ -13,7 +13,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,11 +40,10 @@ QDialog* MakeWindow(QWidget* parent, const char* name, const QString& title) {
 // nowhere: each heading is given the anchor GitHub gives it, a repeated one with "-1",
 // "-2", ... after it as there.
 void AnchorHeadings(QTextDocument& document) {
-    std::map<std::string, int> seen;
+    HeadingAnchors anchors;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 0) continue;
-        std::string anchor = HeadingAnchor(block.text().toStdString());
-        if (const int before = seen[anchor]++; before > 0) anchor += "-" + std::to_string(before);
+        const std::string anchor = anchors.Next(block.text().toStdString());
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat format;
@@ -72,7 +70,9 @@ void Form1::ShowGuide() {
     QDialog* dialog = MakeWindow(this, "GuideWindow", "Velnori: the guide");
     auto* text = new QTextBrowser(dialog);
     text->setObjectName("GuideText");
-    text->setMarkdown(QString::fromUtf8(GuideMarkdown));
+    // Under a list of its sections, each linked to its heading.
+    text->setMarkdown(QString::fromStdString(MarkdownContents(GuideMarkdown) + "\n") +
+                      QString::fromUtf8(GuideMarkdown));
     AnchorHeadings(*text->document());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QPushButton* back = buttons->addButton("Back", QDialogButtonBox::ActionRole);

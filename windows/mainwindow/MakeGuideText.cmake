@@ -1,9 +1,9 @@
 # cmake -DREADME=... -DOUT=... -P MakeGuideText.cmake
 # The user's guide of the Help menu as a C++ header: the README from its "The first
-# evening" section to its end, less the sections for developers, under a list of the
-# sections with links to them. Pictures are left out: the guide window has none of the
-# README's files beside it. The links between sections ("#tracking") lead to the headings
-# the guide window anchors (HeadingAnchor), as on GitHub.
+# evening" section to its end, less the sections for developers. Pictures are left out:
+# the guide window has none of the README's files beside it. The guide window puts the list
+# of the sections above it (MarkdownContents), and the links between sections
+# ("#tracking") lead to the headings it anchors (HeadingAnchors), as on GitHub.
 file(READ "${README}" readme)
 string(FIND "${readme}" "## The first evening\n" start)
 if(start EQUAL -1)
@@ -29,17 +29,6 @@ foreach(skipped "For developers")
   endif()
 endforeach()
 string(REGEX REPLACE "!\\[[^]]*\\]\\([^)]*\\)\n?" "" body "${body}")
-# The contents: each section's heading, linked by its anchor as HeadingAnchor makes it.
-string(REGEX MATCHALL "\n## [^\n]+" headings "\n${body}")
-set(contents "")
-foreach(heading IN LISTS headings)
-  string(REGEX REPLACE "^\n## " "" title "${heading}")
-  string(TOLOWER "${title}" anchor)
-  string(REGEX REPLACE "[^a-z0-9 _-]" "" anchor "${anchor}")
-  string(REPLACE " " "-" anchor "${anchor}")
-  string(APPEND contents "- [${title}](#${anchor})\n")
-endforeach()
-set(body "${contents}\n${body}")
 file(WRITE "${OUT}.new" "// Made from README.md by MakeGuideText.cmake.\n#pragma once\n\n"
      "inline constexpr const char GuideMarkdown[] = R\"velnori(${body})velnori\";\n")
 file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)

@@ -24,4 +24,17 @@ TEST(HeadingAnchor, AsGitHubLinksAHeading) {
     for (const auto& c : cases) EXPECT_EQ(HeadingAnchor(c.heading), c.anchor) << c.heading;
 }
 
+// The contents list the "## " sections; a heading met before, at any level, is numbered
+// as GitHub numbers it, and lines that only look like headings are not.
+TEST(HeadingAnchor, TheContentsOfAGuide) {
+    HeadingAnchors anchors;
+    EXPECT_EQ(anchors.Next("Notes"), "notes");
+    EXPECT_EQ(anchors.Next("Notes"), "notes-1");
+    EXPECT_EQ(anchors.Next("Über uns"), "Über-uns");  // beyond ASCII as it stands
+    EXPECT_EQ(anchors.Next("notes"), "notes-2");
+    EXPECT_EQ(MarkdownContents("## The first evening\nText\n### Notes\n#hashtag\n    ## code\n"
+                               "## Notes\n## Tracking\n##\n"),
+              "- [The first evening](#the-first-evening)\n- [Notes](#notes-1)\n- [Tracking](#tracking)\n");
+}
+
 }  // namespace
