@@ -31,4 +31,13 @@ Expected<SkyOptions, std::string> RunSkyOptions(const Options& options, const Sk
     return sky;
 }
 
+Expected<std::shared_ptr<Sky>, std::string> RunSky(const Options& options, SkyModelChoice model, EphemerisState& state,
+                                                   const SkyOptions& preferences, const SkyBackground& background) {
+    const auto skyOptions = RunSkyOptions(options, preferences);
+    if (!skyOptions) return skyOptions.error();
+    std::shared_ptr<Sky> sky = MakeSky(model, state, *skyOptions);
+    sky->SetBackground(background);
+    return sky;
+}
+
 }  // namespace velnori

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Expected.h"
 #include "Options.h"
+#include "Sky.h"
 #include "SkyModel.h"
 
 namespace velnori {
@@ -16,5 +18,11 @@ ToolOption Ut1MinusUtcOption();
 // then hold over the file's. The value is read strictly (NumberOption) and must lie within
 // -3600 to 3600 s, as the model takes it; else the line for stderr naming the option.
 Expected<SkyOptions, std::string> RunSkyOptions(const Options& options, const SkyOptions& preferences);
+
+// The sky of a run: the model's (MakeSky, on the state, which must outlive it) with the
+// run's sky options (RunSkyOptions) and the sky noise background set; refused as
+// RunSkyOptions refuses.
+Expected<std::shared_ptr<Sky>, std::string> RunSky(const Options& options, SkyModelChoice model, EphemerisState& state,
+                                                   const SkyOptions& preferences, const SkyBackground& background);
 
 }  // namespace velnori

@@ -161,10 +161,9 @@ int RunOutlookTool(const std::vector<std::string>& args, const DefaultFolder& pr
     // The sky velnori.ini names; the outlook takes its figures' sky.
     EphemerisState state;
     InitConstants(state);
-    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
-    if (!skyOptions) return fail(skyOptions.error());
-    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
-    sky->SetBackground(program.background);
+    const auto made = RunSky(options, program.preferences.skyModel, state, program.preferences.sky, program.background);
+    if (!made) return fail(made.error());
+    const std::shared_ptr<Sky> sky = *made;
     const auto outlook = FindOutlook(request, *sky, *zone);
     if (!outlook) return fail(outlook.error().message);
     if (!outlook->noDegradation.empty()) {

@@ -194,10 +194,9 @@ int RunSkyTool(const std::vector<std::string>& args, const DefaultFolder& progra
     }
     EphemerisState state;
     InitConstants(state);
-    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
-    if (!skyOptions) return fail(skyOptions.error());
-    const std::shared_ptr<Sky> sky = MakeSky(*model, state, *skyOptions);
-    sky->SetBackground(program.background);
+    const auto made = RunSky(options, *model, state, program.preferences.sky, program.background);
+    if (!made) return fail(made.error());
+    const std::shared_ptr<Sky> sky = *made;
 
     auto print = [&](Moment utc, bool first) -> std::optional<std::string> {
         const auto report = ReportAt(stations, frequencyMHz, *sky, utc);

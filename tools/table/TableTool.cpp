@@ -183,10 +183,9 @@ int RunTableTool(const std::vector<std::string>& args, const DefaultFolder& prog
     request->station2.extras = EmeExtras(given[1], name2, preferences);
     EphemerisState state;
     InitConstants(state);
-    const auto skyOptions = RunSkyOptions(options, preferences.sky);
-    if (!skyOptions) return fail(skyOptions.error());
-    const std::shared_ptr<Sky> sky = MakeSky(*model, state, *skyOptions);
-    sky->SetBackground(program.background);
+    const auto made = RunSky(options, *model, state, preferences.sky, program.background);
+    if (!made) return fail(made.error());
+    const std::shared_ptr<Sky> sky = *made;
 
     if (eme) {
         const auto built = BuildEmeTable(*request, *sky);

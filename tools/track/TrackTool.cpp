@@ -92,10 +92,9 @@ int RunTrackTool(const std::vector<std::string>& args, const DefaultFolder& prog
     // session.
     EphemerisState state;
     InitConstants(state);
-    const auto skyOptions = RunSkyOptions(options, program.preferences.sky);
-    if (!skyOptions) return fail(skyOptions.error());
-    const std::shared_ptr<Sky> sky = MakeSky(program.preferences.skyModel, state, *skyOptions);
-    sky->SetBackground(program.background);
+    const auto made = RunSky(options, program.preferences.skyModel, state, program.preferences.sky, program.background);
+    if (!made) return fail(made.error());
+    const std::shared_ptr<Sky> sky = *made;
     const auto moon =
         SkyMoonSource(sky, SiteOf(run->station1), run->station2 ? std::optional(SiteOf(*run->station2)) : std::nullopt);
     if (!moon) return fail(moon.error());
