@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "DigitalModeDatagram.h"
 #include "DigitalModeStatus.h"
 #include "FuzzCheck.h"
 
@@ -22,37 +23,24 @@ using velnori::ReadDigitalModeDatagram;
 
 namespace {
 
-void U32(std::string& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
-}
-void U64(std::string& out, std::uint64_t v) {
-    for (int shift = 56; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
-}
-void Text(std::string& out, const std::string& text) {
-    U32(out, static_cast<std::uint32_t>(text.size()));
-    out += text;
-}
-
 std::string Written(const DigitalModeStatus& s) {
-    std::string out;
-    U32(out, velnori::DigitalModeMagic);
-    U32(out, s.schema);
-    U32(out, velnori::StatusMessageType);
-    Text(out, s.id);
-    U64(out, s.dialFrequencyHz);
-    Text(out, s.mode);
-    Text(out, s.dxCall);
-    Text(out, "");  // report
-    Text(out, "");  // transmit mode
-    out += '\0';    // transmit enabled
-    out += static_cast<char>(s.transmitting ? 1 : 0);
-    out += '\0';  // decoding
-    U32(out, 0);
-    U32(out, 0);
-    Text(out, s.deCall);
-    Text(out, s.deGrid);
-    Text(out, s.dxGrid);
-    return out;
+    DatagramWriter w;
+    w.Header(velnori::StatusMessageType, s.schema, velnori::DigitalModeMagic)
+        .Text(s.id)
+        .U64(s.dialFrequencyHz)
+        .Text(s.mode)
+        .Text(s.dxCall)
+        .Text(std::string())  // report
+        .Text(std::string())  // transmit mode
+        .Bool(false)          // transmit enabled
+        .Bool(s.transmitting)
+        .Bool(false)  // decoding
+        .U32(0)
+        .U32(0)
+        .Text(s.deCall)
+        .Text(s.deGrid)
+        .Text(s.dxGrid);
+    return w.Bytes();
 }
 
 bool NoControl(const std::string& t) {
