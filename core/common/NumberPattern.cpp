@@ -268,4 +268,9 @@ std::string RightAligned(std::string_view text, std::size_t width) {
 
 std::string BlankAndTwo(std::string_view text) { return " " + RightAligned(text, 2); }
 
+std::string ShortestText(double value) {
+    char text[32];  // the longest double, "-2.2250738585072014e-308", and more
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 }  // namespace velnori

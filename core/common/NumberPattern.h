@@ -26,6 +26,10 @@ char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t 
 char* WriteFixedRightAligned(char* out, double value, int decimals, std::size_t width, double& shown);
 std::string FormatFixed(double value, int decimals);
 
+// The shortest decimal text that reads back as the value: "0", "-91.5", "1296.1", "nan",
+// "inf", as messages and the JSON show a value in full.
+std::string ShortestText(double value);
+
 // The value the pattern's text of a value shows, exactly as reading that text back would
 // give it (NumberValue): the value rounded to the decimals as the text rounds it, a negative
 // value that rounds to zero giving -0.0. A value that is not finite shows none ("---"):

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "IsoTime.h"
 #include "MoonDirection.h"
 #include "MoonRotation.h"
+#include "NumberPattern.h"
 #include "PathLoss.h"
 
 namespace velnori {
@@ -22,12 +22,6 @@ constexpr double HzPerMHz = 1e6;
 // as this many full evaluations of the observer-free sky.
 constexpr double SpanSegmentDays = 4.0;
 constexpr double FullEvaluationsPerSegment = 5.0;
-
-std::string NumberText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 std::string StationLabel(std::size_t index, const Station& station) {
     return "Station " + std::to_string(index + 1) + " (\"" + station.name + "\")";
@@ -71,7 +65,7 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
                             "A contact has one or two stations, not " + std::to_string(stations.size()) + "."};
     }
     if (!(frequencyMHz > 0.0 && frequencyMHz <= MaxContactFrequencyMHz)) {
-        return ContactError{ContactInput::Frequency, "The frequency " + NumberText(frequencyMHz) +
+        return ContactError{ContactInput::Frequency, "The frequency " + ShortestText(frequencyMHz) +
                                                          " MHz cannot be worked: give one above 0 and at most "
                                                          "1000000 MHz (1 THz)."};
     }
@@ -86,7 +80,8 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
         const double minimum = stations[i].extras.minimumElevationDeg;
         if (!(minimum >= -90.0 && minimum <= 90.0)) {
             return ContactError{StationInput(i), StationLabel(i, stations[i]) + ": the minimum elevation " +
-                                                     NumberText(minimum) + " degrees lies outside -90 to 90 degrees."};
+                                                     ShortestText(minimum) +
+                                                     " degrees lies outside -90 to 90 degrees."};
         }
         prepared.sites[i] = *site;
         prepared.corners[i] = CornersOf(stations[i], site->site);
@@ -103,7 +98,7 @@ Expected<PreparedContact, ContactError> Prepare(std::span<const Station> station
 std::optional<ContactError> CheckMoment(Moment utc) {
     if (utc >= FirstSkyMoment && utc < EndSkyMoment) return std::nullopt;
     if (!std::isfinite(utc)) {
-        return ContactError{ContactInput::UtcMoment, "The moment " + NumberText(utc) +
+        return ContactError{ContactInput::UtcMoment, "The moment " + ShortestText(utc) +
                                                          " is not a time: the precise model takes moments from "
                                                          "1000-01-01 up to 3000-01-01 UTC."};
     }
@@ -166,7 +161,7 @@ StationNoise NoiseAt(const GeocentricSky& geocentric, const PreparedSite& site, 
     noise.coldestSkyK = band.ColdestK();
     const double rise = NoiseRiseDb(sky, band.ColdestK(), noise.receiverTemperatureK);
     if (std::isnan(rise)) {
-        noise.missing = "the receiver temperature " + NumberText(noise.receiverTemperatureK) + " K is not one";
+        noise.missing = "the receiver temperature " + ShortestText(noise.receiverTemperatureK) + " K is not one";
         return noise;
     }
     noise.noiseRiseDb = rise;

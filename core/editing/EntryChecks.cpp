@@ -1,8 +1,8 @@
 #include "EntryChecks.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "NumberPattern.h"
 #include "NumberText.h"
 #include "PlainText.h"
 #include "TextQuote.h"
@@ -75,10 +75,7 @@ std::string EntryOf(const DataFiles& data) {
     if (!data.TimeZoneName.empty()) return data.TimeZoneName;
     // Hours as days and back hold a binary error; a billionth of an hour is no part of
     // what the file wrote.
-    const double hours = std::round(data.TimeZoneOffset * 24.0 * 1e9) / 1e9;
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, hours).ptr;
-    return std::string(text, end);
+    return ShortestText(std::round(data.TimeZoneOffset * 24.0 * 1e9) / 1e9);
 }
 
 }  // namespace velnori

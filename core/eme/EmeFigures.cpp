@@ -1,6 +1,5 @@
 #include "EmeFigures.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "Doppler.h"
 #include "EchoDelay.h"
 #include "EmeConstants.h"
+#include "NumberPattern.h"
 #include "PathLoss.h"
 #include "Polarisation.h"
 
@@ -46,13 +46,6 @@ bool Accepts(Allowed allowed, double value) {
         case Allowed::RadioFrequency: return value > 0.0 && value <= MaxFrequencyHz;
     }
     return false;
-}
-
-// The shortest text that reads back as the value: "0", "-91.5", "nan", "inf".
-std::string ShortestText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
 }
 
 std::string Expectation(Allowed allowed) {

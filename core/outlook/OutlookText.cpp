@@ -22,12 +22,6 @@ std::string Signed(double value, int decimals) {
     return text.front() == '-' ? text : "+" + text;
 }
 
-// The shortest text that reads back as the number: "144", "1296.1".
-std::string ShortestNumberText(double value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 std::string Decibels(const std::optional<double>& db) { return db ? FormatFixed(*db, 1) : "---"; }
 
 std::string Pad(std::string_view text, std::size_t width, bool left) {
@@ -98,7 +92,7 @@ std::string OutlookDegradationText(const OutlookRequest& request, const Outlook&
     if (!outlook.noDegradation.empty()) {
         return "No degradation (" + outlook.noDegradation + "): the score takes the path loss above perigee.";
     }
-    return "Degradation at " + ShortestNumberText(request.frequencyMHz.value_or(0.0)) + " MHz.";
+    return "Degradation at " + ShortestText(request.frequencyMHz.value_or(0.0)) + " MHz.";
 }
 
 std::string OutlookTableText(const OutlookRequest& request, const Outlook& outlook, const std::vector<bool>& best,

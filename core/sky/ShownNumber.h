@@ -1,8 +1,9 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "NumberPattern.h"
 
 namespace velnori {
 
@@ -11,9 +12,7 @@ namespace velnori {
 inline std::string ShownNumber(double value) {
     if (std::isnan(value)) return "is not a number";
     if (std::isinf(value)) return value > 0 ? "is infinite" : "is minus infinite";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return "holds " + std::string(text, end);
+    return "holds " + ShortestText(value);
 }
 
 }  // namespace velnori

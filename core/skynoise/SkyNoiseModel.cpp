@@ -12,6 +12,7 @@
 
 #include "EmeConstants.h"
 #include "FileAccess.h"
+#include "NumberPattern.h"
 
 namespace velnori {
 namespace {
@@ -26,12 +27,6 @@ constexpr std::size_t Components = 6;
 // The file holds a few hundred KB; a file many times that is not this model.
 constexpr std::size_t LargestFileBytes = 16u << 20;
 constexpr std::size_t MostNodesAlong = 7200;  // a grid finer than 0.05 degree is not this model's
-
-std::string Shortest(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 // The header's lines by their key, each with the words after it.
 using Header = std::map<std::string, std::vector<std::string>, std::less<>>;
@@ -154,7 +149,7 @@ Expected<SkyNoiseModel, std::string> SkyNoiseModel::Read(std::string_view bytes,
     const auto frequencies = read.Numbers("frequencies_ghz", 0);
     if (!grid || !components || !frequencies) return refuse(read.Failure());
     if ((*components)[0] != static_cast<double>(Components)) {
-        return refuse("it holds " + Shortest((*components)[0]) + " components, not the model's 6");
+        return refuse("it holds " + ShortestText((*components)[0]) + " components, not the model's 6");
     }
     const double raCount = (*grid)[0];
     const double decCount = (*grid)[1];
@@ -162,8 +157,8 @@ Expected<SkyNoiseModel, std::string> SkyNoiseModel::Read(std::string_view bytes,
     auto wholeCount = [](double n) { return n == std::floor(n) && n >= 2.0 && n <= MostNodesAlong; };
     if (!wholeCount(raCount) || !wholeCount(decCount) || std::fabs(raCount * step - 360.0) > 1e-9 ||
         std::fabs((decCount - 1.0) * step - 180.0) > 1e-9) {
-        return refuse("its grid of " + Shortest(raCount) + " by " + Shortest(decCount) + " nodes " + Shortest(step) +
-                      " degrees apart does not cover the sky once");
+        return refuse("its grid of " + ShortestText(raCount) + " by " + ShortestText(decCount) + " nodes " +
+                      ShortestText(step) + " degrees apart does not cover the sky once");
     }
     const std::size_t nodes = frequencies->size();
     const auto normalisation = read.Numbers("normalisation", nodes);

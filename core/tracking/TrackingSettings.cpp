@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Moment.h"
+#include "NumberPattern.h"
 #include "SkyNoiseModel.h"
 
 namespace velnori {
@@ -15,12 +16,6 @@ double InOneTurn(double azimuthDeg) {
     double a = std::fmod(azimuthDeg, 360.0);
     if (a < 0.0) a += 360.0;
     return a >= 360.0 ? 0.0 : a;
-}
-
-std::string Shown(double value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 std::optional<double> NumberOf(std::string_view text) {
@@ -91,7 +86,7 @@ std::string HorizonText(const HorizonProfile& horizon) {
     std::string text;
     for (const HorizonPoint& p : horizon) {
         if (!text.empty()) text += ',';
-        text += Shown(p.azimuthDeg) + ":" + Shown(p.elevationDeg);
+        text += ShortestText(p.azimuthDeg) + ":" + ShortestText(p.elevationDeg);
     }
     return text;
 }

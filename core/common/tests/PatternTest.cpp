@@ -85,6 +85,23 @@ TEST(NumberPattern, AtSignsRightAlignAndLeaveLongerTextsWhole) {
     EXPECT_EQ(RightAligned("", 5), "     ");
 }
 
+// The shortest text that reads back as the value, as messages and the JSON show one.
+TEST(NumberPattern, ShortestTextReadsBackAsTheValue) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {-91.5, "-91.5"},
+        {1296.1, "1296.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-2.2250738585072014e-308, "-2.2250738585072014e-308"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortestText(c.value), c.text) << c.text;
+}
+
 TEST(NumberPattern, BlankAndTwo) {
     EXPECT_EQ(BlankAndTwo("5"), "  5");
     EXPECT_EQ(BlankAndTwo("10"), " 10");
