@@ -4,7 +4,6 @@
 
 #include "ContactSky.h"
 #include "DatePattern.h"
-#include "IsoTime.h"
 #include "NumberPattern.h"
 #include "TableText.h"
 
@@ -140,11 +139,7 @@ std::string EmeTableCsv(const EmeTable& table, std::string_view station1Name, st
                 "station1_moon_sky_temperature_k", "station2_moon_sky_temperature_k", "degradation_db"});
     const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const EmeTableRow& row : table.rows) {
-        out += IsoUtcText(row.utc);
-        out += ',';
-        out += IsoLocalText(row.utc, row.local);
-        out += ',';
-        out += names;
+        AppendCsvRowStart(out, row.utc, row.local, names);
         const auto values = ValuesOf(row);
         for (std::size_t c = 0; c < ValueCount; ++c) {
             out += ',';

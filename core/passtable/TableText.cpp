@@ -46,6 +46,14 @@ std::string CsvRow(std::initializer_list<std::string_view> fields) {
     return out;
 }
 
+void AppendCsvRowStart(std::string& out, Moment utc, Moment local, std::string_view names) {
+    out += IsoUtcText(utc);
+    out += ',';
+    out += IsoLocalText(utc, local);
+    out += ',';
+    out += names;
+}
+
 std::string TableCsv(const PassTable& table, std::string_view station1Name, std::string_view station2Name) {
     std::string out = CsvRow({"utc", "local", "station1_name", "station2_name", "station1_sun_azimuth_deg",
                               "station1_sun_elevation_deg", "station1_moon_azimuth_deg", "station1_moon_elevation_deg",
@@ -53,11 +61,7 @@ std::string TableCsv(const PassTable& table, std::string_view station1Name, std:
                               "station1_moon_flux_ratio", "station1_moon_echo_doppler_khz", "both_see_moon"});
     const std::string names = CsvField(station1Name) + "," + CsvField(station2Name);
     for (const PassRow& row : table.rows) {
-        out += IsoUtcText(row.utc);
-        out += ',';
-        out += IsoLocalText(row.utc, row.local);
-        out += ',';
-        out += names;
+        AppendCsvRowStart(out, row.utc, row.local, names);
         for (std::size_t c = static_cast<std::size_t>(Column::SunAzimuth); c < ColumnCount; ++c) {
             out += ',';
             out += CsvField(row.Field(static_cast<Column>(c)));

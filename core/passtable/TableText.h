@@ -30,6 +30,10 @@ std::string CsvField(std::string_view text);
 // A CSV row: the fields, each through CsvField, comma-separated, ended by a line end.
 std::string CsvRow(std::initializer_list<std::string_view> fields);
 
+// The first fields of a table's CSV row: its moment in UTC and in local time with its
+// offset, then `names`, the two stations' names as fields.
+void AppendCsvRowStart(std::string& out, Moment utc, Moment local, std::string_view names);
+
 // The table as CSV, in the names of velnori-sky's JSON (a station's figures flattened as
 // station1_moon_azimuth_deg): the header row
 //   utc,local,station1_name,station2_name,station1_sun_azimuth_deg,
