@@ -16,16 +16,9 @@ constexpr std::size_t MostSenders = 16;
 // letter case; -1 for none.
 int ListedStation(const DataFiles& data, const std::string& call) {
     const int count = std::min<int>(data.StationCount, static_cast<int>(data.StationTable.size()));
-    for (int i = 0; i < count; ++i) {
-        if (data.StationTable[static_cast<std::size_t>(i)].name == call) return i;
-    }
-    int found = -1;
-    for (int i = 0; i < count; ++i) {
-        if (!EqualButForCase(data.StationTable[static_cast<std::size_t>(i)].name, call)) continue;
-        if (found >= 0) return -1;
-        found = i;
-    }
-    return found;
+    return IndexOfName(
+        static_cast<std::size_t>(std::max(count, 0)),
+        [&](std::size_t i) -> const std::string& { return data.StationTable[i].name; }, call, true);
 }
 
 }  // namespace

@@ -320,16 +320,9 @@ ImportPlan StationListEdit::PlanImport(const std::vector<ImportCandidate>& candi
     // The held name a candidate meets: exactly, else for callsigns the one name equal but
     // for the letter case; -1 for none.
     auto meets = [&](const std::string& name) {
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            if (held[i].name == name) return static_cast<int>(i);
-        }
-        int found = -1;
-        for (std::size_t i = 0; same == SameName::Update && i < held.size(); ++i) {
-            if (!EqualButForCase(held[i].name, name)) continue;
-            if (found >= 0) return -1;
-            found = static_cast<int>(i);
-        }
-        return found;
+        return IndexOfName(
+            held.size(), [&](std::size_t i) -> const std::string& { return held[i].name; }, name,
+            same == SameName::Update);
     };
     for (const ImportCandidate& candidate : candidates) {
         // A replace of a station list takes every record, as the list was read.
