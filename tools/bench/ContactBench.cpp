@@ -1,10 +1,9 @@
 // Benchmarks of the sky of a contact and of the EME table.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "AlternatingRounds.h"
 #include "BenchSky.h"
 #include "Calendar.h"
 #include "ContactSky.h"
@@ -45,26 +44,12 @@ BENCHMARK(BM_EmeTable)->Name("EmeTable")->Unit(benchmark::kMicrosecond);
 // (no sky temperature, noise rise or degradation) in alternating rounds, the fastest of
 // each counting; counter ratio = with / without (at most 1.10).
 void BM_EmeTableSkyNoiseRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const DataFiles data = ExampleStations();
     const TableRequest request = *ReadTableRequest(ExampleBoxes(), data);
     const PreciseSky without{ProgramSkyOptions()};
-    double bestWith = 1e30;
-    double bestWithout = 1e30;
-    std::size_t sink = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        sink += EmeTableText(*BuildEmeTable(request, Precise)).size();
-        const auto t1 = Clock::now();
-        sink += EmeTableText(*BuildEmeTable(request, without)).size();
-        const auto t2 = Clock::now();
-        bestWith = std::min(bestWith, std::chrono::duration<double, std::micro>(t1 - t0).count());
-        bestWithout = std::min(bestWithout, std::chrono::duration<double, std::micro>(t2 - t1).count());
-    }
-    benchmark::DoNotOptimize(sink);
-    state.counters["with_us"] = bestWith;
-    state.counters["without_us"] = bestWithout;
-    state.counters["ratio"] = bestWith / bestWithout;
+    AlternatingRounds(
+        state, "with_us", "without_us", [&] { return EmeTableText(*BuildEmeTable(request, Precise)).size(); },
+        [&] { return EmeTableText(*BuildEmeTable(request, without)).size(); });
 }
 BENCHMARK(BM_EmeTableSkyNoiseRatio)->Name("EmeTableSkyNoiseRatio")->Iterations(400);
 
@@ -72,28 +57,14 @@ BENCHMARK(BM_EmeTableSkyNoiseRatio)->Name("EmeTableSkyNoiseRatio")->Iterations(4
 // averaged over each beam) against none, in alternating rounds, the fastest of each
 // counting; counter ratio = with beams / without.
 void BM_EmeTableBeamRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const DataFiles data = ExampleStations();
     const TableRequest plain = *ReadTableRequest(ExampleBoxes(), data);
     TableRequest beamed = plain;
     beamed.station1.extras.beamwidthDeg = 10.0;
     beamed.station2.extras.beamwidthDeg = 10.0;
-    double bestWith = 1e30;
-    double bestWithout = 1e30;
-    std::size_t sink = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        sink += EmeTableText(*BuildEmeTable(beamed, Precise)).size();
-        const auto t1 = Clock::now();
-        sink += EmeTableText(*BuildEmeTable(plain, Precise)).size();
-        const auto t2 = Clock::now();
-        bestWith = std::min(bestWith, std::chrono::duration<double, std::micro>(t1 - t0).count());
-        bestWithout = std::min(bestWithout, std::chrono::duration<double, std::micro>(t2 - t1).count());
-    }
-    benchmark::DoNotOptimize(sink);
-    state.counters["beams_us"] = bestWith;
-    state.counters["none_us"] = bestWithout;
-    state.counters["ratio"] = bestWith / bestWithout;
+    AlternatingRounds(
+        state, "beams_us", "none_us", [&] { return EmeTableText(*BuildEmeTable(beamed, Precise)).size(); },
+        [&] { return EmeTableText(*BuildEmeTable(plain, Precise)).size(); });
 }
 BENCHMARK(BM_EmeTableBeamRatio)->Name("EmeTableBeamRatio")->Iterations(200);
 

@@ -1,9 +1,7 @@
 // Benchmarks of the outlook: the mutual windows of a pair over weeks and a year.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "AlternatingRounds.h"
 #include "BenchSky.h"
 #include "Calendar.h"
 #include "DataFolderSetup.h"
@@ -59,28 +57,14 @@ BENCHMARK(BM_Outlook366Days)->Name("Outlook366Days")->Unit(benchmark::kMilliseco
 // degradation) in alternating rounds, the fastest of each counting; counter ratio = with /
 // without (at most 1.10).
 void BM_Outlook30DaysSkyNoiseRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const OutlookRequest request = ExampleRequest(30);
     const FixedZone zone(-0.375);
     PreciseSky with(ProgramSkyOptions());
     with.SetBackground(InstalledSkyBackground());
     const PreciseSky without(ProgramSkyOptions());
-    double bestWith = 1e30;
-    double bestWithout = 1e30;
-    std::size_t sink = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        sink += FindOutlook(request, with, zone)->windows.size();
-        const auto t1 = Clock::now();
-        sink += FindOutlook(request, without, zone)->windows.size();
-        const auto t2 = Clock::now();
-        bestWith = std::min(bestWith, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        bestWithout = std::min(bestWithout, std::chrono::duration<double, std::milli>(t2 - t1).count());
-    }
-    benchmark::DoNotOptimize(sink);
-    state.counters["with_ms"] = bestWith;
-    state.counters["without_ms"] = bestWithout;
-    state.counters["ratio"] = bestWith / bestWithout;
+    AlternatingRounds<std::milli>(
+        state, "with_ms", "without_ms", [&] { return FindOutlook(request, with, zone)->windows.size(); },
+        [&] { return FindOutlook(request, without, zone)->windows.size(); });
 }
 BENCHMARK(BM_Outlook30DaysSkyNoiseRatio)->Name("Outlook30DaysSkyNoiseRatio")->Iterations(60);
 

@@ -2,14 +2,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "AlternatingRounds.h"
 #include "Calendar.h"
 #include "ClassicSky.h"
 #include "DataFiles.h"
@@ -79,25 +78,15 @@ BENCHMARK(BM_BareTable)->Name("BareTable")->Unit(benchmark::kMicrosecond);
 
 // Both in alternating rounds, the fastest of each counting; counter ratio = table / bare.
 void BM_PassTableToBareRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     TableRun run;
     std::string rows;
-    double bestTable = 1e30;
-    double bestBare = 1e30;
-    double sink = 0.0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        run.Build();
-        auto t1 = Clock::now();
-        sink += BareTable(rows);
-        auto t2 = Clock::now();
-        bestTable = std::min(bestTable, std::chrono::duration<double, std::micro>(t1 - t0).count());
-        bestBare = std::min(bestBare, std::chrono::duration<double, std::micro>(t2 - t1).count());
-    }
-    benchmark::DoNotOptimize(sink);
-    state.counters["table_us"] = bestTable;
-    state.counters["bare_us"] = bestBare;
-    state.counters["ratio"] = bestTable / bestBare;
+    AlternatingRounds(
+        state, "table_us", "bare_us",
+        [&] {
+            run.Build();
+            return 0;
+        },
+        [&] { return BareTable(rows); });
 }
 BENCHMARK(BM_PassTableToBareRatio)->Name("PassTableToBareRatio")->Iterations(200);
 
@@ -105,26 +94,16 @@ BENCHMARK(BM_PassTableToBareRatio)->Name("PassTableToBareRatio")->Iterations(200
 // text written with std::to_chars) in alternating rounds, the fastest of each counting;
 // counter ratio = table / floor. Below 1 the table costs less than that floor.
 void BM_PassTableToFloorRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     TableRun run;
     std::string text;
-    double bestTable = 1e30;
-    double bestFloor = 1e30;
-    double sink = 0.0;
     long t = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        run.Build();
-        auto t1 = Clock::now();
-        sink += FloorOfOneTable(text, t++);
-        auto t2 = Clock::now();
-        bestTable = std::min(bestTable, std::chrono::duration<double, std::micro>(t1 - t0).count());
-        bestFloor = std::min(bestFloor, std::chrono::duration<double, std::micro>(t2 - t1).count());
-    }
-    benchmark::DoNotOptimize(sink);
-    state.counters["table_us"] = bestTable;
-    state.counters["floor_us"] = bestFloor;
-    state.counters["ratio"] = bestTable / bestFloor;
+    AlternatingRounds(
+        state, "table_us", "floor_us",
+        [&] {
+            run.Build();
+            return 0;
+        },
+        [&] { return FloorOfOneTable(text, t++); });
 }
 BENCHMARK(BM_PassTableToFloorRatio)->Name("PassTableToFloorRatio")->Iterations(400);
 

@@ -1,9 +1,7 @@
 // Benchmarks of the precise sky model and of the table in it.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "AlternatingRounds.h"
 #include "BenchSky.h"
 #include "Calendar.h"
 #include "ClassicSky.h"
@@ -36,29 +34,16 @@ BENCHMARK(BM_PrecisePassTable)->Name("PrecisePassTable")->Unit(benchmark::kMicro
 // The precise and the classic table in alternating rounds, the fastest of each counting;
 // counter ratio = precise / classic.
 void BM_PreciseToClassicRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const DataFiles data = ExampleStations();
     const InputBoxes boxes = ExampleBoxes();
     EphemerisState ephemeris;
     InitConstants(ephemeris);
     PreciseSky preciseSky(ProgramSkyOptions());
     ClassicSky classicSky(ephemeris, {});
-    double bestPrecise = 1e30;
-    double bestClassic = 1e30;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const auto precise = BuildPassTable(*ReadTableRequest(boxes, data), preciseSky);
-        const auto t1 = Clock::now();
-        const auto classic = BuildPassTable(*ReadTableRequest(boxes, data), classicSky);
-        const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(precise->rows.back().text.data());
-        benchmark::DoNotOptimize(classic->rows.back().text.data());
-        bestPrecise = std::min(bestPrecise, std::chrono::duration<double, std::micro>(t1 - t0).count());
-        bestClassic = std::min(bestClassic, std::chrono::duration<double, std::micro>(t2 - t1).count());
-    }
-    state.counters["precise_us"] = bestPrecise;
-    state.counters["classic_us"] = bestClassic;
-    state.counters["ratio"] = bestPrecise / bestClassic;
+    AlternatingRounds(
+        state, "precise_us", "classic_us",
+        [&] { return BuildPassTable(*ReadTableRequest(boxes, data), preciseSky)->rows.back().text.size(); },
+        [&] { return BuildPassTable(*ReadTableRequest(boxes, data), classicSky)->rows.back().text.size(); });
 }
 BENCHMARK(BM_PreciseToClassicRatio)->Name("PreciseToClassicRatio")->Iterations(300);
 
